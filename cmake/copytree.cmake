@@ -1,0 +1,16 @@
+# cmake -DSRC=<data> -DDST=<program folder> -P copytree.cmake
+foreach(sub Config Data Bin qssfiles)
+  file(MAKE_DIRECTORY ${DST}/${sub})
+  if(EXISTS ${SRC}/${sub})
+    file(GLOB_RECURSE files RELATIVE ${SRC}/${sub} ${SRC}/${sub}/*)
+    foreach(f ${files})
+      if(sub STREQUAL "Config" AND f MATCHES "\\.sql$")
+        continue()
+      endif()
+      # copy only what changed, so files the program wrote beside them stay
+      configure_file(${SRC}/${sub}/${f} ${DST}/${sub}/${f} COPYONLY)
+    endforeach()
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${DST}/Log)
+file(MAKE_DIRECTORY ${DST}/images)

@@ -1,0 +1,5 @@
+#include "resources.h"
+
+void kivraInitResources()
+{
+}
