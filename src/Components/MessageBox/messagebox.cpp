@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include <QAbstractButton>
+
 // Stand-in implementation; the message-box module replaces it.
 void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon)
 {
