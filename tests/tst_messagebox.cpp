@@ -1,0 +1,271 @@
+// The program's two message boxes, answered through their real buttons.
+#include "Components/MessageBox/messagebox.h"
+#include "modalanswerer.h"
+#include "resources.h"
+#include "tempprogramdir.h"
+
+#include "configuration.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempProgramDir> dir;
+
+    void setSetting(const QString &section, const QString &key, const QString &value)
+    {
+        Configuration c;
+        if (!c.config.hasSection(section))
+            c.config.addSection(section);
+        c.updateConfig(section, key, value);
+    }
+
+    // Runs the question box with recording callables and returns "accept",
+    // "cancel" or "" (neither ran).
+    QString askWith(bool withAccept, bool withCancel)
+    {
+        QString ran;
+        std::function<void()> accept, cancel;
+        if (withAccept)
+            accept = [&ran] { ran += QStringLiteral("accept"); };
+        if (withCancel)
+            cancel = [&ran] { ran += QStringLiteral("cancel"); };
+        CustomizeMessageBox_Yes_No(QStringLiteral("Soru?"), accept, cancel);
+        return ran;
+    }
+
+private slots:
+    void initTestCase() { kivraInitResources(); }
+    void init() { dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles"}); }
+    void cleanup() { dir.reset(); }
+
+    void okBoxLooksAsItShould()
+    {
+        setSetting("Size", "historymenusize", "10");
+        setSetting("Font", "editor_font", "DejaVu Serif");
+        ModalAnswerer boxes;
+        boxes.answer("Tamam");
+        CustomizeMessageBox_Ok(QStringLiteral("Kayıt tamam"), QMessageBox::Warning);
+        QCOMPARE(boxes.count(), 1);
+        const ModalAnswerer::Box b = boxes.box();
+        QCOMPARE(b.title, QStringLiteral("Kivra Mesaj Kutusu"));
+        QCOMPARE(b.text, QStringLiteral("Kayıt tamam"));
+        QCOMPARE(b.icon, QMessageBox::Warning);
+        QCOMPARE(b.buttons, QStringList{"Tamam"});
+        QCOMPARE(b.font.pointSize(), 16);
+        QCOMPARE(b.font.family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(b.windowFlags & Qt::FramelessWindowHint);
+        QVERIFY(b.windowFlags & Qt::WindowSystemMenuHint);
+        QCOMPARE(b.cursor, Qt::PointingHandCursor);
+        QCOMPARE(b.styleSheet, QString::fromUtf8(dir->readFile("qssfiles/qmessagebox.qss")));
+        QVERIFY(!b.styleSheet.isEmpty());
+    }
+
+    void questionBoxLooksAsItShould()
+    {
+        ModalAnswerer boxes;
+        boxes.answer("Hayır");
+        CustomizeMessageBox_Yes_No(QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+        QCOMPARE(boxes.icon(), QMessageBox::Question);
+        QCOMPARE(boxes.title(), QStringLiteral("Kivra Mesaj Kutusu"));
+        QCOMPARE(boxes.buttons(), (QStringList{"Evet", "Hayır"}));
+        QVERIFY(boxes.box().windowFlags & Qt::FramelessWindowHint);
+        QCOMPARE(boxes.box().cursor, Qt::PointingHandCursor);
+    }
+
+    void htmlLineBreaksShow()
+    {
+        // The text format stays automatic, so "<br>" breaks the line.
+        QString shown;
+        ModalAnswerer boxes;
+        boxes.act([&shown](QWidget *w) {
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->text().contains(QStringLiteral("Kaydet")) && Qt::mightBeRichText(l->text())
+                    && l->textFormat() == Qt::AutoText)
+                    shown = l->text();
+            static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+        });
+        CustomizeMessageBox_Ok(QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"),
+                               QMessageBox::Information);
+        QCOMPARE(shown, QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+    }
+
+    void answersRunTheRightCallable_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("withAccept");
+        QTest::addColumn<bool>("withCancel");
+        QTest::addColumn<QString>("ran");
+        QTest::newRow("Evet, both") << "Evet" << true << true << "accept";
+        QTest::newRow("Hayır, both") << "Hayır" << true << true << "cancel";
+        QTest::newRow("Escape, both") << "<Escape>" << true << true << "cancel";
+        QTest::newRow("Evet, none") << "Evet" << false << false << "";
+        QTest::newRow("Hayır, none") << "Hayır" << false << false << "";
+        QTest::newRow("Hayır, accept only") << "Hayır" << true << false << "";
+        QTest::newRow("Escape, accept only") << "<Escape>" << true << false << "";
+        QTest::newRow("Evet, cancel only") << "Evet" << false << true << "";
+        QTest::newRow("Escape, cancel only") << "<Escape>" << false << true << "cancel";
+    }
+    void answersRunTheRightCallable()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, withAccept);
+        QFETCH(bool, withCancel);
+        QFETCH(QString, ran);
+        ModalAnswerer boxes;
+        if (answer == QLatin1String("<Escape>"))
+            boxes.escape();
+        else
+            boxes.answer(answer);
+        QCOMPARE(askWith(withAccept, withCancel), ran);
+        QCOMPARE(boxes.count(), 1);
+    }
+
+    void callableRunsAfterTheBoxHasGoneAndBeforeReturn()
+    {
+        bool boxGoneWhenRun = false;
+        bool ran = false;
+        ModalAnswerer boxes;
+        boxes.answer("Evet");
+        CustomizeMessageBox_Yes_No(QStringLiteral("Kaydet?"), [&] {
+            ran = true;
+            boxGoneWhenRun = QApplication::activeModalWidget() == nullptr;
+        });
+        QVERIFY(ran);
+        QVERIFY(boxGoneWhenRun);
+    }
+
+    void callableMayAskAgain()
+    {
+        // The unsaved-tab question saves inside the callable, and saving may
+        // report through another box.
+        ModalAnswerer boxes;
+        boxes.answer("Evet").answer("Tamam");
+        CustomizeMessageBox_Yes_No(QStringLiteral("Kaydet?"), [] {
+            CustomizeMessageBox_Ok(QStringLiteral("Kaydedildi"), QMessageBox::Information);
+        });
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.text(1), QStringLiteral("Kaydedildi"));
+    }
+
+    void fontFollowsTheFileAtEachCall()
+    {
+        setSetting("Size", "historymenusize", "14");
+        ModalAnswerer boxes;
+        boxes.answer("Tamam").answer("Tamam");
+        CustomizeMessageBox_Ok(QStringLiteral("bir"), QMessageBox::Information);
+        setSetting("Size", "historymenusize", "8");
+        CustomizeMessageBox_Ok(QStringLiteral("iki"), QMessageBox::Information);
+        QCOMPARE(boxes.box(0).font.pointSize(), 20);
+        QCOMPARE(boxes.box(1).font.pointSize(), 14);
+    }
+
+    void badSettingsStillGiveABox_data()
+    {
+        QTest::addColumn<QByteArray>("ini"); // empty: no settings file at all
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("no file") << QByteArray() << 16;
+        QTest::newRow("no size key") << QByteArray("[Font]\neditor_font = Segoe UI\n") << 16;
+        QTest::newRow("size not a number") << QByteArray("[Size]\nhistorymenusize = on\n") << 16;
+        QTest::newRow("size with a lone %") << QByteArray("[Size]\nhistorymenusize = 1%\n") << 16;
+        QTest::newRow("unreadable file") << QByteArray("[Size]\n[Size]\n") << 16;
+        QTest::newRow("not UTF-8") << QByteArray("[Size]\nhistorymenusize = \xff\n") << 16;
+        QTest::newRow("good size") << QByteArray("[Size]\nhistorymenusize = 12\n") << 18;
+    }
+    void badSettingsStillGiveABox()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, pointSize);
+        QFile::remove(dir->file("Config/kivra.ini"));
+        if (!ini.isEmpty())
+            dir->writeFile("Config/kivra.ini", ini);
+        ModalAnswerer boxes;
+        boxes.answer("Tamam").answer("Evet");
+        CustomizeMessageBox_Ok(QStringLiteral("Hata"), QMessageBox::Critical);
+        bool accepted = false;
+        CustomizeMessageBox_Yes_No(QStringLiteral("Soru"), [&] { accepted = true; });
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.box(0).font.pointSize(), pointSize);
+        QCOMPARE(boxes.box(1).font.pointSize(), pointSize);
+        QVERIFY(accepted);
+    }
+
+    void missingStyleSheetGivesAnUnstyledBox()
+    {
+        QVERIFY(QFile::remove(dir->file("qssfiles/qmessagebox.qss")));
+        ModalAnswerer boxes;
+        boxes.answer("Tamam");
+        CustomizeMessageBox_Ok(QStringLiteral("Hata"), QMessageBox::Critical);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.box().styleSheet, QString());
+    }
+
+    void timersKeepFiringUnderTheBox()
+    {
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(5);
+        ModalAnswerer boxes;
+        boxes.act([&ticks](QWidget *w) {
+            const int before = ticks;
+            QTRY_VERIFY(ticks > before + 2);
+            static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+        });
+        CustomizeMessageBox_Ok(QStringLiteral("Bekle"), QMessageBox::Information);
+        QVERIFY(ticks > 2);
+    }
+
+    // The answerer itself: a fault shows up as a problem, never as a hang.
+    void answererReportsAMissingButton()
+    {
+        ModalAnswerer boxes;
+        boxes.answer("Belki");
+        CustomizeMessageBox_Yes_No(QStringLiteral("Soru"));
+        QVERIFY(boxes.problems().contains(QStringLiteral("no button \"Belki\"")));
+        QVERIFY(boxes.problems().contains(QStringLiteral("Evet, Hayır")));
+        boxes.reset();
+    }
+    void answererClosesAnUnexpectedBox()
+    {
+        ModalAnswerer boxes;
+        bool cancelled = false;
+        CustomizeMessageBox_Yes_No(QStringLiteral("Beklenmeyen"), {}, [&] { cancelled = true; });
+        QVERIFY(cancelled);
+        QVERIFY(boxes.problems().contains(QStringLiteral("unexpected QMessageBox")));
+        boxes.reset();
+    }
+    void answererReportsUnusedAnswers()
+    {
+        ModalAnswerer boxes;
+        boxes.answer("Evet").escape();
+        QCOMPARE(boxes.pending(), 2);
+        QVERIFY(boxes.problems().contains(QStringLiteral("2 answer(s) never used: \"Evet\", <Escape>")));
+        boxes.reset();
+        QVERIFY(boxes.problems().isEmpty());
+    }
+    void answererClosesABoxThatStaysOpen()
+    {
+        ModalAnswerer boxes(200);
+        boxes.act([](QWidget *) {}); // does not close it
+        CustomizeMessageBox_Ok(QStringLiteral("Açık kalan"), QMessageBox::Information);
+        QVERIFY(boxes.problems().contains(QStringLiteral("still open 200 ms")));
+        boxes.reset();
+    }
+    void answererWaitsForLaterBoxes()
+    {
+        ModalAnswerer boxes;
+        boxes.answer("Tamam");
+        QTimer::singleShot(50, [] { CustomizeMessageBox_Ok(QStringLiteral("Sonra"), QMessageBox::Information); });
+        QVERIFY(boxes.waitForCount(1));
+        QCOMPARE(boxes.text(), QStringLiteral("Sonra"));
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
