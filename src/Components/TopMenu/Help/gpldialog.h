@@ -1,0 +1,25 @@
+#pragma once
+// The about dialog: frames a web view that the caller has already told to
+// load a page, above a close button. The help words of the code editor open
+// their pages in it.
+//
+// A small stand-in until the help dialogs land: it has what the editor needs
+// (title, icon, object name, minimum size, the "KAPAT" button, the placement
+// beside the main window) and nothing else.
+#include <QDialog>
+
+class QPushButton;
+class QWebEngineView;
+
+class GPLDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `pView` is laid out in the dialog, which becomes its owner.
+    GPLDialog(QWidget *parent, QWebEngineView *pView);
+
+    void initUI();
+
+    QWidget *mainWindow = nullptr;
+    QWebEngineView *pView = nullptr;
+    QPushButton *closeButton = nullptr;
+};

@@ -1,0 +1,215 @@
+#pragma once
+// The source-editing widget behind every editor tab: a QScintilla editor in
+// UTF-8 mode with the Python lexer and its fixed colours, line-number,
+// breakpoint and fold margins, a completion list rebuilt from the text, help
+// words that open HTML pages, comment toggling over all selections and its
+// own context menu.
+//
+// The main window builds every editor as its own subclass (`kivra::CodeEditor`)
+// and passes itself as the parent; it implements `EditorHost` (editorhost.h),
+// through which the editor reaches the tabs, the status bar and the outline.
+#include "configuration.h"
+#include "editorhost.h"
+
+#include <Qsci/qsciapis.h>
+#include <Qsci/qscilexerpython.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QFont>
+#include <QMap>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QKeyEvent;
+class QsciAbstractAPIs;
+
+namespace codeeditor {
+
+// The Python lexer with "self" and "super" added to the keyword set.
+class PythonLexer : public QsciLexerPython {
+    Q_OBJECT
+public:
+    PythonLexer();
+    ~PythonLexer() override;
+
+    // Set 1: "self  super " followed by the base lexer's keywords; every other
+    // set: none (nothing is drawn as a highlighted identifier).
+    const char *keywords(int index) const override;
+
+    // Lexers alive in the process; lets tests see that old ones are released.
+    static int liveCount();
+};
+
+// The editor's completion source: QScintilla's source that also reports every
+// entry the learner picks, as "Autocomplete: " followed by the entry.
+class QsciAPIs : public ::QsciAPIs {
+    Q_OBJECT
+public:
+    // Attaches the source to `lexer` and connects `autocompletelogsignal` to
+    // `messenger` of the editor the lexer is installed on (if that is a
+    // CodeEditor). The connection goes through a lambda and the virtual
+    // `messenger`, so it reaches the main window's subclass although the
+    // source is made while the base editor is being constructed.
+    explicit QsciAPIs(QsciLexer *lexer);
+    ~QsciAPIs() override;
+
+    void autoCompletionSelected(const QString &sel) override;
+
+    static int liveCount();
+
+signals:
+    void autocompletelogsignal(const QString &text);
+};
+
+// The keyword list of a rebuild: the lexer's set-1 text split at every single
+// blank (empty elements kept), then super, self, __name__, __main__, __init__,
+// __str__ and __repr__.
+QStringList completionKeywords(const QString &set1);
+
+// Every entry a completion rebuild adds, in the order it adds them: the
+// keywords, the cleaned lines of `text`, then the header items and the names
+// collected from the text (first occurrence order, no repeats); each ends in
+// "?1".
+QStringList completionEntries(const QString &text, const QStringList &keywords);
+
+// The help-word map of a help folder: reads "HelpKeyValueList.json" there.
+// A missing, unreadable or malformed file (not JSON, not an object, a value
+// that is not text) gives an empty map and one printed line.
+QVector<QPair<QString, QString>> loadHelpWords(const QString &file);
+
+class CodeEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    static const QString comment_string; // "#"
+    static const QString line_ending;    // "\n"
+
+    explicit CodeEditor(QWidget *parent = nullptr);
+    ~CodeEditor() override;
+
+    // The settings as they were when the editor was built.
+    Configuration c;
+    // Full path of the file the text belongs to; null while it has none.
+    QString filename;
+    // The window the editor was built for; nullptr when the parent given to
+    // the constructor is not an EditorHost.
+    EditorHost *mainWindow = nullptr;
+    // True while the dead-code check runs for this editor.
+    bool debugging = false;
+    int pointSize = 16;
+    int tabWidth = 6;
+    // The code font (the widget's own font is `QWidget::font()`).
+    QFont font;
+    bool breakpoint = false;
+    // One-based line of the breakpoint marker.
+    std::optional<int> breakpointLine;
+    // The installed lexer, owned by the editor (the widget's accessor is
+    // `QsciScintilla::lexer()`).
+    PythonLexer *lexer = nullptr;
+    // The current completion source (a child of `lexer`).
+    QPointer<QsciAbstractAPIs> autocomplete;
+    QStringList keywords;
+    // Help word -> page file name, in the order of the help-word file.
+    QVector<QPair<QString, QString>> valueList;
+    // Byte offset in the UTF-8 text -> help word, for the marks of the last
+    // marking run.
+    QMap<int, QString> wordDict;
+
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *sepAction1 = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *sepAction2 = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *sepAction3 = nullptr;
+    QAction *breakpointAction = nullptr;
+    QAction *sepAction4 = nullptr;
+    QAction *terminalAction = nullptr;
+    QAction *commentUncommentAction = nullptr;
+
+    void initUi(QWidget *parent);
+
+    void onFocusIn();
+    void onIndicatorReleased(int line, int index, Qt::KeyboardModifiers keys);
+    void onTextChanged();
+    void setText(const QString &text) override;
+    void indicatorFill();
+    void onMarginClicked(int margin, int line, Qt::KeyboardModifiers modifiers);
+    static QString checkPath(const QString &path);
+
+    void undoContext();
+    void redoContext();
+    void cutContext();
+    void copyContext();
+    void pasteContext();
+    void getContext();
+    void breakpointContext();
+    void termContext();
+    void commentUncommentContext();
+
+    PythonLexer *getLexer() const { return lexer; }
+    void setPythonStyle();
+    void setPythonAutocomplete();
+    void setFold();
+    void unsetFold();
+    void resetBreakpoint();
+    void updateCodeView(const QString &text = QString());
+    void updateAutoComplete();
+    void setPythonPrintStyle();
+    void setNoneAutocomplete();
+    void resetPythonPrintStyle(QsciLexer *lexer);
+
+    using LineRange = QPair<int, int>;
+    void toggle_commenting();
+    QVector<LineRange> get_selections();
+    static bool merge_test(const QVector<LineRange> &selections);
+    static QVector<LineRange> merge_selections(const QVector<LineRange> &selections);
+    using LineTransform = QString (*)(const QString &line, int indent_level);
+    void set_commenting(int arg_from_line, int arg_to_line, LineTransform func);
+    static QString _comment(const QString &line, int indent_level);
+    static QString _uncomment(const QString &line, int indent_level);
+
+    // Receives every completion the learner picks ("Autocomplete: " and the
+    // entry). The base does nothing; the main window's subclass overrides it
+    // and writes the text to the action log.
+    virtual void messenger(const QString &text);
+
+    // How a help page is shown: given the dialog's parent (the main window)
+    // and the page's address. By default a new web view in the about dialog,
+    // run modally. Tests replace it so that no web view is shown; an empty
+    // function restores the default.
+    using HelpPageOpener = std::function<void(QWidget *parent, const QUrl &url)>;
+    static void setHelpPageOpener(HelpPageOpener opener);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+
+private:
+    void showStatus(const QString &text);
+    QString codeFontFamily();
+    QFont screenFont();
+    void applyColourTable(QsciLexer *lex);
+    void applyBraceColours();
+    void applyMarginStyle();
+    void applyCallTipColours();
+    void restoreWidgetStyles();
+    void replaceLexer(PythonLexer *fresh, const QFont &f);
+    void releaseSource(QsciAbstractAPIs *old);
+    int lineLength(int line) const;
+    QAction *addMenuAction(const QString &text, void (CodeEditor::*slot)());
+
+    bool m_fontFallbackReported = false;
+    // The font of the margins, which keeps the screen style through a print.
+    QFont m_marginFont;
+};
+
+} // namespace codeeditor
