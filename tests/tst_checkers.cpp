@@ -308,6 +308,8 @@ private slots:
         const QString path = folder + QStringLiteral("/stil.py");
         writeFile(path, kStyle);
         writeFile(QDir::current().filePath(QStringLiteral("stil.py")), "print('başka dosya')\n");
+        // a learner's file named like the library does not replace it
+        writeFile(folder + QStringLiteral("/pycodestyle.py"), "raise SystemExit(3)\n");
         m_editor->setText(QString::fromUtf8(kStyle));
 
         dialog::PyCodeCheckerDialog d(m_editor.get(), path, QPoint(0, 0));
