@@ -1,44 +1,16 @@
 // Emoticons turned into emoji, emoticon-only messages and emoji names.
 #include "Components/ChatBotView/replace_emoji.h"
 
+#include "chatbot_testutil.h"
+
 #include <QtTest>
-#include <cstdio>
-#include <unistd.h>
 
-using namespace replace_emoji;
-
-static QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+using chatbottest::captureStdout;
+using chatbottest::u;
 
 static QString cp(char32_t c)
 {
     return QString::fromUcs4(&c, 1);
-}
-
-// Runs `fn` with standard output going into a pipe and returns what it wrote.
-template <typename Fn>
-static QByteArray captureStdout(Fn fn)
-{
-    std::fflush(stdout);
-    int fds[2];
-    if (pipe(fds) != 0)
-        return "pipe failed";
-    const int saved = dup(STDOUT_FILENO);
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[1]);
-    fn();
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    QByteArray out;
-    char buf[256];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, static_cast<int>(n));
-    close(fds[0]);
-    return out;
 }
 
 class TstChatbotEmoji : public QObject {

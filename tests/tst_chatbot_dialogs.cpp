@@ -1,0 +1,581 @@
+// The dialogue store: the message tree, the option table, the option lookup
+// and its follow-ups, the keyword search, the sentence matching and the
+// answer tree for a message, on small databases written by the test.
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_db.h"
+#include "chatbot_testutil.h"
+#include "tempprogramdir.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace Messages;
+using chatbottest::captureStdout;
+using chatbottest::DialogRow;
+using chatbottest::u;
+
+namespace {
+
+// The five-line example: options on lines 1, 2 and 4.
+const char *kFiveLines = ".Q;First | Second | Third\n"
+                         "..A;Fourth | Fifth\n"
+                         "...X;\n"
+                         "..B;Sixth\n"
+                         ".E;\n";
+
+// Q offers a and b; A answers a and offers x and y; B answers b.
+const char *kWorked = ".Q;a | b\n"
+                      "..A;x | y\n"
+                      "...X;\n"
+                      "...Y;\n"
+                      "..B;\n";
+
+QString dbPath(const TempProgramDir &dir)
+{
+    return dir.file(QStringLiteral("Config/chatbot-database.db"));
+}
+
+} // namespace
+
+class TstChatbotDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void numLeading();
+    void treeFiveLines();
+    void treeWithoutLastLine();
+    void treeOptions();
+    void treeLineEnds();
+    void treeBrokenScripts_data();
+    void treeBrokenScripts();
+    void treeOutlivesItsFirstHandle();
+
+    void buttonsFiveLines();
+    void buttonsLineEnds();
+    void buttonsStopAtEmptyLine();
+    void buttonsMissingDatabase();
+
+    void buttonIdContainment();
+    void buttonIdCounts();
+    void buttonIdSharedPosition();
+    void concatenate();
+
+    void followUps_data();
+    void followUps();
+    void followUpIdIsExact();
+    void followUpBadKeys();
+
+    void intersections();
+    void keywordSearch();
+
+    void loadDialogShortAndEmpty();
+    void loadDialogOneWord();
+    void loadDialogSeveralWords();
+    void loadDialogTransliteration();
+    void loadDialogFailures();
+
+    void loadMessageEcho();
+    void loadMessageDialog();
+
+private:
+    // A program folder with a Dialogs table of `rows` and the option table
+    // loaded from it.
+    std::unique_ptr<TempProgramDir> withDialogs(const QList<DialogRow> &rows);
+};
+
+void TstChatbotDialogs::init()
+{
+    dialogButtons.clear();
+}
+
+std::unique_ptr<TempProgramDir> TstChatbotDialogs::withDialogs(const QList<DialogRow> &rows)
+{
+    auto dir = std::make_unique<TempProgramDir>(QStringList(), false);
+    const QString err = chatbottest::writeDialogs(dbPath(*dir), rows);
+    if (!err.isEmpty())
+        qFatal("%s", qPrintable(err));
+    dialogButtons.clear();
+    const QByteArray out = captureStdout([] { LoadDialogButtons(); });
+    if (!out.isEmpty())
+        qWarning("LoadDialogButtons: %s", out.constData());
+    return dir;
+}
+
+void TstChatbotDialogs::numLeading()
+{
+    QCOMPARE(getNumLeading(QString(), QLatin1Char('.')), 0);
+    QCOMPARE(getNumLeading(u("...abc.d"), QLatin1Char('.')), 3);
+    QCOMPARE(getNumLeading(u("a.b"), QLatin1Char('.')), 0);
+    QCOMPARE(getNumLeading(u(" .a"), QLatin1Char('.')), 0);
+}
+
+void TstChatbotDialogs::treeFiveLines()
+{
+    const MessagePtr first = BuildMessageTree(u(kFiveLines));
+    QVERIFY(first);
+    QCOMPARE(first->otherMessage, u("Q"));
+    QCOMPARE(first->userOptions, (QStringList{"First", "Second", "Third"}));
+    QVERIFY(first->messageLinks);
+    const auto &l1 = *first->messageLinks;
+    QCOMPARE(l1.size(), size_t(3));
+    Message *a = l1[0];
+    Message *b = l1[1];
+    QCOMPARE(a->otherMessage, u("A"));
+    QCOMPARE(b->otherMessage, u("B"));
+    QVERIFY(l1[2] == nullptr);
+    QVERIFY(a->messageLinks);
+    QCOMPARE(a->messageLinks->size(), size_t(2));
+    QCOMPARE(a->messageLinks->at(0)->otherMessage, u("X"));
+    QVERIFY(a->messageLinks->at(1) == nullptr);
+    QVERIFY(!a->messageLinks->at(0)->messageLinks);
+    QVERIFY(!b->messageLinks);
+    QCOMPARE(a->prevMessage, first.get());
+    QCOMPARE(a->messageLinks->at(0)->prevMessage, a);
+
+    // Line 5 hangs beside line 1 under the hidden root.
+    Message *root = first->prevMessage;
+    QVERIFY(root);
+    QVERIFY(!root->prevMessage);
+    QVERIFY(root->otherMessage.isEmpty());
+    QVERIFY(root->userOptions.isEmpty());
+    QCOMPARE(root->messageLinks->size(), size_t(2));
+    QCOMPARE(root->messageLinks->at(1)->otherMessage, u("E"));
+    QCOMPARE(root->messageLinks->at(1)->prevMessage, root);
+    QCOMPARE(root->messageLinks->at(1)->userOptions, QStringList{QString()});
+}
+
+void TstChatbotDialogs::treeWithoutLastLine()
+{
+    QString script = u(kFiveLines);
+    script.chop(QString(".E;\n").size());
+    const MessagePtr first = BuildMessageTree(script);
+    // Never closed by a fall of the level: no padding for the third option.
+    QCOMPARE(first->messageLinks->size(), size_t(2));
+    QCOMPARE(first->messageLinks->at(1)->otherMessage, u("B"));
+    QCOMPARE(first->messageLinks->at(0)->messageLinks->size(), size_t(2));
+}
+
+void TstChatbotDialogs::treeOptions()
+{
+    MessagePtr m = BuildMessageTree(u(".Tek satır;\n"));
+    QCOMPARE(m->otherMessage, u("Tek satır"));
+    QCOMPARE(m->userOptions, QStringList{QString()});
+    QVERIFY(!m->messageLinks);
+
+    m = BuildMessageTree(u(". Metin ;  bir |iki  | | üç  \n"));
+    QCOMPARE(m->otherMessage, u(" Metin")); // the blank after the dots stays
+    QCOMPARE(m->userOptions, (QStringList{"bir", "iki", "", u("üç")}));
+
+    m = BuildMessageTree(u(".Metin;bir | iki;üç | dört\n"));
+    QCOMPARE(m->userOptions, (QStringList{"bir", "iki"}));
+
+    m = BuildMessageTree(u(".<a href=\"Döngüler\">Döngüler</a> sayfasına bak.;\n"));
+    QCOMPARE(m->otherMessage, u("<a href=\"Döngüler\">Döngüler</a> sayfasına bak."));
+}
+
+void TstChatbotDialogs::treeLineEnds()
+{
+    const QString lf = u(kWorked);
+    for (const QString &sep : {QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+        QString s = lf;
+        s.replace(QStringLiteral("\n"), sep);
+        const MessagePtr m = BuildMessageTree(s);
+        QCOMPARE(m->userOptions, (QStringList{"a", "b"}));
+        QCOMPARE(m->messageLinks->size(), size_t(2));
+        QCOMPARE(m->messageLinks->at(0)->messageLinks->at(1)->otherMessage, u("Y"));
+    }
+    // Blank lines and lines of white space are skipped.
+    const MessagePtr m = BuildMessageTree(u("\n.Q;a\n   \n\n..A;\n"));
+    QCOMPARE(m->messageLinks->at(0)->otherMessage, u("A"));
+}
+
+void TstChatbotDialogs::treeBrokenScripts_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("first line without a full stop") << u("Q;a\n");
+    QTest::newRow("line without ;") << u(".Q;a\n..A\n");
+    QTest::newRow("no full stop after level 1") << u(".Q;a\nB;\n");
+    QTest::newRow("empty") << u("");
+    QTest::newRow("blank only") << u(" \n\r\n");
+}
+
+void TstChatbotDialogs::treeBrokenScripts()
+{
+    QFETCH(QString, script);
+    QVERIFY_EXCEPTION_THROWN(BuildMessageTree(script), DialogError);
+}
+
+void TstChatbotDialogs::treeOutlivesItsFirstHandle()
+{
+    MessagePtr a;
+    std::weak_ptr<Message> watch;
+    {
+        MessagePtr first = BuildMessageTree(u(kWorked));
+        watch = first;
+        a = followLink(first, 0);
+    }
+    // The follow-up holds the whole tree, back links included.
+    QVERIFY(a);
+    QCOMPARE(a->otherMessage, u("A"));
+    QCOMPARE(a->prevMessage->otherMessage, u("Q"));
+    MessagePtr y = followLink(a, 1);
+    QCOMPARE(y->otherMessage, u("Y"));
+    QVERIFY(!followLink(y, 0));
+    QVERIFY(!followLink(a, 2));
+    QVERIFY(!followLink(a, -1));
+    QVERIFY(!followLink(nullptr, 0));
+    a.reset();
+    QVERIFY(!watch.expired());
+    y.reset();
+    QVERIFY(watch.expired()); // and nothing leaks once no handle is left
+}
+
+void TstChatbotDialogs::buttonsFiveLines()
+{
+    auto dir = withDialogs({{7, u(kFiveLines), u("x")}});
+    QCOMPARE(dialogButtons.size(), size_t(3));
+    QCOMPARE(dialogButtons[0].Id, 7LL);
+    QCOMPARE(dialogButtons[0].level, 1);
+    QCOMPARE(dialogButtons[0].options, (QStringList{"first", "second", "third"}));
+    QCOMPARE(dialogButtons[1].level, 2);
+    QCOMPARE(dialogButtons[1].options, (QStringList{"fourth", "fifth"}));
+    QCOMPARE(dialogButtons[2].level, 2);
+    QCOMPARE(dialogButtons[2].options, (QStringList{"sixth"}));
+}
+
+void TstChatbotDialogs::buttonsLineEnds()
+{
+    QString crlf = u(kFiveLines);
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    auto dir = withDialogs({{1, crlf, u("x")},
+                            {2, u(".Son satır;Seçenek İKİ | IRMAK"), u("y")},
+                            {3, u(".Q;  bir|iki  ;  üç\n.R;   \n"), u("z")},
+                            {4, u(".Q;PRINT | If\n"), u("w")}});
+    QCOMPARE(dialogButtons.size(), size_t(5));
+    QCOMPARE(dialogButtons[0].options, (QStringList{"first", "second", "third"}));
+    QCOMPARE(dialogButtons[2].options, (QStringList{"sixth"}));
+    // The last line of dialogue 2 has no line feed and gives no entry; the
+    // bare "|" of dialogue 3 is no separator; its empty options give none.
+    QCOMPARE(dialogButtons[3].Id, 3LL);
+    QCOMPARE(dialogButtons[3].options, QStringList{"bir|iki"});
+    QCOMPARE(dialogButtons[4].options, (QStringList{"print", "if"}));
+
+    dialogButtons.clear();
+    chatbottest::runSql(dbPath(*dir), {qMakePair(QStringLiteral("UPDATE Dialogs SET Dialog = ? WHERE Id = 2"),
+                                                 QVariantList{u(".Son satır;Seçenek İKİ | IRMAK\n")})});
+    captureStdout([] { LoadDialogButtons(); });
+    QCOMPARE(dialogButtons[3].options, (QStringList{u("seçenek iki"), u("ırmak")}));
+}
+
+void TstChatbotDialogs::buttonsStopAtEmptyLine()
+{
+    auto dir = std::make_unique<TempProgramDir>(QStringList(), false);
+    chatbottest::writeDialogs(dbPath(*dir), {{1, u(".A;a1 | a2\n..B;\n..C;\n"), u("x")},
+                                             {2, u(".D;d1\n\n..E;e1\n"), u("y")},
+                                             {3, u(".F;f1\n"), u("z")}});
+    const QByteArray out = captureStdout([] { LoadDialogButtons(); });
+    QVERIFY2(out.startsWith("Error: "), out.constData());
+    QCOMPARE(out.count('\n'), 1);
+    QCOMPARE(dialogButtons.size(), size_t(2));
+    QCOMPARE(dialogButtons[1].options, QStringList{"d1"});
+}
+
+void TstChatbotDialogs::buttonsMissingDatabase()
+{
+    TempProgramDir dir(QStringList(), false);
+    const QByteArray out = captureStdout([] { LoadDialogButtons(); });
+    QVERIFY2(out.startsWith("Error: "), out.constData());
+    QCOMPARE(out.count('\n'), 1);
+    QVERIFY(dialogButtons.empty());
+    // Read-only: the missing file is reported, not created empty.
+    QVERIFY(!QFile::exists(dbPath(dir)));
+}
+
+void TstChatbotDialogs::buttonIdContainment()
+{
+    dialogButtons = {{1, 1, {u("liste örneği"), u("sözlük")}},
+                     {2, 1, {u("for döngüsü"), u("while döngüsü")}},
+                     {2, 2, {u("range ile for")}}};
+    // An earlier option with a higher count loses to a containment match.
+    auto m = getButtonId(u("for"), wordPreprocessing(u("liste liste for")));
+    QVERIFY(m);
+    QCOMPARE(m->key, u("2,1,0"));
+    QCOMPARE(m->score, 2);
+    m = getButtonId(u("ile"), {u("xyz")}); // "while" holds it
+    QCOMPARE(m->key, u("2,1,1"));
+    m = getButtonId(u("range"), {u("xyz")});
+    QCOMPARE(m->key, u("2,2,0"));
+    // An empty sentence occurs in every option.
+    m = getButtonId(QString(), {});
+    QCOMPARE(m->key, u("1,1,0"));
+    QCOMPARE(m->score, 2);
+    QVERIFY(!getButtonId(u("python"), {u("python")}));
+    dialogButtons.clear();
+    QVERIFY(!getButtonId(u("for"), {u("for")}));
+}
+
+void TstChatbotDialogs::buttonIdCounts()
+{
+    dialogButtons = {{1, 1, {u("liste örneği"), u("örnek kod")}}, {3, 1, {u("sözlük örneği")}}};
+    // One pair each: the first entered wins the tie.
+    auto m = getButtonId(u("örnekler"), {u("örnek")});
+    QCOMPARE(m->key, u("1,1,0"));
+    QCOMPARE(m->score, 1);
+    dialogButtons[1].options = QStringList{u("örnek örnek")};
+    // Twice in the sentence, twice in the option: four pairs.
+    m = getButtonId(u("örnekler örnekler"), {u("örnek"), u("örnek")});
+    QCOMPARE(m->key, u("3,1,0"));
+    QCOMPARE(m->score, 4);
+    m = getButtonId(u("kod örnekler"), {u("kod"), u("örnek")});
+    QCOMPARE(m->key, u("1,1,1"));
+    QCOMPARE(m->score, 2);
+}
+
+void TstChatbotDialogs::buttonIdSharedPosition()
+{
+    // Options of one dialogue and level are numbered together; a repeated
+    // text takes the position of its first occurrence and the counts add up.
+    dialogButtons = {{5, 2, {u("alfa"), u("beta")}}, {5, 2, {u("gama"), u("beta")}}, {5, 1, {u("beta")}}};
+    auto m = getButtonId(u("gam"), {});
+    QCOMPARE(m->key, u("5,2,2"));
+    m = getButtonId(u("zzz"), {u("beta")});
+    QCOMPARE(m->key, u("5,2,1"));
+    QCOMPARE(m->score, 2);
+}
+
+void TstChatbotDialogs::concatenate()
+{
+    QCOMPARE(concatenateArray({}), QStringList());
+    const QList<QStringList> lists{{"a", "b"}, {}, {"c"}};
+    QCOMPARE(concatenateArray(lists), (QStringList{"a", "b", "c"}));
+    QCOMPARE(lists.size(), 3);
+}
+
+void TstChatbotDialogs::followUps_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("result"); // null for none
+    QTest::newRow("option y") << u("9,2,1") << u(".Y;");
+    QTest::newRow("option x") << u("9,2,0") << u(".X;");
+    QTest::newRow("option a") << u("9,1,0") << u(".A;x | y\n..X;\n..Y;");
+    QTest::newRow("option b") << u("9,1,1") << u(".B;");
+    QTest::newRow("beyond the answers") << u("9,1,5") << u(".B;");
+    QTest::newRow("no deeper line") << u("9,3,0") << QString();
+}
+
+void TstChatbotDialogs::followUps()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, result);
+    auto dir = withDialogs({{9, u(kWorked), u("x")}});
+    chatbot_db::Connection conn;
+    QSqlQuery cur = conn.cursor();
+    const auto got = getDialogWithButtonId(cur, key);
+    if (result.isNull())
+        QVERIFY(!got);
+    else
+        QCOMPARE(got.value_or(u("<none>")), result);
+}
+
+void TstChatbotDialogs::followUpIdIsExact()
+{
+    auto dir = withDialogs({{12, u(".Q12;a\n..A12;\n"), u("x")},
+                            {21, u(".Q21;a\n..A21;\n"), u("x")},
+                            {1, u(".Q1;a\n..A1;\n"), u("x")}});
+    chatbot_db::Connection conn;
+    QSqlQuery cur = conn.cursor();
+    QCOMPARE(getDialogWithButtonId(cur, u("1,1,0")).value_or(QString()), u(".A1;"));
+    QCOMPARE(getDialogWithButtonId(cur, u("21,1,0")).value_or(QString()), u(".A21;"));
+    // A stored "\r\n" leaves the "\r" on its line; the tree builder strips it.
+    chatbottest::runSql(dbPath(*dir), {qMakePair(QStringLiteral("UPDATE Dialogs SET Dialog = ? WHERE Id = 1"),
+                                                 QVariantList{u(".Q1;a\r\n..A1;\r\n")})});
+    QCOMPARE(getDialogWithButtonId(cur, u("1,1,0")).value_or(QString()), u(".A1;\r"));
+}
+
+void TstChatbotDialogs::followUpBadKeys()
+{
+    auto dir = withDialogs({{1, u(kWorked), u("x")}});
+    chatbot_db::Connection conn;
+    QSqlQuery cur = conn.cursor();
+    QVERIFY_EXCEPTION_THROWN(getDialogWithButtonId(cur, u("1,1")), DialogError);
+    QVERIFY_EXCEPTION_THROWN(getDialogWithButtonId(cur, u("1,a,0")), DialogError);
+    QVERIFY_EXCEPTION_THROWN(getDialogWithButtonId(cur, u("2,1,0")), DialogError);
+}
+
+void TstChatbotDialogs::intersections()
+{
+    using V = std::vector<qlonglong>;
+    QVERIFY(!IntersecOfSets({}));
+    QVERIFY(!IntersecOfSets({V{}, V{}}));
+    QCOMPARE(*IntersecOfSets({V{3, 1, 3}}), (V{1, 3}));
+    QCOMPARE(*IntersecOfSets({V{1, 2, 3}, V{}, V{2, 3}, V{3, 4}}), V{3});
+    QCOMPARE(*IntersecOfSets({V{1}, V{2}, V{1}}), V{});
+}
+
+void TstChatbotDialogs::keywordSearch()
+{
+    auto dir = withDialogs({{1, u(".a;\n"), u("alfa beta gama")},
+                            {2, u(".b;\n"), u("beta gama")},
+                            {3, u(".c;\n"), u("gama delta beta alfa")},
+                            {4, u(".d;\n"), u("delta ilk python'da")}});
+    chatbot_db::Connection conn;
+    QSqlQuery cur = conn.cursor();
+    QVERIFY(!GetSentenceId(cur, {}));
+    QVERIFY(!GetSentenceId(cur, {u("zeta")}));
+    QCOMPARE(GetSentenceId(cur, {u("bet")}).value_or(-1), 1LL);
+    QCOMPARE(GetSentenceId(cur, {u("del")}).value_or(-1), 3LL);
+    // A word inside a keyword, not at its start, matches nothing.
+    QVERIFY(!GetSentenceId(cur, {u("eta")}));
+    QCOMPARE(GetSentenceId(cur, {u("alf"), u("zeta")}).value_or(-1), 1LL);
+    QVERIFY(!GetSentenceId(cur, {u("alfa"), u("python")}));
+    // {1,2,3} ∩ {2,3} ∩ {3,4}
+    QCOMPARE(GetSentenceId(cur, {u("gam"), u("beta"), u("del")}).value_or(-1), 3LL);
+    // LIKE ignores the case of A to Z only.
+    QCOMPARE(GetSentenceId(cur, {u("PYTHON")}).value_or(-1), 4LL);
+    QVERIFY(!GetSentenceId(cur, {u("İlk")}));
+    // An apostrophe is matched as itself.
+    QCOMPARE(GetSentenceId(cur, {u("python'd")}).value_or(-1), 4LL);
+    QVERIFY(!GetSentenceId(cur, {u("x' OR '1'='1")}));
+}
+
+namespace {
+
+// Row 1 and 2 hold options; row 3 is found by "print"; row 4 has an option
+// without follow-up; row 5 is stored with "\r\n".
+QList<DialogRow> matchingRows()
+{
+    return {{1, u(".Döngüler;for döngüsü | while döngüsü\n..For metni;\n..While metni;\n"),
+             u("döngü format")},
+            {2, u(".Liste;liste örneği | kâğıt\n..Liste örneği metni;\n..Kağıt metni;\n"),
+             u("liste dizi")},
+            {3, u(".Yazdırma;\n"), u("print yazdır")},
+            {4, u(".Tek satır;boş seçenek\n"), u("tek")},
+            {5, u(".Birinci;\r\n.İkinci;\r\n"), u("crlf")}};
+}
+
+} // namespace
+
+void TstChatbotDialogs::loadDialogShortAndEmpty()
+{
+    // No database at all: a one-character sentence never opens it.
+    TempProgramDir dir(QStringList(), false);
+    for (const char *s : {"a", "5", "a!", " ? b ."}) {
+        std::optional<QString> r = u("x");
+        QCOMPARE(captureStdout([&] { r = LoadDialog(u(s)); }), QByteArray());
+        QVERIFY2(!r, s);
+    }
+    auto withDb = withDialogs(matchingRows());
+    std::optional<QString> r = u("x");
+    QCOMPARE(captureStdout([&] { r = LoadDialog(u("?!... \U0001F600")); }), QByteArray());
+    QVERIFY(!r);
+}
+
+void TstChatbotDialogs::loadDialogOneWord()
+{
+    auto dir = withDialogs(matchingRows());
+    // Inside a keyword, even in the middle of a longer one ("format").
+    QCOMPARE(LoadDialog(u("for")).value_or(QString()), matchingRows()[0].dialog);
+    QCOMPARE(LoadDialog(u("  PRINT!  ")).value_or(QString()), u(".Yazdırma;\n"));
+    // Not a keyword, but inside an option text.
+    QCOMPARE(LoadDialog(u("while")).value_or(QString()), u(".While metni;"));
+    // Sharing one stem with an option word.
+    QCOMPARE(LoadDialog(u("örnekler")).value_or(QString()), u(".Liste örneği metni;"));
+    QVERIFY(!LoadDialog(u("merhaba")));
+    // Keyword texts stored with "\r\n" come back with line feeds.
+    QCOMPARE(LoadDialog(u("crlf")).value_or(QString()), u(".Birinci;\n.İkinci;\n"));
+}
+
+void TstChatbotDialogs::loadDialogSeveralWords()
+{
+    auto dir = withDialogs(matchingRows());
+    // Inside an option text: its follow-up, although the keywords would find
+    // dialogue 2.
+    QCOMPARE(LoadDialog(u("Liste örneği")).value_or(QString()), u(".Liste örneği metni;"));
+    // One stem pair only: the keyword search wins ...
+    QCOMPARE(LoadDialog(u("print örnekler")).value_or(QString()), u(".Yazdırma;\n"));
+    // ... and without a keyword match the weak option answers.
+    QCOMPARE(LoadDialog(u("tablo örnekler")).value_or(QString()), u(".Liste örneği metni;"));
+    // Two stem pairs with one option.
+    QCOMPARE(LoadDialog(u("örnek örnekler")).value_or(QString()), u(".Liste örneği metni;"));
+    // A strong option without follow-up gives nothing.
+    QVERIFY(!LoadDialog(u("boş seçenek tek")));
+    // Stems that match keywords of disjoint dialogues give nothing.
+    QVERIFY(!LoadDialog(u("dizi yazdır")));
+    // Keyword search by stems: "listeler" -> "liste", "diziler" -> "dizi".
+    QCOMPARE(LoadDialog(u("listeler ve diziler")).value_or(QString()), matchingRows()[1].dialog);
+}
+
+void TstChatbotDialogs::loadDialogTransliteration()
+{
+    auto dir = withDialogs(matchingRows());
+    // The learner's "kâğıt" becomes "kğıt": not inside the option "kâğıt",
+    // but its stem equals the option's stem (score 1).
+    QCOMPARE(LoadDialog(u("kâğıt")).value_or(QString()), u(".Kağıt metni;"));
+}
+
+void TstChatbotDialogs::loadDialogFailures()
+{
+    {
+        TempProgramDir dir(QStringList(), false);
+        std::optional<QString> r = u("x");
+        const QByteArray out = captureStdout([&] { r = LoadDialog(u("for döngüsü")); });
+        QVERIFY2(out.startsWith("Load Dialog Error: "), out.constData());
+        QVERIFY(!r);
+        QVERIFY(!QFile::exists(dbPath(dir)));
+    }
+    {
+        TempProgramDir dir(QStringList(), false);
+        chatbottest::runSql(dbPath(dir), {qMakePair(QStringLiteral("CREATE TABLE Other (x)"), QVariantList())});
+        std::optional<QString> r = u("x");
+        const QByteArray out = captureStdout([&] { r = LoadDialog(u("for döngüsü")); });
+        QCOMPARE(out, QByteArray("Load Dialog Error: no such table: Dialogs\n"));
+        QVERIFY(!r);
+    }
+    {
+        auto dir = withDialogs({{1, u(".bos;\n"), u("bos")}});
+        chatbottest::runSql(dbPath(*dir), {qMakePair(QStringLiteral("UPDATE Dialogs SET Dialog = NULL"),
+                                                     QVariantList())});
+        std::optional<QString> r = u("x");
+        const QByteArray out = captureStdout([&] { r = LoadDialog(u("bos")); });
+        QVERIFY2(out.startsWith("Load Dialog Error: "), out.constData());
+        QVERIFY(!r);
+    }
+}
+
+void TstChatbotDialogs::loadMessageEcho()
+{
+    // No database: an echo never asks for a dialogue.
+    TempProgramDir dir(QStringList(), false);
+    MessagePtr m;
+    QCOMPARE(captureStdout([&] { m = LoadMessage(u(":) ;)")); }), QByteArray());
+    QVERIFY(m);
+    QCOMPARE(m->otherMessage, QString::fromUcs4(U"\U0001F604 \U0001F609"));
+    QCOMPARE(m->userOptions, QStringList{QString()});
+    QVERIFY(!m->messageLinks);
+    // One or two characters, mixed text and emoji characters go to LoadDialog
+    // (which here reports the missing database).
+    for (const QString &s : {u(":)"), u(":) merhaba"), QString::fromUcs4(U"\U0001F600\U0001F600\U0001F600")}) {
+        const QByteArray out = captureStdout([&] { m = LoadMessage(s); });
+        QVERIFY2(out.startsWith("Load Dialog Error: "), qPrintable(s));
+        QVERIFY(!m);
+    }
+}
+
+void TstChatbotDialogs::loadMessageDialog()
+{
+    auto dir = withDialogs(matchingRows() + QList<DialogRow>{{6, u("Nokta yok;\n"), u("bozuk")}});
+    MessagePtr m = LoadMessage(u("döngü"));
+    QVERIFY(m);
+    QCOMPARE(m->otherMessage, u("Döngüler"));
+    QCOMPARE(m->userOptions, (QStringList{u("for döngüsü"), u("while döngüsü")}));
+    QCOMPARE(followLink(m, 1)->otherMessage, u("While metni"));
+    // A typed option continues from its answer.
+    m = LoadMessage(u("while döngüsü"));
+    QCOMPARE(m->otherMessage, u("While metni"));
+    QVERIFY(!LoadMessage(u("merhaba")));
+    QVERIFY_EXCEPTION_THROWN(LoadMessage(u("bozuk")), DialogError);
+}
+
+QTEST_GUILESS_MAIN(TstChatbotDialogs)
+#include "tst_chatbot_dialogs.moc"
