@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 #include <cstdio>
 #include <unistd.h>
 

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+using namespace replace_emoji;
 using chatbottest::captureStdout;
 using chatbottest::u;
 
