@@ -163,18 +163,18 @@ void TestImages::animationsChangeFromFrameToFrame()
 {
     QFETCH(QString, path);
     QImageReader reader(path);
+    QCOMPARE(reader.loopCount(), -1); // plays on and on
     QVector<QImage> frames;
-    while (reader.canRead())
+    while (reader.canRead()) {
         frames << reader.read().convertToFormat(QImage::Format_ARGB32);
+        // each frame stays up long enough to be seen
+        QVERIFY2(reader.nextImageDelay() >= 20, qPrintable(QString::number(reader.nextImageDelay())));
+    }
     QVERIFY(frames.size() > 1);
     for (int i = 0; i < frames.size(); ++i) {
         const QImage &next = frames[(i + 1) % frames.size()];
         QVERIFY2(frames[i] != next, qPrintable(QStringLiteral("frame %1 repeats the next").arg(i)));
     }
-    // an animation that plays: each frame shows for a while, and it loops
-    QImageReader timing(path);
-    QVERIFY(timing.nextImageDelay() > 0);
-    QCOMPARE(timing.loopCount(), -1);
 }
 
 void TestImages::movieCountsFrames()

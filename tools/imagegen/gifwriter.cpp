@@ -6,7 +6,6 @@
 #include <QHash>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -22,6 +21,7 @@ struct Box {
     int widest = 0;
     int range = 0;
     quint64 weight = 0;
+    double spread = 0; // weighted squared distance of the colours from their mean
 };
 
 void measure(Box &box, const std::vector<Colour> &colours)
@@ -42,6 +42,16 @@ void measure(Box &box, const std::vector<Colour> &colours)
             box.widest = c;
         }
     }
+    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
+    for (int i = box.begin; i < box.end; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const double v = colours[i].channel(c), n = double(colours[i].count);
+            sum[c] += v * n;
+            sq[c] += v * v * n;
+        }
+    box.spread = 0;
+    for (int c = 0; c < 3; ++c)
+        box.spread += sq[c] - sum[c] * sum[c] / double(box.weight);
 }
 
 // Median cut over the distinct colours, each weighted by how often it occurs.
@@ -58,15 +68,14 @@ std::vector<quint32> buildPalette(std::vector<Colour> colours, int maxColours)
     measure(all, colours);
     boxes.push_back(all);
     while (int(boxes.size()) < maxColours) {
-        // split the box whose colours spread furthest, favouring busy boxes
+        // split the box that loses most by being one colour
         int pick = -1;
         double best = 0;
         for (int i = 0; i < int(boxes.size()); ++i) {
             if (boxes[i].end - boxes[i].begin < 2 || boxes[i].range == 0)
                 continue;
-            const double score = double(boxes[i].range) * std::sqrt(double(boxes[i].weight));
-            if (score > best) {
-                best = score;
+            if (boxes[i].spread > best) {
+                best = boxes[i].spread;
                 pick = i;
             }
         }
