@@ -1,0 +1,4 @@
+print("Merhaba Dünya")
+isim = input("Adınız: ")
+print("Merhaba", isim)
+print("Hoş geldin " + isim + "!")

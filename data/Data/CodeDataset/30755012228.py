@@ -1,0 +1,7 @@
+def selamla(isim, mesaj="Merhaba"):
+    print(mesaj, isim)
+
+
+selamla("Ali")
+selamla("Zeynep", "Günaydın")
+selamla(isim="Can", mesaj="İyi akşamlar")

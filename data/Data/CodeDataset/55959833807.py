@@ -1,0 +1,11 @@
+liste = [5, 3, 8, 1, 9, 2]
+print(sorted(liste))
+print(sorted(liste, reverse=True))
+liste.reverse()
+print(liste)
+print(liste.index(8))
+print(liste.count(3))
+liste.pop()
+print(liste)
+liste.clear()
+print(liste)

@@ -1,0 +1,5 @@
+for i in range(1, 6):
+    for j in range(1, 6):
+        print(i * j, end=" ")
+    print()
+print("Çarpım tablosu bitti")

@@ -1,0 +1,105 @@
+#pragma once
+// The line-fix suggestion: for a line of the learner's program that failed,
+// the five nearest lines of the collection of correct programs
+// (Data/CodeDataset) and one corrected line rebuilt from the best of them.
+// The corrected line takes each known word (Data/Python_Words) from the
+// correct line and everything else (names, numbers, string contents) from
+// the learner's own line.
+//
+// How the chat-bot panel asks for a suggestion:
+//
+//     checkerror::checkError fixer;            // lists both folders of the program folder
+//     const checkerror::Suggestion s = fixer.run(editorLines, errorLine);
+//
+//   in:  editorLines  the editor's whole text split at "\n" (no line feeds)
+//        errorLine    0-based index of the failing line in editorLines
+//        (checkError(programDir) or checkError(dataSetDir, wordDir) name
+//        the folders explicitly; the default is Configuration::getHomeDir())
+//   out: s.examples       up to five correct lines, nearest first, each
+//                         stripped of white space at both ends
+//        s.suggestedLine  the corrected line, without indentation: put the
+//                         failing line's own leading white space before it.
+//                         It may end with one space.
+//   No suggestion is an empty `examples` and an empty `suggestedLine`: index
+//   outside the lines, fewer than five dataset lines, a missing or
+//   unreadable folder or file, a line the tokenizer refuses. `run` never
+//   throws and shows nothing; it reads the dataset once per call.
+#include "Components/CheckError/alignment.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace checkerror {
+
+struct Suggestion {
+    QStringList examples;  // the nearest dataset lines, nearest first
+    QString suggestedLine; // "" when there is none
+    bool isEmpty() const { return examples.isEmpty() && suggestedLine.isEmpty(); }
+};
+
+// A word file or dataset file that cannot be read as a file.
+class FileReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class checkError {
+public:
+    // Folders of the program folder (Configuration::getHomeDir()).
+    checkError();
+    explicit checkError(const QString &programDir);
+    // Folders named explicitly (tests, benchmark).
+    checkError(const QString &dataSetDir, const QString &wordDir);
+
+    Suggestion run(const QStringList &text, int line);
+    Suggestion parse(const QStringList &text, int line);
+    Suggestion kNN(const QString &errorLine);
+
+    // The token list joined into one line: "(" and ")" take the place of a
+    // trailing space, tokens ending in a double quote too, line feeds and
+    // tabs are appended bare, gaps vanish, every other token is followed by
+    // one space.
+    static QString strTrueData(const alignment::AlignedList &errorData);
+    static QString strTrueData(const QStringList &errorData);
+
+    // The line itself when its brackets balance, else the line with every
+    // bracket ( [ { } ] ) replaced by a blank.
+    static QString checkBalance(const QString &expression);
+    // The token texts of checkBalance(data); each double-quoted literal
+    // without prefix and with a body is split into quote, body, quote.
+    // Throws TokenizeError (pytokenize.h) where the tokenizer refuses.
+    static QStringList token(const QString &data);
+    // Entries next to a quote entry become "_STR_" unless they are known
+    // words. Throws FileReadError when a word file cannot be read.
+    QStringList is_user_string(const QStringList &dataList) const;
+    // Position by position: a gap where the candidate has a gap, else the
+    // candidate's token when it is a known word, else the learner's entry.
+    // Throws FileReadError when a word file cannot be read.
+    alignment::AlignedList is_user_defined(const alignment::AlignedList &alg,
+                                           const alignment::AlignedList &err) const;
+
+    // The known words: every line of every word file, file after file.
+    QSet<QString> knownWords() const;
+
+    QString parentDir;        // the program folder ("" when the folders were named)
+    QStringList dataSetFile;  // entries of the dataset folder, as listed
+    QStringList keywordFile;  // entries of the word folder, as listed
+    QString text;
+    int line = 0;
+
+private:
+    void listFolders();
+    static QStringList userStrings(const QStringList &dataList, const QSet<QString> &words);
+    static alignment::AlignedList userDefined(const alignment::AlignedList &alg,
+                                              const alignment::AlignedList &err,
+                                              const QSet<QString> &words);
+
+    QString m_dataSetDir;
+    QString m_wordDir;
+    bool m_foldersReadable = false;
+};
+
+} // namespace checkerror
