@@ -619,6 +619,40 @@ void CodeEditor::applyColourTable(QsciLexer *lex)
         lex->setColor(QColor(QString::fromLatin1(row.colour)), row.style);
 }
 
+void CodeEditor::installLexer(QsciLexer *lex)
+{
+    // Installing a lexer clears every indicator of the document: the help
+    // words (0) and the error marks (1) would vanish with each print, so
+    // their ranges are put back.
+    struct Run {
+        int indicator, start, length, value;
+    };
+    QVector<Run> runs;
+    const int length = this->length();
+    for (int indicator : {0, 1}) {
+        int pos = 0;
+        while (pos < length) {
+            const int end = int(SendScintilla(SCI_INDICATOREND, indicator, pos));
+            const int value = int(SendScintilla(SCI_INDICATORVALUEAT, indicator, pos));
+            if (value)
+                runs.append({indicator, pos, end - pos, value});
+            if (end <= pos)
+                break;
+            pos = end;
+        }
+    }
+    const long current = SendScintilla(SCI_GETINDICATORCURRENT);
+    const long currentValue = SendScintilla(SCI_GETINDICATORVALUE);
+    QsciScintilla::setLexer(lex);
+    for (const Run &r : qAsConst(runs)) {
+        SendScintilla(SCI_SETINDICATORCURRENT, r.indicator);
+        SendScintilla(SCI_SETINDICATORVALUE, r.value);
+        SendScintilla(SCI_INDICATORFILLRANGE, r.start, r.length);
+    }
+    SendScintilla(SCI_SETINDICATORCURRENT, current);
+    SendScintilla(SCI_SETINDICATORVALUE, currentValue);
+}
+
 void CodeEditor::restoreWidgetStyles()
 {
     applyBraceColours();
@@ -638,7 +672,7 @@ void CodeEditor::setPythonStyle()
     PythonLexer *old = lexer;
     replaceLexer(new PythonLexer, font);
     lexer->setFoldComments(true);
-    QsciScintilla::setLexer(lexer);
+    installLexer(lexer);
     restoreWidgetStyles();
     applyColourTable(lexer);
     setPythonAutocomplete();
@@ -659,7 +693,7 @@ void CodeEditor::setPythonPrintStyle()
 
     PythonLexer *old = lexer;
     replaceLexer(new PythonLexer, printFont);
-    QsciScintilla::setLexer(lexer);
+    installLexer(lexer);
     restoreWidgetStyles();
     applyColourTable(lexer);
     setNoneAutocomplete();
@@ -674,7 +708,7 @@ void CodeEditor::resetPythonPrintStyle(QsciLexer *lex)
     QWidget::setFont(font);
     if (lex) {
         lex->setFont(font);
-        QsciScintilla::setLexer(lex);
+        installLexer(lex);
         applyBraceColours();
         applyCallTipColours();
     }

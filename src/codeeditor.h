@@ -202,6 +202,7 @@ private:
     void applyMarginStyle();
     void applyCallTipColours();
     void restoreWidgetStyles();
+    void installLexer(QsciLexer *lex);
     void replaceLexer(PythonLexer *fresh, const QFont &f);
     void releaseSource(QsciAbstractAPIs *old);
     int lineLength(int line) const;

@@ -1,0 +1,88 @@
+// test-labels: web
+// A click on a help word opens its real page in the about dialog's web view.
+#include "Components/TopMenu/Help/gpldialog.h"
+#include "codeeditor.h"
+#include "codeeditor_testhost.h"
+#include "resources.h"
+#include "tempprogramdir.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWebEngineView>
+#include <QtTest>
+#include <memory>
+
+using codeeditor::CodeEditor;
+
+class TestCodeEditorWeb : public QObject {
+    Q_OBJECT
+private slots:
+    void clickOpensThePageInTheAboutDialog()
+    {
+        kivraInitResources();
+        TempProgramDir dir({"Data"});
+        TestHost host;
+        auto *e = new CodeEditor(&host);
+        host.notebook->addTab(e, "a.py");
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        e->setText("isim = input('Adın: ')\nprint(isim)\n");
+
+        struct Seen {
+            QString title, pageTitle, dialogTitle, objectName, buttonText;
+            QUrl url;
+            QSize minimum;
+            bool loaded = false, modal = false, closed = false;
+        } seen;
+        QTimer poll;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<GPLDialog *>(QApplication::activeModalWidget());
+            if (!dialog || seen.closed)
+                return;
+            auto *view = dialog->findChild<QWebEngineView *>();
+            if (!view)
+                return;
+            if (!seen.url.isValid()) {
+                seen.url = view->url();
+                seen.dialogTitle = dialog->windowTitle();
+                seen.objectName = dialog->objectName();
+                seen.minimum = dialog->minimumSize();
+                seen.modal = dialog->isModal();
+                if (auto *button = dialog->findChild<QPushButton *>())
+                    seen.buttonText = button->text();
+                QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { seen.loaded = ok; });
+            }
+            seen.pageTitle = view->title();
+            if (seen.pageTitle == QStringLiteral("Yardım: print") || clock.elapsed() > 20000) {
+                seen.closed = true;
+                dialog->findChild<QPushButton *>()->click();
+            }
+        });
+        poll.start(20);
+        e->onIndicatorReleased(1, 2, Qt::NoModifier); // returns when the dialog is closed
+        poll.stop();
+
+        QVERIFY(seen.closed);
+        QCOMPARE(seen.url, QUrl::fromLocalFile(dir.file("Data/HtmlHelpFiles/print.html")));
+        QCOMPARE(seen.pageTitle, QStringLiteral("Yardım: print"));
+        QVERIFY(seen.loaded || seen.pageTitle == QStringLiteral("Yardım: print"));
+        QCOMPARE(seen.dialogTitle, QStringLiteral("KiVra Hakkında"));
+        QCOMPARE(seen.objectName, QStringLiteral("GPLWidget"));
+        QCOMPARE(seen.buttonText, QStringLiteral("KAPAT"));
+        QCOMPARE(seen.minimum, QSize(800, 570));
+        QVERIFY(!QApplication::activeModalWidget());
+        // Nothing of the dialog stays behind.
+        QTRY_VERIFY(host.findChildren<GPLDialog *>().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestCodeEditorWeb test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_codeeditor_web.moc"
