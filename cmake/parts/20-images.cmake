@@ -51,8 +51,10 @@ set(kivra_qrc ${KIVRA_ICON_OUT}/icons_rc.qrc)
 file(GENERATE OUTPUT ${kivra_qrc}
   CONTENT "<RCC>\n  <qresource prefix=\"/icon\">\n${kivra_qrc_body}  </qresource>\n</RCC>\n")
 set(kivra_icons_cpp ${CMAKE_BINARY_DIR}/qrc_icons_rc.cpp)
+# Format version 2 (the tree with each file's last-modified time) is the
+# layout this program registers on every Qt from 5.8 on.
 add_custom_command(OUTPUT ${kivra_icons_cpp}
-  COMMAND Qt5::rcc -name icons_rc -o ${kivra_icons_cpp} ${kivra_qrc}
+  COMMAND Qt5::rcc --format-version 2 -name icons_rc -o ${kivra_icons_cpp} ${kivra_qrc}
   DEPENDS ${kivra_icon_stamp} ${kivra_qrc}
   COMMENT "Compiling the image collection icons_rc"
   VERBATIM)

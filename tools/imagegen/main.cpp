@@ -267,8 +267,10 @@ int main(int argc, char **argv)
 {
     // a build tool: never needs a screen
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // start-up notes (such as a missing runtime folder) are no concern of the
+    // drawings: only warnings raised while rendering count
     qInstallMessageHandler(collectWarnings);
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 5 && args[1] == QLatin1String("--sheet"))
         return contactSheet(args[2], args[3].toInt(), QColor(args[4]), args.mid(5));
