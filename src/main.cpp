@@ -1,21 +1,125 @@
+// The program entry: the start-up order from the load-time effects to the
+// event loop. Any failure of a start-up step ends the start with its text on
+// standard error and exit status 1.
 #include "Components/DetectOs/detectos.h"
 #include "configuration.h"
+#include "kivra.h"
 #include "resources.h"
+#include "runthread.h"
+
+#if __has_include("Components/SplashScreen/splashscreen.h")
+#include "Components/SplashScreen/splashscreen.h"
+#define KIVRA_HAVE_SPLASH 1
+#endif
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The chat log stays open for the whole run; the chat panel's logger writes
+// into it.
+std::unique_ptr<QFile> chatLog;
+
+void openChatLog()
+{
+    chatLog = std::make_unique<QFile>(Configuration::getHomeDir() + QStringLiteral("Log/chat.log"));
+    if (!chatLog->open(QIODevice::WriteOnly | QIODevice::Append))
+        throw std::runtime_error(("sohbet kaydı açılamadı: " + chatLog->fileName() + ": " + chatLog->errorString())
+                                     .toStdString());
+}
+
+// Every toolkit message is dropped for the rest of the run; a fatal one
+// still ends the process.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void suppress_qt_warnings()
+{
+    qputenv("QT_DEVICE_PIXEL_RATIO", "0");
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    qputenv("QT_SCREEN_SCALE_FACTORS", "1");
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
+// The dialogue tables of the chat-bot: the responder's pairs and
+// reflections, the panel's canned texts, the option buttons. They are
+// loaded here once the chat-bot exists.
+void loadChatbotData() {}
+
+QString readStyleSheet(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error(("stil dosyası okunamadı: " + path + ": " + f.errorString()).toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+int start(int &argc, char **argv)
+{
+    openChatLog();
+    kivraInitResources();
+    qInstallMessageHandler(quietMessages);
+
+    // A settings file that cannot be read is set aside before the first
+    // settings object exists.
+    detectos::rescueUnreadableSettings();
+    Configuration c;
+    detectos().writeIni();
+    suppress_qt_warnings();
+    loadChatbotData();
+
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto *app = new QApplication(argc, argv);
+    app->setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
+
+#ifdef KIVRA_HAVE_SPLASH
+    auto *splashscreen = new UcSplashScreen();
+    splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    splashscreen->show();
+    QTimer::singleShot(2000, splashscreen, [splashscreen] { splashscreen->closeScreen(); });
+#endif
+
+    auto *main = new kivra::MainWindow();
+
+    auto *translator = new QTranslator(app);
+    const QString locale = QLocale::system().name();
+    const QString path = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    translator->load(QStringLiteral("qtbase_%1").arg(locale), path);
+    app->installTranslator(translator);
+
+    // Until the start page exists the main window shows itself.
+    main->show();
+
+    const int status = app->exec();
+    RunThread::waitForAll();
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    kivraInitResources();
-    detectos::rescueUnreadableSettings();
-    detectos().writeIni();
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("KiVra Kod Editörü"));
-    w.resize(1200, 800);
-    w.show();
-    return app.exec();
+    try {
+        return start(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "başlatma hatası\n");
+        return 1;
+    }
 }

@@ -1,0 +1,291 @@
+#pragma once
+// The main window and everything of its module: the action log, the run
+// button, the editor every tab holds, the logged left menu and the logged
+// action.
+//
+// The main window is the hub of the program: the other windows hold it as
+// their parent and reach the current editor, the tab container, the error
+// console, the status bar and the sign-in token through its members, which
+// are public for that reason.
+#include "Components/LeftMenu/Menus/leftmenu.h"
+#include "configuration.h"
+#include "kivra_editorbase.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+class QMenuBar;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QVBoxLayout;
+
+class CodeView;
+class TabMenu;
+class UcChatBotView;
+class UserLabel;
+class LoginWindow;
+class writeLog;
+class error_outputs_to_db;
+class RecentManager;
+class UI_Exam;
+namespace errorconsole {
+class ErrorConsole;
+}
+namespace tabwidget {
+class TabWidget;
+}
+namespace toolbar {
+class ToolBar;
+}
+
+namespace kivra {
+
+class MainWindow;
+
+// ---------------------------------------------------------------- module values
+
+// The operating system's name as the platform reports it ("Linux", "Windows").
+extern const QString plt;
+// This start's action-log file; empty until the main window names it.
+extern QString file_to_write;
+// The one main window; null until it is being built.
+extern QPointer<MainWindow> main_pointer;
+// Badge-timer ticks (one per second) between two refreshes of the exam badge.
+constexpr int DURATION_INT = 180;
+
+// ------------------------------------------------------------------ action log
+
+// The machine id: the low 40 bits of the machine's hardware address.
+quint64 generate_system_id();
+// Creates the log folder and names this start's file (no file is created).
+QString initialize_log();
+// Appends one record to the action log and, while an exam runs, to the exam
+// log. `filestr`: the default empty text adds no "file" member, none
+// (std::nullopt) adds "file": null. `error_grid_info`: the default JSON text
+// "" adds no "hata listesi" member; anything else is added as it is.
+void logfunc(const QString &input_message, const std::optional<QString> &filestr = QString(""),
+             const nlohmann::ordered_json &error_grid_info = "", MainWindow *parent = nullptr);
+
+// Appends one record to a JSON array file laid out as the action log is.
+// `separatorWhenSmall` false: the separator goes in whenever the file existed
+// (the action log); true: only when the file, less its "]", is longer than
+// "[\n" plus one byte (the exam log the exam window starts as "[\n]").
+// A file that does not end in "]" is kept beside as "<name>.bad" and a new
+// array is started, so a damaged log is never damaged further.
+void appendRecord(const QString &path, const nlohmann::ordered_json &record, bool examRule);
+
+// The clock of the action log; tests fix it (an empty function restores the
+// real one).
+QDateTime logClock();
+void setLogClock(std::function<QDateTime()> clock);
+
+// The texts of the action log's time stamps (milliseconds, truncated).
+QString logFileTime(const QDateTime &t);   // 2021_03_05-14_07_09.042
+QString logRecordTime(const QDateTime &t); // 2021-03-05T14:07:09.042
+
+// ------------------------------------------------------------------- run button
+
+// The round run button of the header.
+class HoverButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit HoverButton(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// ---------------------------------------------------------------- logged menus
+
+// The left help menu, with a record for every activated help category.
+class UcLMMenus : public leftmenu::UcLMMenus {
+    Q_OBJECT
+public:
+    explicit UcLMMenus(MainWindow *main = nullptr, QWidget *parent = nullptr);
+    void MenuActionClick(const QString &jsonFile, int index, bool clean) override;
+
+    MainWindow *main;
+};
+
+// An action that writes "Eylem: " and its text each time it is triggered
+// (none for "Aç").
+class QAction : public ::QAction {
+    Q_OBJECT
+public:
+    explicit QAction(MainWindow *a = nullptr, const QString &b = QString(), QObject *parent = nullptr);
+    QAction(MainWindow *a, const QIcon &icon, const QString &b, QObject *parent);
+    void log_action(const QString &extra = QString());
+
+    MainWindow *a;
+};
+
+// ----------------------------------------------------------------- the editor
+
+// The editor every tab holds: the code editor with the action-log records of
+// key presses, pastes, drops and chosen completions, the error marks cleared
+// on every key, and the help menu's new-page rule for dropped snippets.
+class CodeEditor : public EditorBase {
+    Q_OBJECT
+public:
+    explicit CodeEditor(QWidget *parent = nullptr, writeLog *logAndInd = nullptr, UcLMMenus *menus = nullptr);
+
+    void paste() override;
+    void move_cursor_to_end();
+    void messenger(const QString &string);
+    void newPageWarningShow();
+
+    // The name the action log gives a key press (before the Ctrl+V rule).
+    static QString keyName(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+
+    writeLog *logAndInd;
+    QPointer<UcLMMenus> menus;
+    // The main window, kept from the widget parent at construction; it stays
+    // so after the tab container has taken the editor.
+    QPointer<MainWindow> parent;
+    QPointer<QMessageBox> warningMes;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+};
+
+// ---------------------------------------------------------------- main window
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // --- state and slots
+    void timerTimeout();
+    void setExamImage();
+    int getCount();
+    void UserLoginClick(const QString &i = QString());
+    void initUI(MainWindow *MainWindow);
+    void LogoClick();
+    void closeChatBotView(QMouseEvent *event = nullptr);
+    void changeToolbarButtonActive(bool activeState);
+    void errorMoved(int pos, int index);
+    void tabChanged();
+    // Drops the stored errors of an editor whose tab has been removed.
+    void tabClosed(CodeEditor *closed);
+    void closeErrorConsole();
+    // Closes the current editor tab, never the window.
+    void close();
+    void undo();
+    void redo();
+    void zoomIn();
+    void zoomOut();
+    void removeItemClick();
+
+    // Open exams among `exams` at the local time `now` (started_at null,
+    // start strictly before, due strictly after).
+    static int countOpenExams(const nlohmann::ordered_json &exams, const std::function<QDateTime()> &now);
+    // "2021-05-03T14:30:00" or "2021-05-03 14:30:00" as a local date-time;
+    // an invalid QDateTime when the text does not read.
+    static QDateTime readExamTime(const QString &text);
+
+    // --- commands (kivra_commands.cpp)
+    void new_();
+    void open(std::optional<int> starter = std::nullopt, const QString &getPath = QString());
+    void openFile(const QString &filePath);
+    // True when the text reached its file.
+    bool save();
+    bool saveAs();
+    void saveAsExample();
+    void onPrint();
+    void history();
+    void onClickRecentItem(const QString &filePath);
+    void loadRecents();
+    void showSettings();
+    void showPackage();
+    void showLicense();
+    void showHelp();
+    void help();
+    void sendCloud();
+    void installCloud();
+    void sendTeacher();
+    void kivraBox();
+    void interpreter();
+    void terminal();
+    void run();
+    void onSearch();
+    void refresh(CodeEditor *textPad = nullptr);
+    void centerOnScreen();
+    void log_messenger(const QString &some_info);
+    void control();
+    void exams();
+    void fetchExams();
+
+    // Where the save-as dialog asks; tests replace it (an empty text cancels).
+    static void setSaveAsPicker(std::function<QString(QWidget *, const QString &)> picker);
+
+    // --- members, in the order construction makes them
+    QString token;                 // null while signed out
+    QPointer<UI_Exam> ExamWindow;  // the open exam window
+    QString openExam;              // null while no exam window is open
+    nlohmann::ordered_json examList = nlohmann::ordered_json::array();
+    int exCount = 0;
+    QString falseDataBase = QStringLiteral("");
+    int activeErrorCount = 0;
+    int previousErrorCount = 0;
+    HoverButton *btnRun = nullptr;
+    QHBoxLayout *hBoxLayout = nullptr;
+    LoginWindow *loginWindow = nullptr;
+    std::unique_ptr<Configuration> c;
+    QString log;
+    QMenuBar *header = nullptr;
+    QVBoxLayout *vBoxLayout = nullptr;
+    QLabel *lbl_img_logo = nullptr;
+    TabMenu *tab_widget = nullptr;
+    UserLabel *lbl_exam = nullptr;
+    QLabel *lbl_exam_text = nullptr;
+    UserLabel *lbl_img_user = nullptr;
+    QHBoxLayout *hBoxLayout2 = nullptr;
+    QSplitter *splitter = nullptr;
+    QSplitter *splitterV = nullptr;
+    tabwidget::TabWidget *notebook = nullptr;
+    CodeView *codeView = nullptr;
+    UcLMMenus *menus = nullptr;
+    UcChatBotView *chatbotview = nullptr;
+    QPointer<CodeEditor> textPad;
+    errorconsole::ErrorConsole *errorConsole = nullptr;
+    QLabel *label_robot = nullptr;
+    writeLog *logAndInd = nullptr;
+    toolbar::ToolBar *toolbar = nullptr;
+    QStatusBar *statusBar = nullptr;
+    error_outputs_to_db *errorToDb = nullptr;
+    RecentManager *rm = nullptr;
+    int time_left_int = DURATION_INT;
+    QTimer *timer = nullptr;
+    QString removeItemPath;
+
+    // The picture resource the badge shows now (for tests and the look).
+    QString examImage;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<CodeView> m_codeView;
+    std::unique_ptr<writeLog> m_logAndInd;
+    std::unique_ptr<error_outputs_to_db> m_errorToDb;
+    std::shared_ptr<RecentManager> m_rm;
+};
+
+} // namespace kivra

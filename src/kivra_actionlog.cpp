@@ -1,0 +1,180 @@
+// The action log: one JSON array per start of the program, one record per
+// learner action, and the same records in the exam log while an exam runs.
+#include "Components/ExamProcesses/examwindow.h"
+#include "kivra.h"
+#include "machineid.h"
+#include "tabwidget.h"
+#include "textrules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <cstdio>
+#include <stdexcept>
+
+namespace kivra {
+
+namespace {
+std::function<QDateTime()> &clockRef()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QString osName()
+{
+    const QString k = QSysInfo::kernelType();
+    if (k == QLatin1String("linux"))
+        return QStringLiteral("Linux");
+    if (k == QLatin1String("winnt"))
+        return QStringLiteral("Windows");
+    if (k == QLatin1String("darwin"))
+        return QStringLiteral("Darwin");
+    return k;
+}
+
+[[noreturn]] void fail(const QString &what, const QFile &f)
+{
+    throw std::runtime_error((what + QStringLiteral(" ") + f.fileName() + QStringLiteral(": ") + f.errorString())
+                                 .toStdString());
+}
+
+// Keeps a damaged log beside under a free name ending in ".bad".
+void setAside(const QString &path)
+{
+    QString target = path + QStringLiteral(".bad");
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = path + QLatin1Char('.') + QString::number(n) + QStringLiteral(".bad");
+    QFile f(path);
+    if (!f.rename(target))
+        fail(QStringLiteral("bozuk kayıt dosyası kenara alınamadı"), f);
+}
+} // namespace
+
+const QString plt = osName();
+QString file_to_write = QStringLiteral("");
+QPointer<MainWindow> main_pointer;
+
+QDateTime logClock()
+{
+    const auto &clock = clockRef();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+void setLogClock(std::function<QDateTime()> clock)
+{
+    clockRef() = std::move(clock);
+}
+
+QString logFileTime(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz"));
+}
+
+QString logRecordTime(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
+}
+
+quint64 generate_system_id()
+{
+    return machineid::machineId();
+}
+
+QString initialize_log()
+{
+    Configuration c;
+    const QString stamp = logFileTime(logClock());
+    QString home = Configuration::getHomeDir();
+    if (home.endsWith(QLatin1Char('/')))
+        home.chop(1);
+    // An absolute folder in the settings stands for itself.
+    const QString folder = QDir::cleanPath(QDir(home).filePath(c.getLogFolder()));
+    QDir().mkpath(folder); // an existing folder or one that cannot be made is no error here
+    file_to_write = folder + QLatin1Char('/') + QString::number(generate_system_id()) + QLatin1Char('-') + stamp
+                    + QStringLiteral(".json");
+    return file_to_write;
+}
+
+void appendRecord(const QString &path, const nlohmann::ordered_json &record, bool examRule)
+{
+    bool existed = QFileInfo::exists(path);
+    if (existed) {
+        // Append only to a file whose last byte closes the array.
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("kayıt dosyası okunamadı"), f);
+        const qint64 size = f.size();
+        char last = 0;
+        const bool closed = size > 0 && f.seek(size - 1) && f.getChar(&last) && last == ']';
+        f.close();
+        if (!closed) {
+            setAside(path);
+            existed = false;
+        }
+    }
+    if (!existed) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("[\n]", 3) != 3)
+            fail(QStringLiteral("kayıt dosyası oluşturulamadı"), f);
+    }
+    qint64 cut = 0;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadWrite))
+            fail(QStringLiteral("kayıt dosyası açılamadı"), f);
+        cut = f.size() - 1;
+        if (!f.resize(cut))
+            fail(QStringLiteral("kayıt dosyası kısaltılamadı"), f);
+    }
+    QByteArray out;
+    if (examRule ? cut > 3 : existed)
+        out += ",\n";
+    out += textrules::jsonDumps(record, 4, textrules::JsonAscii::Raw);
+    out += ']';
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(out) != out.size())
+        fail(QStringLiteral("kayıt dosyasına yazılamadı"), f);
+}
+
+void logfunc(const QString &input_message, const std::optional<QString> &filestr,
+             const nlohmann::ordered_json &error_grid_info, MainWindow *parent)
+{
+    // The writer is called from key handlers and menus: nothing may escape.
+    try {
+        MainWindow *w = main_pointer.data();
+        if (!w || !w->notebook || !w->notebook->textPad)
+            return;
+        CodeEditor *textPad = w->notebook->textPad;
+        Configuration c;
+        if (c.getLogEnabled() == QLatin1String("False") && c.getExamLogEnabled() == QLatin1String("False"))
+            return;
+        const QString text = textPad->text();
+        const int totalchars = textrules::codePointCount(text);
+        const int totallines = textPad->lines();
+        nlohmann::ordered_json record;
+        record["MachineId"] = QString::number(generate_system_id()).toStdString();
+        record["time"] = logRecordTime(logClock()).toStdString();
+        record["action"] = input_message.toStdString();
+        record["totalchars"] = totalchars;
+        record["totallines"] = totallines;
+        if (c.getLogEnabled() == QLatin1String("True")) {
+            if (!filestr)
+                record["file"] = nullptr;
+            else if (!filestr->isEmpty())
+                record["file"] = filestr->toStdString();
+            if (!(error_grid_info.is_string() && error_grid_info.get<std::string>().empty()))
+                record["hata listesi"] = error_grid_info;
+            appendRecord(file_to_write, record, false);
+        }
+        if (c.getExamLogEnabled() == QLatin1String("True") && parent && parent->ExamWindow
+            && parent->ExamWindow->isStarted)
+            appendRecord(parent->ExamWindow->file_to_write, record, true);
+    } catch (const std::exception &e) {
+        std::fprintf(stdout, "Eylem kaydı yazılamadı: %s\n", e.what());
+        std::fflush(stdout);
+    }
+}
+
+} // namespace kivra
