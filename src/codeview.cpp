@@ -103,7 +103,7 @@ void CodeView::gotoPos()
     kivra::CodeEditor *textPad = notebook ? notebook->textPad.data() : nullptr;
     if (row >= 0 && row < linenumbers.size() && textPad) {
         const int linenumber = linenumbers.at(row) - 1;
-        textPad->setCursorPosition(linenumber, textPad->lineLength(linenumber) - 1);
+        textPad->setCursorPosition(linenumber, textPad->QsciScintilla::lineLength(linenumber) - 1);
         textPad->setFocus();
     }
     clearSelection();

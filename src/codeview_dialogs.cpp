@@ -1,38 +1,40 @@
-// The result dialogs of the dead-code and style checks, in their least form
-// until the code checks are built: a dialog that says the check is not
-// available yet. The code-check module replaces this file.
+// The result dialogs that the outline opens for the current editor: the
+// dead-code list and the style list of the code checks.
 #include "codeview.h"
+#include "dialog_results.h"
+#include "kivra.h"
+#include "tabwidget.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QPointer>
 
 namespace {
-QDialog *resultDialog(const QString &title, const QPoint &at)
+// Saves the dialog's own editor (made current first, since the save command
+// saves the current one); its file name afterwards, or a null text when its
+// tab is gone.
+dialog::SaveEditor saverFor(kivra::MainWindow *w, kivra::CodeEditor *textPad)
 {
-    auto *d = new QDialog(nullptr);
-    d->setWindowTitle(title);
-    d->setGeometry(at.x(), at.y(), 400, 300);
-    auto *layout = new QVBoxLayout(d);
-    auto *text = new QLabel(QStringLiteral("Bu denetim henüz kullanılamıyor."), d);
-    text->setAlignment(Qt::AlignCenter);
-    auto *ok = new QPushButton(QStringLiteral("Tamam"), d);
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    layout->addWidget(text);
-    layout->addWidget(ok);
-    d->show();
-    return d;
+    QPointer<kivra::MainWindow> window(w);
+    QPointer<kivra::CodeEditor> editor(textPad);
+    return [window, editor]() -> QString {
+        if (!window || !editor || !window->notebook)
+            return QString();
+        const int i = window->notebook->indexOf(editor);
+        if (i < 0)
+            return QString();
+        if (window->notebook->currentIndex() != i)
+            window->notebook->setCurrentIndex(i);
+        window->save();
+        return editor ? editor->filename : QString();
+    };
 }
 } // namespace
 
-QDialog *CodeView::createDeadCodeDialog(kivra::CodeEditor *)
+QDialog *CodeView::createDeadCodeDialog(kivra::CodeEditor *textPad)
 {
-    return resultDialog(QStringLiteral("Ölü Kod Listesi"), pos() + QPoint(300, 400));
+    return new dialog::FindDeadCodeDialog(textPad, textPad->filename, pos(), saverFor(mainWindow, textPad));
 }
 
-QDialog *CodeView::createStyleCheckDialog(kivra::CodeEditor *)
+QDialog *CodeView::createStyleCheckDialog(kivra::CodeEditor *textPad)
 {
-    return resultDialog(QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"),
-                        pos() + QPoint(200, 0));
+    return new dialog::PyCodeCheckerDialog(textPad, textPad->filename, pos(), saverFor(mainWindow, textPad));
 }

@@ -13,10 +13,7 @@
 #include "tabwidget.h"
 #include "textrules.h"
 
-#if __has_include("Components/StartPage/recentmanager.h")
 #include "Components/StartPage/recentmanager.h"
-#define KIVRA_HAVE_RECENTS 1
-#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,7 +90,7 @@ void QAction::log_action(const QString &)
 // ================================================================= CodeEditor
 
 CodeEditor::CodeEditor(QWidget *parent_, writeLog *logAndInd_, UcLMMenus *menus_)
-    : EditorBase(parent_), logAndInd(logAndInd_), menus(menus_)
+    : codeeditor::CodeEditor(parent_), logAndInd(logAndInd_), menus(menus_)
 {
     parent = qobject_cast<MainWindow *>(QObject::parent());
 }
@@ -134,7 +131,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     int line = 0, index = 0;
     getCursorPosition(&line, &index);
     const QPair<int, int> prev(line, index);
-    EditorBase::keyPressEvent(event);
+    codeeditor::CodeEditor::keyPressEvent(event);
     getCursorPosition(&line, &index);
     const QPair<int, int> now(line, index);
     if (logAndInd)
@@ -158,7 +155,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 void CodeEditor::paste()
 {
-    EditorBase::paste();
+    codeeditor::CodeEditor::paste();
     logfunc(QStringLiteral("Yapıştır: ") + QApplication::clipboard()->text(), QString(""), "", parent);
 }
 
@@ -179,7 +176,7 @@ void CodeEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void CodeEditor::dropEvent(QDropEvent *event)
 {
-    EditorBase::dropEvent(event);
+    QsciScintilla::dropEvent(event);
     const QString action = QStringLiteral("Sürükle: ") + event->mimeData()->text();
     move_cursor_to_end();
     logfunc(action, QString(""), "", parent);
@@ -212,7 +209,7 @@ void CodeEditor::newPageWarningShow()
                                 "için <b> yeni bir sayfa</b> oluşturup o sayfaya <b>sürükleyebilirsiniz.</b>"));
     QString family = QStringLiteral("Segoe UI");
     try {
-        family = c->getEditorFont();
+        family = c.getEditorFont();
     } catch (const SettingsError &) {
     }
     box->setFont(QFont(family, historyMenuFontSizeOr(10) + 6));
@@ -248,10 +245,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     main_pointer = this;
     initUI(this);
     centerOnScreen();
-#ifdef KIVRA_HAVE_RECENTS
     m_rm = std::make_shared<RecentManager>();
     rm = m_rm.get();
-#endif
     loginWindow = new LoginWindow(this, lbl_img_user);
     loginWindow->readToken();
     setExamImage();
@@ -263,6 +258,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    // Nothing may reach this window while its parts go: the tabs stop
+    // reporting, and the editors (this window's children) forget it.
+    if (notebook)
+        QObject::disconnect(notebook, nullptr, nullptr, nullptr);
+    for (codeeditor::CodeEditor *editor : findChildren<codeeditor::CodeEditor *>())
+        editor->mainWindow = nullptr;
     if (main_pointer == this)
         main_pointer = nullptr;
 }
@@ -428,6 +429,45 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------- what editors ask of it
+
+QTabWidget *MainWindow::hostNotebook()
+{
+    return notebook;
+}
+
+QStatusBar *MainWindow::hostStatusBar()
+{
+    return statusBar;
+}
+
+QWidget *MainWindow::hostWindow()
+{
+    return this;
+}
+
+void MainWindow::hostRefresh(QWidget *editor)
+{
+    try {
+        refresh(qobject_cast<CodeEditor *>(editor));
+    } catch (const std::exception &e) {
+        std::printf("refresh: %s\n", e.what());
+        std::fflush(stdout);
+    }
+}
+
+void MainWindow::hostCodeViewUpdate(const QString &text)
+{
+    if (codeView)
+        codeView->updateCodeView(CodeView::makeDictForCodeView(text));
+}
+
+void MainWindow::hostOnCode()
+{
+    if (codeView)
+        codeView->onCode();
 }
 
 // -------------------------------------------------------------- exam badge
@@ -609,10 +649,8 @@ void MainWindow::zoomOut()
 
 void MainWindow::removeItemClick()
 {
-#ifdef KIVRA_HAVE_RECENTS
     if (rm)
         rm->removeItem(removeItemPath);
-#endif
     loadRecents();
 }
 

@@ -9,7 +9,8 @@
 // are public for that reason.
 #include "Components/LeftMenu/Menus/leftmenu.h"
 #include "configuration.h"
-#include "kivra_editorbase.h"
+#include "codeeditor.h"
+#include "editorhost.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -136,14 +137,14 @@ public:
 // The editor every tab holds: the code editor with the action-log records of
 // key presses, pastes, drops and chosen completions, the error marks cleared
 // on every key, and the help menu's new-page rule for dropped snippets.
-class CodeEditor : public EditorBase {
+class CodeEditor : public codeeditor::CodeEditor {
     Q_OBJECT
 public:
     explicit CodeEditor(QWidget *parent = nullptr, writeLog *logAndInd = nullptr, UcLMMenus *menus = nullptr);
 
     void paste() override;
     void move_cursor_to_end();
-    void messenger(const QString &string);
+    void messenger(const QString &string) override;
     void newPageWarningShow();
 
     // The name the action log gives a key press (before the Ctrl+V rule).
@@ -164,7 +165,7 @@ protected:
 
 // ---------------------------------------------------------------- main window
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
 public:
     MainWindow();
@@ -230,6 +231,14 @@ public:
     void control();
     void exams();
     void fetchExams();
+
+    // --- what the editors ask of their window
+    QTabWidget *hostNotebook() override;
+    QStatusBar *hostStatusBar() override;
+    QWidget *hostWindow() override;
+    void hostRefresh(QWidget *editor) override;
+    void hostCodeViewUpdate(const QString &text) override;
+    void hostOnCode() override;
 
     // Where the save-as dialog asks; tests replace it (an empty text cancels).
     static void setSaveAsPicker(std::function<QString(QWidget *, const QString &)> picker);

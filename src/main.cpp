@@ -2,15 +2,12 @@
 // event loop. Any failure of a start-up step ends the start with its text on
 // standard error and exit status 1.
 #include "Components/DetectOs/detectos.h"
+#include "Components/SplashScreen/splashscreen.h"
 #include "configuration.h"
 #include "kivra.h"
 #include "resources.h"
 #include "runthread.h"
 
-#if __has_include("Components/SplashScreen/splashscreen.h")
-#include "Components/SplashScreen/splashscreen.h"
-#define KIVRA_HAVE_SPLASH 1
-#endif
 
 #include <QApplication>
 #include <QFile>
@@ -86,12 +83,10 @@ int start(int &argc, char **argv)
     auto *app = new QApplication(argc, argv);
     app->setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
 
-#ifdef KIVRA_HAVE_SPLASH
     auto *splashscreen = new UcSplashScreen();
     splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     splashscreen->show();
     QTimer::singleShot(2000, splashscreen, [splashscreen] { splashscreen->closeScreen(); });
-#endif
 
     auto *main = new kivra::MainWindow();
 

@@ -9,7 +9,7 @@ writeLog::writeLog(const QString &data_folder, errorconsole::ErrorConsole *conso
 {
 }
 
-void writeLog::newErrorConsole(QWidget *textPad)
+void writeLog::newErrorConsole(QsciScintilla *textPad)
 {
     if (textPad && errDict.contains(textPad) && !errDict.value(textPad).empty())
         splitterV->setSizes({500, 214});
@@ -17,12 +17,12 @@ void writeLog::newErrorConsole(QWidget *textPad)
         splitterV->setSizes({714, 0});
 }
 
-void writeLog::removeError(QWidget *textPad)
+void writeLog::removeError(QsciScintilla *textPad)
 {
     errDict.remove(textPad);
 }
 
-void writeLog::closePressed(QWidget *textPad)
+void writeLog::closePressed(QsciScintilla *textPad)
 {
     if (!errDict.contains(textPad))
         return;
@@ -31,9 +31,9 @@ void writeLog::closePressed(QWidget *textPad)
     splitterV->setSizes({714, 0});
 }
 
-void writeLog::clearIndıcator(QWidget *textPad)
+void writeLog::clearIndıcator(QsciScintilla *textPad)
 {
     errorConsole->closeTab(textPad);
 }
 
-void writeLog::updateLines(QWidget *, QPair<int, int>, QPair<int, int>) {}
+void writeLog::updateLines(QsciScintilla *, QPair<int, int>, QPair<int, int>) {}

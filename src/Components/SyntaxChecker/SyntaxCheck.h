@@ -11,7 +11,7 @@
 #include <QString>
 
 class QSplitter;
-class QWidget;
+class QsciScintilla;
 namespace errorconsole {
 class ErrorConsole;
 class PushButton;
@@ -24,15 +24,15 @@ public:
 
     // Shows the stored diagnostics of `textPad` and opens the console, or
     // empties and closes it.
-    void newErrorConsole(QWidget *textPad);
-    void removeError(QWidget *textPad);
-    void closePressed(QWidget *textPad);
-    void clearIndıcator(QWidget *textPad);
-    void updateLines(QWidget *textPad, QPair<int, int> prev_position, QPair<int, int> position);
+    void newErrorConsole(QsciScintilla *textPad);
+    void removeError(QsciScintilla *textPad);
+    void closePressed(QsciScintilla *textPad);
+    void clearIndıcator(QsciScintilla *textPad);
+    void updateLines(QsciScintilla *textPad, QPair<int, int> prev_position, QPair<int, int> position);
 
     QString parentdir;
     errorconsole::ErrorConsole *errorConsole;
     QSplitter *splitterV;
     errorconsole::PushButton *closeButton;
-    QHash<QWidget *, DiagnosticList> errDict;
+    QHash<QsciScintilla *, DiagnosticList> errDict;
 };
