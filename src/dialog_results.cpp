@@ -4,15 +4,12 @@
 #include "deadcodechecker.h"
 #include "pycodechecker.h"
 #include "pythontool.h"
+#include "widgets.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QListWidgetItem>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace dialog {
@@ -21,31 +18,6 @@ const char *const editorGoneMessage =
     "Bu listenin sekmesi kapatılmış; dosya kaydedilmedi ve yeniden denetlenmedi.";
 
 namespace {
-
-// The look of the shared styled widgets comes from the application's style
-// sheet through these object names.
-QLabel *whiteLabel()
-{
-    auto *l = new QLabel;
-    l->setObjectName(QStringLiteral("widgetWhiteLabel"));
-    return l;
-}
-
-QListWidget *listWidget()
-{
-    auto *w = new QListWidget;
-    w->setObjectName(QStringLiteral("widgetListWidget"));
-    w->verticalScrollBar()->setObjectName(QStringLiteral("widgetVerticalScrollBar"));
-    w->horizontalScrollBar()->setObjectName(QStringLiteral("widgetHorizontalScrollBar"));
-    return w;
-}
-
-QPushButton *pushButton(const QString &text)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QStringLiteral("widgetPushButton"));
-    return b;
-}
 
 QString baseName(const QString &path)
 {
@@ -112,13 +84,13 @@ FindDeadCodeDialog::FindDeadCodeDialog(QsciScintilla *textPad, const QString &fi
 void FindDeadCodeDialog::initUI()
 {
     auto *layout = new QVBoxLayout;
-    label = whiteLabel();
+    label = new widgets::WhiteLabel;
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
-    listWidget = dialog::listWidget();
+    listWidget = new widgets::ListWidget;
     layout->addWidget(listWidget);
     auto *buttons = new QHBoxLayout;
-    okButton = pushButton(QStringLiteral("Tamam"));
+    okButton = new widgets::PushButton(QStringLiteral("Tamam"));
     connect(okButton, &QPushButton::clicked, this, [this] { onClose(); });
     buttons->addWidget(okButton);
     layout->addLayout(buttons);
@@ -196,14 +168,14 @@ PyCodeCheckerDialog::PyCodeCheckerDialog(QsciScintilla *textPad, const QString &
 void PyCodeCheckerDialog::initUI()
 {
     auto *layout = new QVBoxLayout;
-    label = whiteLabel();
+    label = new widgets::WhiteLabel;
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
-    listWidget = dialog::listWidget();
+    listWidget = new widgets::ListWidget;
     layout->addWidget(listWidget);
     auto *buttons = new QHBoxLayout;
-    updateButton = pushButton(QStringLiteral("Kaydet + Güncelle"));
-    okButton = pushButton(QStringLiteral("Tamam"));
+    updateButton = new widgets::PushButton(QStringLiteral("Kaydet + Güncelle"));
+    okButton = new widgets::PushButton(QStringLiteral("Tamam"));
     connect(updateButton, &QPushButton::clicked, this, [this] { update(); });
     connect(okButton, &QPushButton::clicked, this, [this] { onClose(); });
     buttons->addWidget(updateButton);

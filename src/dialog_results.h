@@ -18,6 +18,8 @@
 //   origin    the outline object's position;
 //   save      saves that same editor and returns its file name afterwards,
 //             or a null text when the editor's tab is gone.
+#include "widgets.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
@@ -25,9 +27,6 @@
 #include <QStringList>
 #include <functional>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QsciScintilla;
 
 namespace dialog {
@@ -43,9 +42,9 @@ public:
     QPointer<QsciScintilla> textPad;
     QString filename;
     SaveEditor save;
-    QLabel *label = nullptr;           // object name "widgetWhiteLabel"
-    QListWidget *listWidget = nullptr; // object name "widgetListWidget"
-    QPushButton *okButton = nullptr;   // "Tamam", object name "widgetPushButton"
+    widgets::WhiteLabel *label = nullptr;
+    widgets::ListWidget *listWidget = nullptr;
+    widgets::PushButton *okButton = nullptr; // "Tamam"
     // Per report line: the line field (".12") and the message part (" unused
     // ..."); one entry more than the list has rows.
     QStringList lineNumberList;
@@ -72,10 +71,10 @@ public:
     QPointer<QsciScintilla> textPad;
     QString filename;
     SaveEditor save;
-    QLabel *label = nullptr;
-    QListWidget *listWidget = nullptr;
-    QPushButton *updateButton = nullptr; // "Kaydet + Güncelle"
-    QPushButton *okButton = nullptr;     // "Tamam"
+    widgets::WhiteLabel *label = nullptr;
+    widgets::ListWidget *listWidget = nullptr;
+    widgets::PushButton *updateButton = nullptr; // "Kaydet + Güncelle"
+    widgets::PushButton *okButton = nullptr;     // "Tamam"
     QStringList lineList;
     QStringList cursorList;
     QStringList textList;
