@@ -65,7 +65,7 @@ int wholeNumberSetting(const std::function<QString()> &read, const char *operati
     try {
         return Configuration::toWholeNumber(read());
     } catch (const SettingsError &e) {
-        printLine(QStringLiteral("%1: %2 (%3 kullanılıyor)")
+        printLine(QStringLiteral("%1: %2 (using %3)")
                       .arg(QString::fromLatin1(operation), e.text(), QString::number(fallback)));
         return fallback;
     }
@@ -390,7 +390,7 @@ QString CodeEditor::codeFontFamily()
     } catch (const SettingsError &e) {
         if (!m_fontFallbackReported) {
             m_fontFallbackReported = true;
-            printLine(QStringLiteral("Load Editor Font Error: %1 (%2 kullanılıyor)")
+            printLine(QStringLiteral("Load Editor Font Error: %1 (using %2)")
                           .arg(e.text(), QString::fromLatin1(kDefaultCodeFont)));
         }
         return QString::fromLatin1(kDefaultCodeFont);

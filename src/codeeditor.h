@@ -8,6 +8,27 @@
 // The main window builds every editor as its own subclass (`kivra::CodeEditor`)
 // and passes itself as the parent; it implements `EditorHost` (editorhost.h),
 // through which the editor reaches the tabs, the status bar and the outline.
+//
+// For that subclass:
+// - Construct the base with the main window as parent; the whole set-up has
+//   run when the base constructor returns (`c` exists from its start).
+// - Override `messenger(text)` to write the action-log record: every
+//   completion picked in the editor arrives there, also from the completion
+//   sources made while the base was being constructed.
+// - Override `paste()` (call `CodeEditor::paste()` first); the menu entry
+//   "Yapıştır" reaches the override.
+// - An own `keyPressEvent` calls `CodeEditor::keyPressEvent(event)` first
+//   (Ctrl+K is handled there).
+// - Keep the main window in your own member `parent` if you need it; the help
+//   page's dialog takes its parent from `mainWindow->hostWindow()`.
+// Members named like inherited functions keep their names: `lexer` (the
+// widget's accessor is `QsciScintilla::lexer()`) and `font` (the widget's own
+// font is `QWidget::font()`).
+//
+// Building an editor reads the settings file: a file that cannot be parsed at
+// all makes the constructor throw the settings store's SettingsReadError;
+// missing or malformed size, tab and font settings fall back to 16, 6 and
+// "Consolas" with one printed line each.
 #include "configuration.h"
 #include "editorhost.h"
 

@@ -32,6 +32,8 @@ private slots:
             QString title, pageTitle, dialogTitle, objectName, buttonText;
             QUrl url;
             QSize minimum;
+            QPoint offset;
+            QWidget *mainWindow = nullptr;
             bool loaded = false, modal = false, closed = false;
         } seen;
         QTimer poll;
@@ -50,6 +52,8 @@ private slots:
                 seen.objectName = dialog->objectName();
                 seen.minimum = dialog->minimumSize();
                 seen.modal = dialog->isModal();
+                seen.mainWindow = dialog->mainWindow;
+                seen.offset = dialog->pos() - host.pos();
                 if (auto *button = dialog->findChild<QPushButton *>())
                     seen.buttonText = button->text();
                 QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { seen.loaded = ok; });
@@ -72,9 +76,14 @@ private slots:
         QCOMPARE(seen.objectName, QStringLiteral("GPLWidget"));
         QCOMPARE(seen.buttonText, QStringLiteral("KAPAT"));
         QCOMPARE(seen.minimum, QSize(800, 570));
+        QCOMPARE(seen.mainWindow, static_cast<QWidget *>(&host));
+        QCOMPARE(seen.offset, QPoint(200, 100));
         QVERIFY(!QApplication::activeModalWidget());
         // Nothing of the dialog stays behind.
         QTRY_VERIFY(host.findChildren<GPLDialog *>().isEmpty());
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget *w : tops)
+            QVERIFY(!qobject_cast<GPLDialog *>(w) && !qobject_cast<QWebEngineView *>(w));
     }
 };
 

@@ -6,12 +6,8 @@
 #include <QWebEngineView>
 
 GPLDialog::GPLDialog(QWidget *parent, QWebEngineView *pView_)
-    : QDialog(parent), mainWindow(parent), pView(pView_)
+    : dialog::Dialog(parent, pView_), pView(pView_)
 {
-    // Placed beside the main window, as the program's other dialogs are.
-    if (parent)
-        move(parent->pos() + QPoint(200, 100));
-    resize(500, 400);
     initUI();
 }
 

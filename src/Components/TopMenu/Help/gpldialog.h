@@ -5,13 +5,13 @@
 //
 // A small stand-in until the help dialogs land: it has what the editor needs
 // (title, icon, object name, minimum size, the "KAPAT" button, the placement
-// beside the main window) and nothing else.
-#include <QDialog>
+// of the base dialog) and nothing else.
+#include "dialog.h"
 
 class QPushButton;
 class QWebEngineView;
 
-class GPLDialog : public QDialog {
+class GPLDialog : public dialog::Dialog {
     Q_OBJECT
 public:
     // `pView` is laid out in the dialog, which becomes its owner.
@@ -19,7 +19,6 @@ public:
 
     void initUI();
 
-    QWidget *mainWindow = nullptr;
     QWebEngineView *pView = nullptr;
     QPushButton *closeButton = nullptr;
 };
