@@ -1,0 +1,705 @@
+// test-labels: tools
+// The line-fix suggestion: token alignment, code-line tokens, the joining
+// rules, the ranking of dataset lines and whole suggestions, on small
+// fixture folders and on the seed dataset that ships with the program.
+// A gap is never a text here: a real "-" token (a minus sign) is kept.
+#include "Components/CheckError/alignment.h"
+#include "Components/CheckError/checkError.h"
+#include "Components/CheckError/nearestlines.h"
+#include "Components/CheckError/pytokenize.h"
+#include "tempprogramdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+using alignment::AlignedList;
+using alignment::AlignedToken;
+using checkerror::checkError;
+
+Q_DECLARE_METATYPE(AlignedList)
+
+namespace {
+
+const AlignedToken G = std::nullopt; // a gap
+
+AlignedList al(std::initializer_list<AlignedToken> items) { return AlignedList(items); }
+
+QString showList(const AlignedList &l)
+{
+    QStringList out;
+    for (const auto &t : l)
+        out << (t ? QLatin1Char('\'') + *t + QLatin1Char('\'') : QStringLiteral("<gap>"));
+    return QLatin1Char('[') + out.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+// A program folder with Data/CodeDataset and Data/Python_Words of its own.
+class Folder {
+public:
+    Folder()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("Data/CodeDataset"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("Data/Python_Words"));
+    }
+    QString path() const { return m_dir.path(); }
+    void dataset(const QString &name, const QByteArray &bytes) const { write("Data/CodeDataset/" + name, bytes); }
+    void words(const QString &name, const QByteArray &bytes) const { write("Data/Python_Words/" + name, bytes); }
+    void write(const QString &relative, const QByteArray &bytes) const
+    {
+        QFile f(m_dir.filePath(relative));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The words most fixtures use: the brackets, the quote, a few operators.
+const QByteArray kBasicWords = "print\n(\n)\n,\n\"\n=\n==\n:\n-\n+\n.\n{\n}\nfor\nin\nrange\nif\ninput\n";
+
+std::vector<std::u32string> seedLines()
+{
+    std::vector<std::u32string> lines;
+    const QDir dir(TempProgramDir::sourceDir() + "/data/Data/CodeDataset");
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const std::u32string text = checkerror::decodeDatasetText(f.readAll());
+        checkerror::forEachLine(text, [&](const char32_t *b, size_t n) { lines.emplace_back(b, n); });
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestCheckError : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- alignment -------------------------------------------------------
+
+    void matchScore()
+    {
+        QCOMPARE(alignment::match_score(QStringLiteral("x"), QStringLiteral("x")), 20);
+        QCOMPARE(alignment::match_score(G, G), 20);
+        QCOMPARE(alignment::match_score(QStringLiteral("-"), QStringLiteral("-")), 20);
+        QCOMPARE(alignment::match_score(G, QStringLiteral("x")), -5);
+        QCOMPARE(alignment::match_score(QStringLiteral("a"), QStringLiteral("b")), -5);
+        QCOMPARE(alignment::match_score(QStringLiteral("if"), QStringLiteral("If")), -5);
+        QCOMPARE(alignment::match_score(QStringLiteral("-"), QStringLiteral("x")), -5);
+        // a minus sign is a token, not a gap: against a gap it is a gap cost
+        QCOMPARE(alignment::match_score(QStringLiteral("-"), G), -5);
+        QCOMPARE(alignment::match_score(QString(), G), -5);
+    }
+
+    void zerosRowsAreDistinct()
+    {
+        auto z = alignment::zeros({2, 3});
+        QCOMPARE(z.size(), size_t(2));
+        QCOMPARE(z[0], std::vector<int>({0, 0, 0}));
+        z[0][1] = 7;
+        QCOMPARE(z[1], std::vector<int>({0, 0, 0}));
+    }
+
+    void needle_data()
+    {
+        QTest::addColumn<QStringList>("seq1");
+        QTest::addColumn<QStringList>("seq2");
+        QTest::addColumn<double>("identity");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<AlignedList>("align1");
+        QTest::addColumn<AlignedList>("align2");
+        const QString a = "a", b = "b", x = "x", m = "-";
+        QTest::newRow("equal") << QStringList{"print", "(", "x", ")"} << QStringList{"print", "(", "x", ")"} << 1.0
+                               << 80 << al({"print", "(", "x", ")"}) << al({"print", "(", "x", ")"});
+        QTest::newRow("a/b") << QStringList{a} << QStringList{b} << 0.0 << -5 << al({a}) << al({b});
+        QTest::newRow("xx/x") << QStringList{x, x} << QStringList{x} << 0.5 << 15 << al({x, x}) << al({G, x});
+        QTest::newRow("x/xx") << QStringList{x} << QStringList{x, x} << 0.5 << 15 << al({G, x}) << al({x, x});
+        QTest::newRow("ab/ba") << QStringList{a, b} << QStringList{b, a} << 1.0 / 3 << 10 << al({G, a, b})
+                               << al({b, a, G});
+        QTest::newRow("empty/ab") << QStringList{} << QStringList{a, b} << 0.0 << -10 << al({G, G}) << al({a, b});
+        QTest::newRow("ab/empty") << QStringList{a, b} << QStringList{} << 0.0 << -10 << al({a, b}) << al({G, G});
+        // A minus sign facing a gap is a gap: no identity, gap cost (the
+        // old gap mark "-" counted it as (1.0, 20, [-], [-])).
+        QTest::newRow("minus/empty") << QStringList{m} << QStringList{} << 0.0 << -5 << al({m}) << al({G});
+        // (0.8, 75) where the minus stands against a gap (was (1.0, 100)).
+        QTest::newRow("minus dropped") << QStringList{"x", "=", "a", m, "b"} << QStringList{"x", "=", "a", "b"}
+                                       << 0.8 << 75 << al({"x", "=", "a", m, "b"}) << al({"x", "=", "a", G, "b"});
+        QTest::newRow("minus kept") << QStringList{"x", "=", "a", "b"} << QStringList{"x", "=", "a", m, "b"}
+                                    << 0.8 << 75 << al({"x", "=", "a", G, "b"}) << al({"x", "=", "a", m, "b"});
+    }
+
+    void needle()
+    {
+        QFETCH(QStringList, seq1);
+        QFETCH(QStringList, seq2);
+        const QStringList before1 = seq1, before2 = seq2;
+        const alignment::Result r = alignment::needle(seq1, seq2);
+        QTEST(r.identity, "identity");
+        QTEST(r.score, "score");
+        QFETCH(AlignedList, align1);
+        QFETCH(AlignedList, align2);
+        QVERIFY2(r.align1 == align1, qPrintable(showList(r.align1)));
+        QVERIFY2(r.align2 == align2, qPrintable(showList(r.align2)));
+        QCOMPARE(seq1, before1);
+        QCOMPARE(seq2, before2);
+    }
+
+    void needleOfTwoEmptySequencesFails()
+    {
+        QVERIFY_EXCEPTION_THROWN(alignment::needle({}, {}), alignment::AlignmentError);
+    }
+
+    // On random sequences: the lists without their gaps are the inputs, no
+    // position has two gaps, and the score is the best one (checked against
+    // a plain dynamic programme of our own).
+    void needleOnRandomSequences()
+    {
+        std::mt19937 random(7);
+        const QStringList alphabet{"a", "b", "-", "(", ")", "x"};
+        for (int round = 0; round < 300; ++round) {
+            QStringList s1, s2;
+            for (int k = int(random() % 7); k > 0; --k)
+                s1 << alphabet[int(random() % 6)];
+            for (int k = int(random() % 7); k > 0; --k)
+                s2 << alphabet[int(random() % 6)];
+            if (s1.isEmpty() && s2.isEmpty())
+                continue;
+            const alignment::Result r = alignment::needle(s1, s2);
+            QCOMPARE(r.align1.size(), r.align2.size());
+            QStringList back1, back2;
+            int equal = 0;
+            for (size_t k = 0; k < r.align1.size(); ++k) {
+                QVERIFY(!(alignment::isGap(r.align1[k]) && alignment::isGap(r.align2[k])));
+                if (r.align1[k])
+                    back1 << *r.align1[k];
+                if (r.align2[k])
+                    back2 << *r.align2[k];
+                equal += r.align1[k] == r.align2[k] ? 1 : 0;
+            }
+            QCOMPARE(back1, s1);
+            QCOMPARE(back2, s2);
+            QCOMPARE(r.identity, double(equal) / double(r.align1.size()));
+            std::vector<std::vector<int>> best(size_t(s1.size() + 1), std::vector<int>(size_t(s2.size() + 1)));
+            for (int i = 0; i <= s1.size(); ++i)
+                for (int j = 0; j <= s2.size(); ++j) {
+                    if (i == 0 || j == 0) {
+                        best[size_t(i)][size_t(j)] = -5 * (i + j);
+                        continue;
+                    }
+                    best[size_t(i)][size_t(j)] = std::max({best[size_t(i - 1)][size_t(j - 1)] + (s1[i - 1] == s2[j - 1] ? 20 : -5),
+                                                           best[size_t(i - 1)][size_t(j)] - 5, best[size_t(i)][size_t(j - 1)] - 5});
+                }
+            QCOMPARE(r.score, best[size_t(s1.size())][size_t(s2.size())]);
+        }
+    }
+
+    void water()
+    {
+        const alignment::Result r = alignment::water({"a", "b", "c"}, {"x", "b", "c", "y"});
+        QCOMPARE(r.identity, 1.0);
+        QCOMPARE(r.score, 40);
+        QVERIFY(r.align1 == al({"b", "c"}));
+        QVERIFY(r.align2 == al({"b", "c"}));
+        const alignment::Result gap = alignment::water({"a", "b", "c"}, {"a", "c"});
+        QVERIFY2(gap.align1 == al({"a", "b", "c"}), qPrintable(showList(gap.align1)));
+        QVERIFY2(gap.align2 == al({"a", G, "c"}), qPrintable(showList(gap.align2)));
+        QCOMPARE(gap.score, 35);
+        QVERIFY_EXCEPTION_THROWN(alignment::water({"a"}, {"b"}), alignment::AlignmentError);
+        QVERIFY_EXCEPTION_THROWN(alignment::water({}, {"b"}), alignment::AlignmentError);
+    }
+
+    // ---- code-line tokens --------------------------------------------------
+
+    void checkBalance_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "x = 1" << "x = 1";
+        QTest::newRow("nested") << "a[b(c)d]e" << "a[b(c)d]e";
+        QTest::newRow("crossed") << "(]" << "  ";
+        QTest::newRow("reversed") << ")(" << "  ";
+        QTest::newRow("open") << "((" << "  ";
+        QTest::newRow("inside literal counts") << "print(\"(\")" << "print \" \" ";
+        QTest::newRow("missing close") << "liste = [1, 2)" << "liste =  1, 2 ";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void checkBalance()
+    {
+        QFETCH(QString, line);
+        QTEST(checkError::checkBalance(line), "expected");
+        QCOMPARE(checkError::checkBalance(line).size(), line.size());
+    }
+
+    void token_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        const QString q = "\"";
+        QTest::newRow("string") << "print(\"Merhaba\")" << QStringList{"print", "(", q, "Merhaba", q, ")"};
+        QTest::newRow("unbalanced") << "print(\"Merhaba\"" << QStringList{"print", q, "Merhaba", q};
+        QTest::newRow("open literal") << "print(\"Merhaba)" << QStringList{"print", "(", q, "Merhaba", ")"};
+        QTest::newRow("open literal blank") << "x = \"abc" << QStringList{"x", "=", " ", q, "abc"};
+        QTest::newRow("bracket in literal") << "print(\":)\")" << QStringList{"print", q, ": ", q};
+        QTest::newRow("blanked list") << "liste = [1, 2)" << QStringList{"liste", "=", "1", ",", "2"};
+        QTest::newRow("indent and comment") << "    toplam = a + b  # topla"
+                                            << QStringList{"    ", "toplam", "=", "a", "+", "b", "# topla"};
+        QTest::newRow("other literals") << "print('a', f\"b\", \"\")"
+                                        << QStringList{"print", "(", "'a'", ",", "f\"b\"", ",", "\"\"", ")"};
+        QTest::newRow("comment") << "# yorum" << QStringList{"# yorum"};
+        QTest::newRow("indented comment") << "    # yorum" << QStringList{"# yorum"};
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("blanks") << " \t " << QStringList{};
+        QTest::newRow("triple") << "s = \"\"\"abc\"\"\"" << QStringList{"s", "=", q, "\"\"abc\"\"", q};
+        QTest::newRow("minus") << "range(10, 0, -1)" << QStringList{"range", "(", "10", ",", "0", ",", "-", "1", ")"};
+        QTest::newRow("turkish name") << "sayı = 0b12" << QStringList{"sayı", "=", "0b1", "2"};
+    }
+
+    void token()
+    {
+        QFETCH(QString, line);
+        QTEST(checkError::token(line), "expected");
+    }
+
+    void tokenRefuses_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("open triple") << "s = \"\"\"abc";
+        QTest::newRow("bracket left open") << "x = (  # )";
+        QTest::newRow("bracket closed twice") << "x = \"(\" + )";
+        QTest::newRow("unknown coding") << "# coding: bilinmeyen";
+    }
+
+    void tokenRefuses()
+    {
+        QFETCH(QString, line);
+        QVERIFY_EXCEPTION_THROWN(checkError::token(line), checkerror::TokenizeError);
+    }
+
+    void isUserString()
+    {
+        Folder folder;
+        folder.words("a.txt", "print\n(\n)\n");
+        folder.words("b.txt", "=\r\nlen\rmax\xe2\x80\xa8min\n");
+        checkError c(folder.path());
+        const QString q = "\"";
+        QCOMPARE(c.is_user_string({"print", "(", q, "Merhaba", q, ")"}),
+                 QStringList({"print", "(", q, "_STR_", q, ")"}));
+        QCOMPARE(c.is_user_string({"x", "=", q, "abc", q}), QStringList({"x", "=", q, "_STR_", q}));
+        // the quote is not a known word here: neighbouring quotes mark each other
+        QCOMPARE(c.is_user_string({q, "a", q, q, "b", q}), QStringList({q, "_STR_", "_STR_", "_STR_", "_STR_", q}));
+        // known words stay, also next to a quote; words split at any line break
+        QCOMPARE(c.is_user_string({q, "len", q, "max", "min", q}), QStringList({q, "len", q, "max", "min", q}));
+        QCOMPARE(c.is_user_string({}), QStringList());
+        QCOMPARE(c.knownWords(), QSet<QString>({"print", "(", ")", "=", "len", "max", "min"}));
+    }
+
+    void knownWordsAreExact()
+    {
+        Folder folder;
+        folder.words("w.txt", "print \nIf\n");
+        checkError c(folder.path());
+        const QString q = "\"";
+        QCOMPARE(c.is_user_string({"print", q, "If", q}), QStringList({"_STR_", q, "If", q}));
+        QCOMPARE(c.is_user_string({"Print", q}), QStringList({"_STR_", q}));
+    }
+
+    void emptyWordFolder()
+    {
+        Folder folder;
+        checkError c(folder.path());
+        const QString q = "\"";
+        QCOMPARE(c.is_user_string({"print", "(", q, "a", q, ")"}), QStringList({"print", "_STR_", q, "_STR_", q, "_STR_"}));
+        QVERIFY(c.is_user_defined(al({"print", "x"}), al({"prnt", G})) == al({"prnt", G}));
+    }
+
+    void unreadableWordFile()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        QDir(folder.path()).mkpath("Data/Python_Words/alt");
+        checkError c(folder.path());
+        QVERIFY_EXCEPTION_THROWN(c.is_user_string({"x"}), checkerror::FileReadError);
+    }
+
+    void isUserDefined()
+    {
+        Folder folder;
+        folder.words("w.txt", "print\n(\n)\n-\n");
+        checkError c(folder.path());
+        const QString q = "\"";
+        QVERIFY(c.is_user_defined(al({"print", "(", q, "Dünya", q, ")"}), al({"print", G, q, "_STR_", q, G}))
+                == al({"print", "(", q, "_STR_", q, ")"}));
+        QVERIFY(c.is_user_defined({}, {}).empty());
+        // a gap of the candidate is a gap, whatever the learner has there
+        QVERIFY(c.is_user_defined(al({"print", G, "x"}), al({"prnt", "y", "x"})) == al({"print", G, "x"}));
+        // a known minus sign of the candidate is taken like any known word
+        QVERIFY(c.is_user_defined(al({"a", "-", "b"}), al({"a", G, "b"})) == al({"a", "-", "b"}));
+    }
+
+    // ---- joining ----------------------------------------------------------
+
+    void strTrueData_data()
+    {
+        QTest::addColumn<AlignedList>("tokens");
+        QTest::addColumn<QString>("expected");
+        const QString q = "\"";
+        QTest::newRow("call with string") << al({"print", "(", q, "{}", q, ")"}) << "print(\"{}\")";
+        QTest::newRow("quote takes the space") << al({"x", "=", q, "{}", q}) << "x =\"{}\"";
+        QTest::newRow("nested calls") << al({"print", "(", "len", "(", "x", ")", ")"}) << "print(len(x))";
+        QTest::newRow("trailing space") << al({"x", "=", "5"}) << "x = 5 ";
+        // a minus sign is kept (the old gap mark made this "a b ")
+        QTest::newRow("minus kept") << al({"a", "-", "b"}) << "a - b ";
+        QTest::newRow("gap dropped") << al({"a", G, "b", G}) << "a b ";
+        QTest::newRow("bracket after bracket") << al({"f", "(", "g", "(", ")", ")"}) << "f(g())";
+        QTest::newRow("bracket first") << al({"(", "x", ")"}) << "(x)";
+        QTest::newRow("quote first") << al({q, "a", q}) << "\"a\"";
+        QTest::newRow("literal first") << al({"f\"b\"", "x"}) << "f\"b\"x ";
+        QTest::newRow("tab and line feed") << al({"a", "\t", "b", "\n", "c\t", "d"}) << "a \tb \nc\td ";
+        QTest::newRow("empty token") << al({"", "x"}) << " x ";
+        QTest::newRow("nothing") << AlignedList{} << "";
+        QTest::newRow("only gaps") << al({G, G}) << "";
+    }
+
+    void strTrueData()
+    {
+        QFETCH(AlignedList, tokens);
+        QTEST(checkError::strTrueData(tokens), "expected");
+    }
+
+    // ---- ranking ----------------------------------------------------------
+
+    void similarityCountsCodePoints()
+    {
+        checkerror::RatcliffMatcher m(U"print(x)");
+        const std::u32string exact = U"print(x)";
+        QCOMPARE(m.matchedCharacters(exact.data(), exact.size()), 8);
+        const std::u32string withEnd = U"print(x)\n";
+        const auto s = m.similarity(withEnd.data(), withEnd.size());
+        QCOMPARE(s.twiceMatched, std::int64_t(16));
+        QCOMPARE(s.totalLength, std::int64_t(17)); // distance 1/(2n+1)
+        checkerror::RatcliffMatcher emoji(U"x = 😀");
+        const std::u32string other = U"x = 😀\n";
+        QCOMPARE(emoji.similarity(other.data(), other.size()).totalLength, std::int64_t(11));
+        checkerror::RatcliffMatcher empty(U"");
+        const std::u32string none;
+        QCOMPARE(empty.similarity(none.data(), 0).distance(), 0.0);
+        QCOMPARE(empty.similarity(withEnd.data(), withEnd.size()).distance(), 1.0);
+    }
+
+    // The matched counts equal those of the interpreter's difflib without
+    // its junk heuristic, whose tie rules are the ones wanted here.
+    void similarityAgreesWithDifflib()
+    {
+        std::vector<std::u32string> lines = seedLines();
+        lines.push_back(U"ağaç = \"çiçek\" + ğ\n");
+        lines.push_back(U"x = 😀 + 😀😀\n");
+        lines.push_back(U"aaaa bbbb aaaa\n");
+        std::mt19937 random(11);
+        nlohmann::json pairs = nlohmann::json::array();
+        std::vector<std::pair<std::u32string, std::u32string>> cases;
+        for (int k = 0; k < 1500; ++k) {
+            std::u32string a = lines[random() % lines.size()];
+            std::u32string b = lines[random() % lines.size()];
+            if (!b.empty() && b.back() == U'\n')
+                b.pop_back();
+            if (k % 3 == 0 && b.size() > 3)
+                b.erase(random() % b.size(), 1 + random() % 3);
+            cases.emplace_back(a, b);
+            pairs.push_back({checkerror::fromCodePoints(a).toStdString(), checkerror::fromCodePoints(b).toStdString()});
+        }
+        QProcess p;
+        p.start("/usr/bin/python3",
+                {"-I", "-X", "utf8", "-c",
+                 "import sys, json, difflib\n"
+                 "pairs = json.loads(sys.stdin.read())\n"
+                 "print(json.dumps([sum(m.size for m in difflib.SequenceMatcher(None, a, b, autojunk=False)"
+                 ".get_matching_blocks()) for a, b in pairs]))\n"});
+        QVERIFY(p.waitForStarted());
+        const std::string in = pairs.dump();
+        p.write(in.data(), qint64(in.size()));
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        const auto expected = nlohmann::json::parse(p.readAllStandardOutput().toStdString());
+        QCOMPARE(expected.size(), cases.size());
+        for (size_t k = 0; k < cases.size(); ++k) {
+            checkerror::RatcliffMatcher m(cases[k].second);
+            QVERIFY2(m.matchedCharacters(cases[k].first.data(), cases[k].first.size()) == expected[k].get<int>(),
+                     qPrintable(checkerror::fromCodePoints(cases[k].first) + " | "
+                                + checkerror::fromCodePoints(cases[k].second)));
+        }
+    }
+
+    // Skipping by bounds changes nothing: the five nearest equal those of
+    // the full sort, ties and repeated lines included.
+    void pruningKeepsTheFullRanking()
+    {
+        std::vector<std::u32string> lines = seedLines();
+        const size_t seeds = lines.size();
+        std::mt19937 random(3);
+        for (size_t k = 0; k < 4000; ++k) {
+            std::u32string l = lines[random() % seeds];
+            const int edits = int(random() % 4);
+            for (int e = 0; e < edits && l.size() > 1; ++e) {
+                const size_t at = random() % (l.size() - 1);
+                if (random() % 2)
+                    l.erase(at, 1);
+                else
+                    l.insert(at, 1, U"xyz(:\"ı"[random() % 7]);
+            }
+            lines.push_back(l);
+        }
+        std::int64_t computed = 0, seen = 0;
+        for (int q = 0; q < 60; ++q) {
+            std::u32string query = lines[random() % lines.size()];
+            if (!query.empty() && query.back() == U'\n')
+                query.pop_back();
+            if (q % 2 && query.size() > 2)
+                query.erase(random() % query.size(), 1);
+            checkerror::NearestLines fast(query, 5);
+            for (const auto &l : lines)
+                fast.add(l.data(), l.size());
+            const auto full = checkerror::nearestByFullSort(query, lines, 5);
+            QCOMPARE(fast.nearest().size(), full.size());
+            for (size_t i = 0; i < full.size(); ++i) {
+                QVERIFY(fast.nearest()[i].line == full[i].line);
+                QVERIFY(checkerror::sameSimilarity(fast.nearest()[i].similarity, full[i].similarity));
+            }
+            computed += fast.computedCount();
+            seen += fast.lineCount();
+        }
+        // and the bounds do skip most lines
+        QVERIFY2(computed * 4 < seen, qPrintable(QString("%1 of %2").arg(computed).arg(seen)));
+    }
+
+    void equalLineWithoutLineEndComesFirst()
+    {
+        checkerror::NearestLines n(U"print(x)", 5);
+        for (const char32_t *l : {U"print(x)\n", U"a\n", U"print(x)", U"print(y)\n", U"b\n", U"print(x)\n"})
+            n.add(l, std::char_traits<char32_t>::length(l));
+        QVERIFY(n.nearest()[0].line == U"print(x)");
+        QCOMPARE(n.nearest()[0].similarity.distance(), 0.0);
+        QVERIFY(n.nearest()[1].line == U"print(x)\n");
+        QVERIFY(n.nearest()[2].line == U"print(x)\n"); // a line seen twice counts twice
+        QVERIFY(n.nearest()[3].line == U"print(y)\n");
+    }
+
+    void equalDistancesInCodePointOrder()
+    {
+        // U+FF21 sorts before U+1F600 by code point, after it by UTF-16 unit
+        checkerror::NearestLines n(U"x = 1", 2);
+        for (const char32_t *l : {U"x = 😀\n", U"x = Ａ\n"})
+            n.add(l, std::char_traits<char32_t>::length(l));
+        QVERIFY(checkerror::sameSimilarity(n.nearest()[0].similarity, n.nearest()[1].similarity));
+        QVERIFY(n.nearest()[0].line == U"x = Ａ\n");
+    }
+
+    void datasetTextReading()
+    {
+        QCOMPARE(checkerror::fromCodePoints(checkerror::decodeDatasetText("a\r\nb\rc\n\r\rd")),
+                 QStringLiteral("a\nb\nc\n\n\nd"));
+        // undecodable bytes are dropped, the rest of a broken sequence kept
+        QCOMPARE(checkerror::fromCodePoints(checkerror::decodeDatasetText("pr\xffi\xe4nt\xe2\x82(\xf0\x9f\x98\x80)\xc3")),
+                 QStringLiteral("print(\U0001F600)"));
+        QCOMPARE(checkerror::fromCodePoints(checkerror::decodeDatasetText("\r\xff\n")), QStringLiteral("\n"));
+        std::vector<std::u32string> lines;
+        checkerror::forEachLine(U"a\n\nb", [&](const char32_t *b, size_t n) { lines.emplace_back(b, n); });
+        QVERIFY(lines == std::vector<std::u32string>({U"a\n", U"\n", U"b"}));
+    }
+
+    // ---- whole suggestions on fixtures --------------------------------------
+
+    void fiveLinesAreEnoughFourAreNot()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "print(x)\nprint(y)\r\n");
+        folder.dataset("2.py", "for i in range(3):\rx = 1\n");
+        {
+            const auto s = checkError(folder.path()).run({"prnt(x)"}, 0);
+            QVERIFY(s.isEmpty());
+        }
+        folder.dataset("3.py", "y = 2");
+        const auto s = checkError(folder.path()).run({"prnt(x)"}, 0);
+        QCOMPARE(s.examples, QStringList({"print(x)", "print(y)", "for i in range(3):", "x = 1", "y = 2"}));
+        QCOMPARE(s.suggestedLine, QStringLiteral("print(x)"));
+    }
+
+    void indexOutsideTheLines()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "a\nb\nc\nd\ne\n");
+        checkError c(folder.path());
+        QVERIFY(c.run({"a", "b"}, 2).isEmpty());
+        QVERIFY(c.run({"a", "b"}, -1).isEmpty());
+        QVERIFY(c.run({}, 0).isEmpty());
+        QVERIFY(!c.run({"a", "b"}, 1).isEmpty());
+        QCOMPARE(c.line, 1);
+    }
+
+    void emptyLineGivesTheFirstLinesInTextOrder()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "f\nb\ne\na\nd\nc\n");
+        const auto s = checkError(folder.path()).run({""}, 0);
+        QCOMPARE(s.examples, QStringList({"a", "b", "c", "d", "e"}));
+        QCOMPARE(s.suggestedLine, QString());
+    }
+
+    void equalProductsTakeTheNearerLine()
+    {
+        // "print()" and "print(i)" both score 15 against the learner's line;
+        // "print()" is nearer, so the learner's x meets a gap.
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "zzzz\nwwww\nqqqq\nprint(i)\nprint()\n");
+        const auto s = checkError(folder.path()).run({"prnt(x)"}, 0);
+        QCOMPARE(s.examples.mid(0, 2), QStringList({"print()", "print(i)"}));
+        QCOMPARE(s.suggestedLine, QStringLiteral("print()"));
+    }
+
+    void productsAtTheFloorGiveNoLine()
+    {
+        // 40 equal tokens and 360 gaps: score -1000, identity 0.1, product
+        // exactly -100, which does not beat the floor.
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        QByteArray line = QByteArray("a ").repeated(40) + "\n";
+        folder.dataset("1.py", line.repeated(5));
+        const auto s = checkError(folder.path()).run({QString("a ").repeated(400)}, 0);
+        QCOMPARE(s.examples.size(), 5);
+        QCOMPARE(s.examples[0], QString::fromLatin1(line.trimmed()));
+        QCOMPARE(s.suggestedLine, QString());
+    }
+
+    void learnersTextsFillThePlaceholders_data()
+    {
+        QTest::addColumn<QString>("dataset");
+        QTest::addColumn<QString>("learner");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two texts in order") << "print(\"x\", \"y\")" << "prnt(\"a\", \"b\")" << "print(\"a\",\"b\")";
+        QTest::newRow("same text twice") << "print(\"x\", \"y\")" << "prnt(\"a\", \"a\")" << "print(\"a\",\"a\")";
+        QTest::newRow("text equal to a name") << "isim = input(\"Ad\")" << "isim = imput(\"isim\")"
+                                              << "isim = input(\"isim\")";
+        // braces of the learner's text are not placeholders
+        QTest::newRow("braces in a text") << "print(\"x\", \"y\")" << "prnt(\"{}\", \"b\")" << "print(\"{}\",\"b\")";
+        QTest::newRow("braces of the candidate") << "d = {}" << "dd = {}" << "dd = { } ";
+        QTest::newRow("minus sign kept") << "fark = a - b" << "fark = a -  b" << "fark = a - b ";
+        QTest::newRow("no indentation") << "print(x)" << "        prnt(x)" << "print(x)";
+    }
+
+    void learnersTextsFillThePlaceholders()
+    {
+        QFETCH(QString, dataset);
+        QFETCH(QString, learner);
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", dataset.toUtf8() + "\nzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz\nwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+                                                  "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq\njjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n");
+        const auto s = checkError(folder.path()).run({"x = 1", learner}, 1);
+        QCOMPARE(s.examples.value(0), dataset);
+        QTEST(s.suggestedLine, "expected");
+    }
+
+    void learnersTextsAreMaskedForTheDistance()
+    {
+        // With a as the learner's text the line is compared as
+        // print("_STR_" + n_STR_me): that dataset line is at distance 0.
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "print(\"a\" + name)\nprint(\"b\" + name)\nx\ny\nz\nprint(\"_STR_\" + n_STR_me)");
+        const auto s = checkError(folder.path()).run({"print(\"a\" + name)"}, 0);
+        QCOMPARE(s.examples.value(0), QStringLiteral("print(\"_STR_\" + n_STR_me)"));
+    }
+
+    void missingOrUnreadableFolders()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "print(x)\nprint(y)\nprint(z)\nprint(w)\nprint(v)\n");
+        QVERIFY(!checkError(folder.path()).run({"prnt(x)"}, 0).isEmpty());
+        QVERIFY(checkError(folder.path() + "/yok").run({"prnt(x)"}, 0).isEmpty());
+        QVERIFY(checkError(folder.path() + "/Data/CodeDataset", folder.path() + "/yok").run({"prnt(x)"}, 0).isEmpty());
+        QVERIFY(checkError(folder.path() + "/yok", folder.path() + "/Data/Python_Words").run({"prnt(x)"}, 0).isEmpty());
+        // a sub-folder among the dataset files cannot be read as a file
+        QDir(folder.path()).mkpath("Data/CodeDataset/alt");
+        QVERIFY(checkError(folder.path()).run({"prnt(x)"}, 0).isEmpty());
+        QDir(folder.path()).rmdir("Data/CodeDataset/alt");
+        QDir(folder.path()).mkpath("Data/Python_Words/alt");
+        QVERIFY(checkError(folder.path()).run({"prnt(x)"}, 0).isEmpty());
+    }
+
+    void refusedLinesGiveNoSuggestion()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords);
+        folder.dataset("1.py", "print(x)\nprint(y)\nprint(z)\nprint(w)\nprint(v)\n");
+        QVERIFY(checkError(folder.path()).run({"s = \"\"\"abc"}, 0).isEmpty());
+        // one of the five nearest lines is refused
+        folder.dataset("2.py", "s = '''abc\n");
+        QVERIFY(checkError(folder.path()).run({"s = '''abc'''"}, 0).isEmpty());
+    }
+
+    void defaultFolderIsTheProgramFolder()
+    {
+        TempProgramDir dir({"Data"});
+        checkError c;
+        QVERIFY(c.dataSetFile.size() >= 30);
+        QVERIFY(c.keywordFile.size() >= 3);
+        QVERIFY(c.text.isEmpty());
+        const auto s = c.run({"x = 1", "prnt(x)"}, 1);
+        QCOMPARE(s.suggestedLine, QStringLiteral("print(x)"));
+        QCOMPARE(s.examples.size(), 5);
+    }
+
+    // ---- the seed dataset -------------------------------------------------
+
+    void misspeltLearnerLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("misspelt print") << "prnt(x)" << "print(x)";
+        QTest::newRow("bare Print") << "Print" << "print()";
+        QTest::newRow("capital Print") << "Print(\"Merhaba Dünya\")" << "print(\"Merhaba Dünya\")";
+        QTest::newRow("missing colon") << "for i in range(10)" << "for i in range(10): ";
+        QTest::newRow("assignment for comparison") << "if x = 5:" << "if x == 5 : ";
+        QTest::newRow("missing closing bracket") << "print(\"Merhaba Dünya\"" << "print(\"Merhaba Dünya\")";
+        QTest::newRow("missing bracket with name") << "print(\"Toplam:\", toplam" << "print(\"Toplam:\", toplam)";
+        QTest::newRow("indented") << "    prnt(x)" << "print(x)";
+        QTest::newRow("misspelt while") << "whlie sayac < 10:" << "while sayac < 10 : ";
+        QTest::newRow("def without colon") << "def topla(a, b)" << "def topla(a , b): ";
+        QTest::newRow("misspelt input") << "isim = imput(\"Adınız: \")" << "isim = input(\"Adınız: \")";
+        QTest::newRow("misspelt method") << "meyveler.apend(\"kiraz\")" << "meyveler . append(\"kiraz\")";
+        QTest::newRow("misspelt else") << "els:" << "else : ";
+        QTest::newRow("misspelt return") << "retrun toplam" << "return toplam ";
+        QTest::newRow("misspelt import") << "improt math" << "import math ";
+        QTest::newRow("minus kept") << "x = a - b" << "x = a - b ";
+        QTest::newRow("missing minus") << "fark = a  b" << "fark = a - b ";
+        QTest::newRow("negative step kept") << "for i in range(10, 0, -1)" << "for i in range(10 , 0 , - 1): ";
+    }
+
+    void misspeltLearnerLines()
+    {
+        QFETCH(QString, line);
+        const QString data = TempProgramDir::buildProgramDir() + "/Data";
+        checkError c(data + "/CodeDataset", data + "/Python_Words");
+        const auto s = c.run({line}, 0);
+        QCOMPARE(s.examples.size(), 5);
+        QTEST(s.suggestedLine, "expected");
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TestCheckError)
+#include "tst_checkerror.moc"
