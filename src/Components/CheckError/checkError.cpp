@@ -5,11 +5,16 @@
 #include "configuration.h"
 #include "textrules.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace checkerror {
 
@@ -19,17 +24,59 @@ const QString kStringMark = QStringLiteral("_STR_");
 const QString kPlaceholder = QStringLiteral("{}");
 const QString kQuote = QStringLiteral("\"");
 
-QByteArray readWholeFile(const QString &path)
+[[noreturn]] void fail(const char *what, const QString &path)
 {
-    if (QFileInfo(path).isDir())
-        throw FileReadError(("is a directory: " + path).toStdString());
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileReadError((f.errorString() + ": " + path).toStdString());
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw FileReadError((f.errorString() + ": " + path).toStdString());
-    return bytes;
+    throw FileReadError(std::string(what) + ": " + path.toStdString());
+}
+
+// The whole content of a regular file into `buffer`. Folders, pipes and
+// devices are refused rather than read: a pipe would never end.
+void readWholeFile(const QString &path, std::vector<char> &buffer)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        fail(std::strerror(errno), path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail("not a regular file", path);
+    }
+    buffer.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t used = 0;
+    for (;;) {
+        if (used == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t got = ::read(fd, buffer.data() + used, buffer.size() - used);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            fail(std::strerror(error), path);
+        }
+        used += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    buffer.resize(used);
+}
+
+// The entry names of a folder in the order the system lists them.
+bool listFolder(const QString &dir, QStringList &names)
+{
+    names.clear();
+    DIR *d = ::opendir(QFile::encodeName(dir).constData());
+    if (!d)
+        return false;
+    while (const dirent *e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        names << QFile::decodeName(e->d_name);
+    }
+    ::closedir(d);
+    return true;
 }
 
 struct Entry {
@@ -133,16 +180,8 @@ checkError::checkError(const QString &dataSetDir, const QString &wordDir)
 
 void checkError::listFolders()
 {
-    auto list = [](const QString &dir, QStringList &names) {
-        const QFileInfo fi(dir);
-        if (!fi.isDir() || !fi.isReadable() || !fi.isExecutable())
-            return false;
-        names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                    QDir::Unsorted);
-        return true;
-    };
-    const bool dataOk = list(m_dataSetDir, dataSetFile);
-    const bool wordsOk = list(m_wordDir, keywordFile);
+    const bool dataOk = listFolder(m_dataSetDir, dataSetFile);
+    const bool wordsOk = listFolder(m_wordDir, keywordFile);
     m_foldersReadable = dataOk && wordsOk;
 }
 
@@ -195,8 +234,12 @@ Suggestion checkError::kNN(const QString &errorLine)
         }
 
         NearestLines nearest(toCodePoints(comparison), 5);
+        std::vector<char> bytes;
+        std::u32string content;
+        const QString folder = m_dataSetDir + QLatin1Char('/');
         for (const QString &name : dataSetFile) {
-            const std::u32string content = decodeDatasetText(readWholeFile(m_dataSetDir + QLatin1Char('/') + name));
+            readWholeFile(folder + name, bytes);
+            decodeDatasetText(bytes.data(), bytes.size(), content);
             forEachLine(content, [&](const char32_t *begin, size_t length) { nearest.add(begin, length); });
         }
         if (nearest.lineCount() < 5)
@@ -314,8 +357,12 @@ QStringList checkError::token(const QString &data)
 QSet<QString> checkError::knownWords() const
 {
     QSet<QString> words;
+    std::vector<char> bytes;
+    std::u32string text;
     for (const QString &name : keywordFile) {
-        const QString content = fromCodePoints(decodeDatasetText(readWholeFile(m_wordDir + QLatin1Char('/') + name)));
+        readWholeFile(m_wordDir + QLatin1Char('/') + name, bytes);
+        decodeDatasetText(bytes.data(), bytes.size(), text);
+        const QString content = fromCodePoints(text);
         for (const QString &w : textrules::splitLines(content))
             words.insert(w);
     }

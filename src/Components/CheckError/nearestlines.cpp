@@ -40,9 +40,16 @@ QString fromCodePoints(const std::u32string &text)
 std::u32string decodeDatasetText(const QByteArray &bytes)
 {
     std::u32string out;
-    out.reserve(static_cast<size_t>(bytes.size()));
-    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const int n = bytes.size();
+    decodeDatasetText(bytes.constData(), static_cast<size_t>(bytes.size()), out);
+    return out;
+}
+
+void decodeDatasetText(const char *bytes, size_t size, std::u32string &out)
+{
+    out.clear();
+    out.reserve(size);
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes);
+    const size_t n = size;
     bool pendingCr = false;
     auto put = [&](char32_t c) {
         if (pendingCr) {
@@ -56,11 +63,15 @@ std::u32string decodeDatasetText(const QByteArray &bytes)
         else
             out += c;
     };
-    int i = 0;
+    size_t i = 0;
     while (i < n) {
         const unsigned char b0 = s[i];
         if (b0 < 0x80) {
-            put(b0);
+            if (b0 != '\r' && !pendingCr) {
+                out += char32_t(b0);
+            } else {
+                put(b0);
+            }
             ++i;
             continue;
         }
@@ -86,8 +97,8 @@ std::u32string decodeDatasetText(const QByteArray &bytes)
             continue;
         }
         char32_t c = b0 & (0xFF >> (len + 1));
-        int k = 1;
-        for (; k < len; ++k) {
+        size_t k = 1;
+        for (; k < size_t(len); ++k) {
             if (i + k >= n)
                 break;
             const unsigned char b = s[i + k];
@@ -97,14 +108,13 @@ std::u32string decodeDatasetText(const QByteArray &bytes)
                 break;
             c = (c << 6) | (b & 0x3F);
         }
-        if (k == len)
+        if (k == size_t(len))
             put(c);
         // an invalid or cut-off sequence is dropped up to the byte that broke it
         i += k;
     }
     if (pendingCr)
         out += U'\n';
-    return out;
 }
 
 bool moreSimilar(const Similarity &a, const Similarity &b)

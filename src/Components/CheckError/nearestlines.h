@@ -18,6 +18,8 @@ QString fromCodePoints(const std::u32string &text);
 // UTF-8 with undecodable bytes dropped (errors="ignore"), and "\r\n" and a
 // lone "\r" turned into "\n" (universal newlines).
 std::u32string decodeDatasetText(const QByteArray &bytes);
+// The same into `out` (emptied first), so that one buffer serves many files.
+void decodeDatasetText(const char *bytes, size_t size, std::u32string &out);
 
 // Calls f(begin, length) for each line of decoded text, its "\n" included
 // (the last line may have none; an empty tail is no line).
