@@ -205,7 +205,8 @@ private slots:
         auto *e = new LoggingEditor(&host);
         host.notebook->addTab(e, "a.py");
         host.show();
-        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(&host);
         e->setFocus();
         e->setText("x = hesapla_alan\n");
         e->setCursorPosition(1, 0);

@@ -63,7 +63,8 @@ private slots:
         auto *first = addTab("a.py", "/tmp/a.py");
         auto *second = addTab("b.py", "/tmp/b.py");
         host->show();
-        QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QApplication::setActiveWindow(host.get());
         host->refreshed.clear();
         host->notebook->setCurrentWidget(second);
         second->setFocus();
@@ -333,11 +334,13 @@ private slots:
 
     void terminalEntryRunsTheSettingsCommand()
     {
-        // A stand-in terminal that records the folder it was started in.
+        // A stand-in terminal that records, in one line written at once, the
+        // folder it was started in and its arguments. The two runs go on
+        // threads of their own, so their lines may come in either order.
         const QString log = dir->file("Log/terminal.log");
         const QString script = dir->file("Bin/fake-terminal");
         dir->writeFile("Bin/fake-terminal",
-                       QStringLiteral("#!/bin/sh\npwd >> '%1'\necho \"$@\" >> '%1'\n").arg(log).toUtf8());
+                       QStringLiteral("#!/bin/sh\nprintf '%s %s\\n' \"$(pwd)\" \"$*\" >> '%1'\n").arg(log).toUtf8());
         QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
         {
             Configuration c;
@@ -358,12 +361,10 @@ private slots:
         RunThread::waitForAll();
         QDir::setCurrent(before);
 
-        QTRY_COMPARE(QString::fromUtf8(dir->readFile("Log/terminal.log")).count('\n'), 4);
-        const QStringList lines = QString::fromUtf8(dir->readFile("Log/terminal.log")).split('\n');
+        QStringList lines = QString::fromUtf8(dir->readFile("Log/terminal.log")).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
         const QString folder = QFileInfo(work.path()).canonicalFilePath();
-        QCOMPARE(QFileInfo(lines[0]).canonicalFilePath(), folder);
-        QCOMPARE(lines[1], QStringLiteral("--ilk"));
-        QCOMPARE(lines[3], QStringLiteral("--ikinci"));
+        QCOMPARE(lines, (QStringList{folder + " --ikinci", folder + " --ilk"}));
         QCOMPARE(host->message(), QString());
     }
 
