@@ -1,0 +1,500 @@
+-- The chat-bot's dialogue database: the dialogue scripts with their keywords,
+-- the fall-back responder's question patterns, answers and reflections, and
+-- the panel's fixed texts. The build turns this file into
+-- Config/chatbot-database.db with sqlite3; the program only reads it.
+--
+-- Dialogue scripts (Dialogs.Dialog): every line ends in a line feed and is
+-- made of the depth ("." for the opening line, one more per step), the robot
+-- text, ";" and the options separated by " | ". Every option is answered by
+-- exactly one line one level deeper, right below the line that offers it, in
+-- option order. Option texts are lower case and hold no capital I or İ.
+-- Keywords (Dialogs.DialogKeyword) are lower-case words separated by single
+-- blanks; a learner's word finds a dialogue when its stem begins a keyword,
+-- so the keywords list the word forms whose stems a learner's words give,
+-- the stemmer's own forms of some English words included ("append" gives
+-- "appendi"), and the forms a capital I gives ("IndexError", "ındexerror").
+-- Help links (<a href="...">) name topics of the help menu.
+
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+
+CREATE TABLE Dialogs (
+    Id INTEGER PRIMARY KEY,
+    Dialog TEXT NOT NULL,
+    DialogKeyword TEXT NOT NULL
+);
+
+CREATE TABLE Questions (
+    Id INTEGER PRIMARY KEY,
+    Question TEXT NOT NULL
+);
+
+CREATE TABLE Answers (
+    Id INTEGER PRIMARY KEY,
+    QuestionId INTEGER NOT NULL REFERENCES Questions (Id),
+    Answer TEXT NOT NULL
+);
+
+CREATE TABLE Reflections (
+    ReflectionKey TEXT NOT NULL PRIMARY KEY,
+    ReflectionValue TEXT NOT NULL
+);
+
+CREATE TABLE StaticMessages (
+    MessageName TEXT NOT NULL PRIMARY KEY,
+    MessageValue TEXT NOT NULL
+);
+
+INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
+('startMessage', 'Nasıl yardımcı olabilirim?'),
+('dialogEndMessage', 'Umarım işine yaradı. Aklına takılan başka bir şey olursa yazman yeterli, buradayım.');
+
+-- ------------------------------------------------------------ dialogues
+-- The order of the Ids matters where one word's stem begins keywords of
+-- several dialogues: the smallest Id wins. Very short stems ("iyi" and
+-- "kimsin" give "i" and "k") find the greeting first; "int" comes before
+-- "print", whose keywords hold it as a substring.
+
+INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
+(1, '.Merhaba! Ben KiVra Kod Editörü''nün sohbet robotuyum. Python öğrenirken takıldığın yerlerde sana yardım ederim: bir konunun adını ya da aldığın hatanın adını yazman yeterli. Nereden başlayalım?;konu listesi | hata mesajları | soldaki menü
+..Şu konularda sohbet edebiliriz: print, input, değişkenler, veri tipleri, if, döngüler, range, listeler, sözlükler, demetler, kümeler, metinler, fonksiyonlar, modüller, dosyalar, turtle ve hata mesajları. Birinin adını yazman yeterli.;
+..Programını çalıştırdığında hata alırsan, hata mesajının en alt satırındaki adı (örneğin <b>NameError</b>) bana yaz. Ne anlama geldiğini ve nasıl düzelteceğini anlatırım.;
+..Soldaki menüde konular ve editöre sürükleyebileceğin hazır kod parçaları var. <a href="Temel Kavramlar">Temel Kavramlar</a> ile başlamak iyi bir fikir.;
+', 'kivra kimsin robot robotu iyi insan'),
+
+(2, '.Hata mesajı korkutucu görünebilir ama aslında sana yol gösterir. Python hatayı en alttaki satırda yazar: önce hatanın adı, sonra kısa bir açıklama gelir. Hemen üstünde de hatanın olduğu dosya ve satır numarası yazar. Hangisini konuşalım?;hatanın yeri | hata türleri | hatayı kendim bulmak
+..<i>File "deneme.py", line 3</i> gibi bir satır, sorunun 3. satırda ya da hemen öncesinde olduğunu söyler. Editörde o satıra bak. Bazen asıl eksik, bir önceki satırdaki kapanmamış bir parantez ya da tırnaktır.;
+..Hatanın adı sorunun türünü söyler: <b>SyntaxError</b> yazım kuralı, <b>NameError</b> tanımsız bir ad, <b>TypeError</b> uyuşmayan türler, <b>IndexError</b> listede olmayan bir sıra numarası demektir. Bana hatanın adını yazarsan ayrıntısını anlatırım.;
+..Kendi başına bulmak için şu yolu izle: 1) En alttaki satırı oku. 2) Belirtilen satıra git. 3) Değişkenlerin o anki değerlerini <b>print()</b> ile ekrana yazdır. 4) Kodu küçük parçalar hâlinde dene. Her hata yeni bir şey öğretir!;
+', 'hata hatalar hatası hatayı hatam traceback'),
+
+(3, '.Python''da her değerin bir <b>tipi</b> vardır. En sık kullanılanlar: <b>int</b> (tam sayı), <b>float</b> (ondalıklı sayı), <b>str</b> (metin) ve <b>bool</b> (True ya da False). Bir değerin tipini <b>type()</b> söyler:<pre>print(type(5))      # int<br>print(type(2.5))    # float<br>print(type("ali"))  # str</pre>Hangisini açayım?;tam sayılar | ondalıklı sayılar | bool değerleri
+..<b>int</b>, 7, -3 ya da 1000 gibi virgülsüz sayılardır. Toplanır, çıkarılır, çarpılır. İki tam sayıyı <b>//</b> ile bölersen sonuç yine tam sayı olur:<pre>print(7 // 2)   # 3</pre>;
+..<b>float</b>, 3.14 gibi noktalı sayılardır. Dikkat: Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Normal bölme <b>/</b> her zaman float verir:<pre>print(7 / 2)   # 3.5</pre>;
+..<b>bool</b> yalnızca iki değer alır: <b>True</b> ve <b>False</b>. Karşılaştırmaların sonucu bool olur ve if ile birlikte çok işe yarar:<pre>print(5 > 3)   # True</pre>Ayrıntılar <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
+', 'tip tipler tipi tipleri türler type int ınt integer float str bool ondalık'),
+
+(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | sep parametresi | end parametresi | print hataları
+..Virgülle ayırarak istediğin kadar değeri tek seferde yazdırabilirsin. Python aralarına birer boşluk koyar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Çıktı: <i>Adım Ece yaşım 12</i>;
+..<b>sep</b>, değerlerin arasına boşluk yerine ne konacağını söyler:<pre>print(1, 2, 3, sep="-")   # 1-2-3</pre>;
+..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalabilirsin:<pre>print("Aynı", end=" ")<br>print("satırda")</pre>;
+..En sık görülen üç hata: parantezi unutmak (<b>print "selam"</b>), tırnağı kapatmamak (<b>print("selam)</b>) ve büyük harfle başlamak (<b>Print("selam")</b>). Python büyük ve küçük harfi ayırır. Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
+', 'print yazdırma yazdır ekrana ekran çıktı çıktısı'),
+
+(5, '.Python''da <b>girinti</b>, yani satır başındaki boşluklar, kodun hangi bloğa ait olduğunu gösterir. if, for, while ya da def satırı iki nokta üst üste ile biter ve altındaki satırlar içeri kaydırılır:<pre>if yas > 17:<br>    print("Ehliyet alabilirsin")</pre>Ne öğrenmek istersin?;boşluk sayısı | indentationerror çözümü
+..Genelde <b>4 boşluk</b> kullanılır. Aynı bloktaki bütün satırlar aynı miktarda içeride olmalıdır. Sekme (Tab) ile boşluğu karıştırmamaya çalış, editör senin yerine Tab tuşunu boşluğa çevirir.;
+..<b>IndentationError</b>, girintilerin uyuşmadığını söyler. Şunlara bak: iki nokta üst üsteden sonraki satır içeride mi? Aynı bloktaki satırlar aynı hizada mı? Gereksiz yere içeri kaymış bir satır var mı?;
+', 'girinti girintiler girintisi indentationerror ındentationerror hatası boşluk'),
+
+(6, '.<b>input()</b>, kullanıcıdan klavyeyle bilgi almanı sağlar. Parantezin içine yazdığın metin soru olarak görünür:<pre>ad = input("Adın ne? ")<br>print("Merhaba", ad)</pre>Hangi konuda yardım edeyim?;girilen sayıyla hesap | input hep metin verir
+..input her zaman metin (str) verir. Sayıyla işlem yapacaksan önce <b>int()</b> ya da <b>float()</b> ile çevir:<pre>yas = int(input("Yaşın kaç? "))<br>print("Gelecek yıl", yas + 1, "yaşında olacaksın")</pre>;
+..Klavyeden gelen her şey yazıdır: <b>"12"</b> ile <b>12</b> aynı şey değildir. <b>"12" + "3"</b> sonucu <b>"123"</b> olur. Bu yüzden sayılar için dönüştürme gerekir. <a href="Temel Kavramlar">Temel Kavramlar</a> konusuna da bakabilirsin.;
+', 'input girdi klavye kullanıcıdan'),
+
+(7, '.<b>Yorum satırları</b>, Python''ın çalıştırmadığı notlardır. <b>#</b> işaretinden sonra yazdığın her şey yorumdur:<pre># Bu satır çalışmaz<br>print("Bu çalışır")  # satır sonunda da olur</pre>Yorumu ne zaman yazmalı?;yorum yazma alışkanlığı | satırı devre dışı bırakmak
+..Kodun <b>neden</b> öyle yazıldığını anlatan kısa yorumlar iyidir. Her satıra yorum yazmak gerekmez, değişkenlere anlamlı adlar vermek de kodu okunur kılar.;
+..Denemek istediğin bir satırı silmeden devre dışı bırakmak için başına # koy. Editörde satırları seçip yorum kısayolunu da kullanabilirsin.;
+', 'yorum yorumlar yorumu comment diyez'),
+
+(8, '.<b>Değişken</b>, bir değeri saklamak için verdiğin isimdir. Eşittir işaretiyle değer atanır:<pre>isim = "Deniz"<br>puan = 90<br>print(isim, puan)</pre>Neyi öğrenmek istersin?;değişken kuralları | değeri değiştirmek | çoklu atama
+..Değişken adları harfle ya da alt çizgiyle başlar, boşluk içermez ve <b>if</b>, <b>for</b> gibi Python sözcükleri olamaz. <b>puan</b> ile <b>Puan</b> iki ayrı değişkendir. <b>ogrenci_sayisi</b> gibi açık adlar seç.;
+..Bir değişkene yeni değer atarsan eskisi unutulur. Değişkenin kendi değerini de kullanabilirsin:<pre>puan = 90<br>puan = puan + 5<br>print(puan)   # 95</pre>;
+..Tek satırda birkaç değişkene değer verebilirsin, hatta iki değişkenin değerini takas edebilirsin:<pre>x, y = 3, 7<br>x, y = y, x<br>print(x, y)   # 7 3</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
+', 'değişken değişkenler değişkeni değişkene atama'),
+
+(9, '.Bir <b>dosyayı okumak</b> için <b>open()</b> ile açar, işin bitince kapatırsın. En güvenli yol <b>with</b> kullanmaktır, dosyayı kendisi kapatır:<pre>with open("notlar.txt", encoding="utf-8") as dosya:<br>    icerik = dosya.read()<br>print(icerik)</pre>Ne yapmak istiyorsun?;satırları dolaşmak | dosya bulunamadı
+..Dosyayı bir for döngüsüyle satır satır dolaşabilirsin. <b>strip()</b> satır sonundaki alt satır işaretini siler:<pre>with open("notlar.txt", encoding="utf-8") as dosya:<br>    for satir in dosya:<br>        print(satir.strip())</pre>;
+..<b>FileNotFoundError</b>, dosyanın verdiğin yerde olmadığını söyler. Dosya adını ve uzantısını kontrol et, dosyayı programınla aynı klasöre koy ya da tam yolunu yaz. Ayrıntılar <a href="Dosyalar">Dosyalar</a> konusunda.;
+', 'dosya dosyalar dosyayı dosyadan open okuma okumak filenotfounderror'),
+
+(10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
+..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
+..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
+', 'dosya dosyaya write yazma kaydetme kaydet'),
+
+(11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
+..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
+..Sayıyı bir metinle <b>+</b> ile birleştirmek TypeError verir. Önce <b>str()</b> ile çevir:<pre>yas = 12<br>print("Yaşım " + str(yas))</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
+', 'tür dönüşüm dönüşümü dönüştürme dönüştürmek çevirme çevirmek'),
+
+(12, '.Python hesap makinesi gibi çalışır. <b>+</b> toplama, <b>-</b> çıkarma, <b>*</b> çarpma, <b>/</b> bölme, <b>**</b> üs alma yapar:<pre>print(2 + 3 * 4)   # 14<br>print(2 ** 3)      # 8</pre>Hangisini açıklayayım?;kalan bulma | işlem önceliği
+..<b>//</b> bölümün tam kısmını, <b>%</b> kalanı verir. Bir sayının çift olup olmadığını kalanla anlarsın:<pre>print(17 // 5)   # 3<br>print(17 % 5)    # 2<br>print(8 % 2 == 0) # True</pre>;
+..Önce parantez, sonra üs, sonra çarpma ve bölme, en son toplama ve çıkarma yapılır. Emin değilsen parantez kullan:<pre>print((2 + 3) * 4)   # 20</pre>Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
+', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs'),
+
+(13, '.<b>Karşılaştırma</b> işaretleri iki değeri karşılaştırır ve True ya da False verir: <b>==</b> eşit, <b>!=</b> eşit değil, <b>></b> büyük, <b>>=</b> büyük ya da eşit. Bunları <b>and</b>, <b>or</b>, <b>not</b> ile birleştirebilirsin. Ne öğrenmek istersin?;eşittir işaretleri | mantıksal bağlaçlar
+..Tek eşittir <b>=</b> değer atar, çift eşittir <b>==</b> karşılaştırır. <b>if x = 5:</b> yazmak SyntaxError verir, doğrusu <b>if x == 5:</b> olur.;
+..<b>and</b> iki koşulun da doğru olmasını, <b>or</b> en az birinin doğru olmasını ister. <b>not</b> sonucu tersine çevirir:<pre>yas = 15<br>print(yas > 12 and yas > 19)   # False<br>print(yas > 12 or yas > 19)    # True</pre>Daha fazlası <a href="Koşullar">Koşullar</a> konusunda.;
+', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean or not'),
+
+(14, '.<b>if</b>, bir koşul doğruysa bir kod bloğunu çalıştırır. <b>elif</b> başka bir koşulu dener, <b>else</b> hiçbiri tutmazsa çalışır:<pre>puan = 75<br>if puan >= 85:<br>    print("Pekiyi")<br>elif puan >= 50:<br>    print("Geçti")<br>else:<br>    print("Kaldı")</pre>Hangisini açayım?;elif sayısı | içiçe koşullar | koşulda sık hatalar
+..İstediğin kadar <b>elif</b> yazabilirsin. Python yukarıdan aşağı bakar ve doğru olan <b>ilk</b> koşulun bloğunu çalıştırır, gerisine bakmaz. <b>else</b> en sonda ve en fazla bir tane olur.;
+..Bir if bloğunun içine başka bir if yazabilirsin, yeter ki girintiyi bir kat daha artır:<pre>if yas >= 18:<br>    if ehliyet:<br>        print("Araba kullanabilirsin")</pre>;
+..Sık hatalar: koşul satırının sonuna iki nokta üst üste koymamak, <b>==</b> yerine <b>=</b> yazmak ve bloğu içeri kaydırmamak. <a href="Koşullar">Koşullar</a> konusunda bol örnek var.;
+', 'koşul koşullar koşullu koşulu if elif else karar'),
+
+(15, '.<b>Döngüler</b> bir işi tekrar tekrar yapmanı sağlar. Python''da iki döngü vardır: <b>for</b>, bir topluluğun elemanlarını sırayla dolaşır, <b>while</b> ise bir koşul doğru olduğu sürece döner. Hangisini anlatayım?;for kısaca | while kısaca | doğru döngüyü seçmek
+..<b>for</b> döngüsü sayısı belli tekrarlar için idealdir:<pre>for i in range(3):<br>    print("Tekrar", i)</pre>Bana <b>for</b> yazarsan daha fazlasını anlatırım.;
+..<b>while</b> döngüsü, koşul False olana kadar döner:<pre>sayac = 3<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1</pre>Bana <b>while</b> yazarsan daha fazlasını anlatırım.;
+..Kaç kez döneceğini biliyorsan ya da bir listeyi dolaşıyorsan <b>for</b>, ne zaman duracağın bir koşula bağlıysa <b>while</b> kullan. <a href="Döngüler">Döngüler</a> konusuna da göz at.;
+', 'döngü döngüler döngüyü loop tekrar tekrarlama'),
+
+(16, '.<b>for</b> döngüsü bir listenin, metnin ya da range''in elemanlarını sırayla tek tek alır:<pre>meyveler = ["elma", "armut", "kiraz"]<br>for meyve in meyveler:<br>    print(meyve)</pre>Ne öğrenmek istersin?;belli sayıda tekrar | sıra numarasıyla dolaşmak | metnin harflerini dolaşmak
+..Bir işi 5 kez yapmak için <b>range(5)</b> kullan. i sırayla 0, 1, 2, 3, 4 olur:<pre>for i in range(5):<br>    print("Merhaba")</pre>;
+..Hem sırayı hem elemanı istiyorsan <b>enumerate</b> kullan:<pre>for sira, meyve in enumerate(["elma", "armut"]):<br>    print(sira, meyve)</pre>;
+..Metinler de dolaşılabilir, her turda bir harf gelir:<pre>for harf in "kod":<br>    print(harf)</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
+', 'for döngüsü döngüsünü döngüsüyle'),
+
+(17, '.<b>while</b> döngüsü, koşulu doğru olduğu sürece dönmeye devam eder:<pre>sayi = 1<br>while sayi != 16:<br>    print(sayi)<br>    sayi = sayi * 2</pre>Nerede zorlanıyorsun?;sonsuz döngü | doğru cevap beklemek
+..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
+..Doğru cevap gelene kadar soru sormak için while birebirdir:<pre>sifre = ""<br>while sifre != "1234":<br>    sifre = input("Şifre: ")<br>print("Hoş geldin!")</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
+', 'while döngüsü sonsuz'),
+
+(18, '.<b>range()</b>, sırayla sayılar üretir ve çoğunlukla for ile kullanılır. Üç biçimi var: <b>range(bitiş)</b>, <b>range(başlangıç, bitiş)</b> ve <b>range(başlangıç, bitiş, adım)</b>. Bitiş sayısı hiçbir zaman dahil değildir. Hangisini göreyim?;başlangıç değeri | artış miktarı
+..<pre>for i in range(1, 6):<br>    print(i)   # 1 2 3 4 5</pre>6 dahil değildir, 5''te durur.;
+..Üçüncü sayı olan adım, sayıların kaçar kaçar artacağını söyler. Negatif adımla geriye sayabilirsin:<pre>print(list(range(0, 10, 2)))   # [0, 2, 4, 6, 8]<br>print(list(range(5, 0, -1)))   # [5, 4, 3, 2, 1]</pre><a href="Döngüler">Döngüler</a> konusuna da bak.;
+', 'range aralık'),
+
+(19, '.Döngüyü kontrol etmenin iki yolu var: <b>break</b> döngüden tamamen çıkar, <b>continue</b> o turu atlayıp bir sonrakine geçer. Hangisini göstereyim?;break kullanımı | continue kullanımı
+..<pre>for sayi in range(1, 100):<br>    if sayi * sayi > 50:<br>        break<br>    print(sayi)</pre>Karesi 50''yi geçen ilk sayıda döngü biter.;
+..<pre>for sayi in range(1, 8):<br>    if sayi % 2 == 0:<br>        continue<br>    print(sayi)   # 1 3 5 7</pre>Çift sayılarda print atlanır. <a href="Döngüler">Döngüler</a> konusunda daha fazlası var.;
+', 'break continue pass döngüden çıkmak atlamak'),
+
+(20, '.<b>Liste</b>, birden çok değeri sırayla tutan bir kutudur. Köşeli parantezle yazılır ve elemanlara sıra numarasıyla (indeks) ulaşılır. İlk elemanın indeksi <b>0</b>''dır:<pre>notlar = [70, 85, 90]<br>print(notlar[0])    # 70<br>print(len(notlar))  # 3</pre>Ne öğrenmek istersin?;elemanı değiştirmek | son eleman | listeden parça almak
+..Bir elemanı indeksiyle değiştirebilirsin:<pre>notlar = [70, 85, 90]<br>notlar[1] = 95<br>print(notlar)   # [70, 95, 90]</pre>;
+..Negatif indeks sondan sayar: <b>notlar[-1]</b> son elemandır. Olmayan bir indeks istersen IndexError alırsın.;
+..Dilimleme ile listenin bir kısmını alırsın. Bitiş indeksi dahil değildir:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[1:3])   # ["b", "c"]</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
+', 'liste listeler listesi listeyi listenin list dizi diziler'),
+
+(21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(renkler)   # {"kırmızı", "mavi"}</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
+..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
+..İki kümenin ortak elemanlarını <b>intersection</b>, ikisindeki bütün elemanları <b>union</b> verir:<pre>a = {1, 2, 3}<br>b = {2, 3, 4}<br>print(a.intersection(b))   # {2, 3}<br>print(a.union(b))          # {1, 2, 3, 4}</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
+', 'küme kümeler kümesi set'),
+
+(22, '.<b>Sözlük</b> (dict), değerleri bir <b>anahtar</b> ile saklar. Süslü parantezle yazılır:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci["ad"])   # Zeynep</pre>Ne öğrenmek istersin?;yeni anahtar eklemek | sözlüğü dolaşmak | olmayan anahtar
+..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14</pre>;
+..<b>items()</b> ile anahtarları ve değerleri birlikte dolaşırsın:<pre>for anahtar, deger in ogrenci.items():<br>    print(anahtar, deger)</pre>;
+..Olmayan bir anahtarı köşeli parantezle istersen KeyError alırsın. <b>get()</b> ise hata vermez, yoksa None ya da verdiğin varsayılanı döndürür:<pre>print(ogrenci.get("okul", "bilinmiyor"))</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
+', 'sözlük sözlükler sözlüğe sözlüğü dict key value'),
+
+(23, '.<b>Demet</b> (tuple), listeye benzer ama değiştirilemez. Normal parantezle yazılır:<pre>konum = (3, 5)<br>print(konum[0])   # 3</pre>Neden liste yerine demet kullanılır?;demet kullanma nedeni | demeti açmak
+..Değişmemesi gereken bilgiler için güvenlidir: bir noktanın koordinatları ya da haftanın günleri gibi. <b>konum[0] = 7</b> yazarsan TypeError alırsın.;
+..Demetin elemanlarını tek satırda ayrı değişkenlere dağıtabilirsin:<pre>x, y = konum<br>print(x, y)</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
+', 'tuple demet demetler demeti'),
+
+(24, '.<b>Metin</b> (string, str), tırnak içindeki karakterlerdir. Tek ya da çift tırnak kullanabilirsin:<pre>mesaj = "Merhaba"<br>print(mesaj[0])     # M<br>print(len(mesaj))   # 7</pre>Neyi merak ediyorsun?;metinleri birleştirmek | metinde tırnak işareti
+..<b>+</b> iki metni birleştirir, <b>*</b> tekrarlar:<pre>ad = "Can"<br>print("Merhaba " + ad)   # Merhaba Can<br>print("ha" * 3)          # hahaha</pre>;
+..Metnin içinde çift tırnak varsa dışını tek tırnakla yaz, ya da tırnağın önüne ters eğik çizgi koy:<pre>print(''Öğretmen "Aferin" dedi'')</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
+', 'string stringler metin metinler metni karakter karakterler'),
+
+(25, '.Metinlerin kullanışlı <b>metotları</b> vardır. Hiçbiri metni değiştirmez, yeni bir metin döndürür. Hangisini göstereyim?;büyük küçük harf | split, join | replace, strip
+..<pre>kelime = "Python"<br>print(kelime.upper())   # PYTHON<br>print(kelime.lower())   # python</pre>;
+..<b>split</b> metni parçalara ayırıp liste yapar, <b>join</b> listeyi birleştirir:<pre>parcalar = "elma,armut,kiraz".split(",")<br>print(parcalar)<br>print(" - ".join(parcalar))</pre>;
+..<b>replace</b> bir parçayı başka bir şeyle değiştirir, <b>strip</b> baştaki ve sondaki boşlukları siler:<pre>print("  merhaba  ".strip())<br>print("kedi".replace("k", "h"))   # hedi</pre><a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusuna da bak.;
+', 'metot metotlar metodu upper lower split join replace replaç strip'),
+
+(26, '.Listelerin işini kolaylaştıran <b>metotları</b> vardır: <b>append</b> sona ekler, <b>insert</b> araya koyar, <b>remove</b> siler, <b>sort</b> sıralar. Hangisini görelim?;append, insert | remove, pop | sort, sorted
+..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;
+..<b>remove</b> değere göre, <b>pop</b> indekse göre siler:<pre>sepet = ["elma", "armut", "kiraz"]<br>sepet.remove("armut")<br>son = sepet.pop()<br>print(sepet, son)</pre>;
+..<b>sort()</b> listeyi yerinde sıralar, <b>sorted()</b> sıralı yeni bir liste verir:<pre>sayilar = [5, 2, 9]<br>sayilar.sort()<br>print(sayilar)                        # [2, 5, 9]<br>print(sorted(sayilar, reverse=True))  # [9, 5, 2]</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
+', 'append appendi extend extendi insert ınsert remove pop sıralama sıralamak ekleme eklemek silme silmek listeye metotları'),
+
+(27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;virgülden sonraki basamaklar | format metodu
+..<b>:.2f</b>, sayıyı virgülden sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
+..Eski yol olan <b>format()</b> da aynı işi yapar:<pre>print("{} {} puan aldı".format(ad, puan))</pre>Yeni kod yazıyorsan f-string daha okunaklıdır.;
+', 'format fstring string biçimlendirme biçim'),
+
+(28, '.<b>Fonksiyon</b>, bir işi yapan ve bir adı olan kod bloğudur. <b>def</b> ile tanımlanır, adıyla çağrılır:<pre>def selamla():<br>    print("Merhaba!")<br><br>selamla()</pre>Neyi merak ediyorsun?;fonksiyonun faydası | fonksiyonu çağırmak | parametre, return
+..Aynı kodu tekrar tekrar yazmamak, programı küçük ve anlaşılır parçalara bölmek için. Bir hatayı tek bir yerde düzeltirsin, her yerde düzelmiş olur.;
+..Tanımlamak fonksiyonu çalıştırmaz, adını parantezle yazınca çalışır. Fonksiyonu çağırmadan önce tanımlamış olmalısın, yoksa NameError alırsın.;
+..Fonksiyona dışarıdan değer vermek için parametre, sonuç almak için return kullanılır:<pre>def kare(sayi):<br>    return sayi * sayi<br><br>print(kare(4))   # 16</pre>Daha fazlası <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda.;
+', 'fonksiyon fonksiyonlar fonksiyonu fonksiyonlara def'),
+
+(29, '.<b>Parametre</b>, fonksiyonun tanımında yazılan isimdir. Fonksiyonu çağırırken verdiğin değere <b>argüman</b> denir:<pre>def topla(a, b):<br>    return a + b<br><br>print(topla(3, 4))   # 7</pre>Ne öğrenmek istersin?;varsayılan değerler | argümanı isimle vermek
+..Parametreye varsayılan değer verirsen, çağırırken o argümanı yazmak zorunda kalmazsın:<pre>def selam(ad="arkadaşım"):<br>    print("Merhaba", ad)<br><br>selam()<br>selam("Elif")</pre>;
+..Argümanı parametrenin adıyla verirsen sıra önemli olmaz:<pre>def bolme(bolunen, bolen):<br>    return bolunen / bolen<br><br>print(bolme(bolen=2, bolunen=10))   # 5.0</pre><a href="Fonksiyonlar">Fonksiyonlar</a> konusuna da bak.;
+', 'parametre parametreler parametresi argüman argümanlar'),
+
+(30, '.<b>return</b>, fonksiyonun hesapladığı sonucu çağırdığı yere geri gönderir ve fonksiyonu orada bitirir:<pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>sonuc = ortalama(8, 6)<br>print(sonuc)   # 7.0</pre>Neyi merak ediyorsun?;print farkı | return yazılmazsa
+..<b>print</b> sonucu yalnızca ekrana yazar, <b>return</b> ise onu geri verir ve sen bir değişkende saklayıp kullanmaya devam edersin.;
+..return yoksa fonksiyon <b>None</b> döndürür. Sonucu bir değişkene atayıp None görüyorsan return''ü unutmuş olabilirsin. <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda daha fazlası var.;
+', 'return döndürme döndürmek döndürür'),
+
+(31, '.<b>Modül</b>, başka birinin yazdığı ve senin kullanabileceğin hazır kodlardır. <b>import</b> ile programına alırsın:<pre>import math<br>print(math.sqrt(16))   # 4.0</pre>Neyi öğrenmek istersin?;from import | kendi modülüm
+..Modülden yalnızca bir şey almak istersen <b>from</b> kullan:<pre>from random import randint<br>print(randint(1, 6))</pre>;
+..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''ın kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
+', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler'),
+
+(32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi
+..<pre>import random<br>zar = random.randint(1, 6)<br>print("Zar:", zar)</pre>randint her iki ucu da dahil eder.;
+..<pre>import random<br>renkler = ["kırmızı", "yeşil", "mavi"]<br>print(random.choice(renkler))</pre>;
+..<pre>import math<br>print(math.sqrt(25))   # 5.0<br>print(math.pi)         # 3.14159...</pre><a href="Modüller">Modüller</a> konusunda daha fazlası var.;
+', 'random rastgele math matematik karekök zar'),
+
+(33, '.<b>pip</b>, Python''a yeni paketler kurmanı sağlayan programdır. Terminalde çalıştırılır:<pre>pip install paket_adi</pre>Editörün ayarlarındaki paket yöneticisiyle de paketleri listeleyip kurabilirsin. Ne öğrenmek istersin?;paket kaldırmak | modulenotfounderror
+..Bir paketi kaldırmak için <b>pip uninstall paket_adi</b> yazarsın. Kurulu paketleri <b>pip list</b> gösterir.;
+..<b>ModuleNotFoundError</b>, istediğin modülün kurulu olmadığını ya da adının yanlış yazıldığını söyler. Önce yazımı kontrol et, sonra paketi pip ile kur. <a href="Modüller">Modüller</a> konusuna da bak.;
+', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror'),
+
+(34, '.<b>SyntaxError</b>, Python''ın kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık nedenleri hangisi olabilir, bakalım mı?;eksik parantez | eksik iki nokta
+..Açtığın her parantezi ve tırnağı kapattığından emin ol. Hata bazen bir alt satırda görünür, çünkü Python eksikliği ancak orada fark eder.;
+..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>if sayi > 0:<br>    print("Pozitif")</pre>;
+', 'syntaxerror sözdizimi hatası'),
+
+(35, '.<b>NameError</b>, Python''ın bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;yazım farkı | tanımlanmadan kullanım | tırnak unutulması
+..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;
+..Bir değişkeni ya da fonksiyonu, ona değer vermeden ya da onu tanımlamadan önce kullanamazsın. Tanımı yukarı taşı.;
+..<b>print(merhaba)</b> yazarsan Python merhaba adında bir değişken arar. Metin kastediyorsan tırnak içine al: <b>print("merhaba")</b>;
+', 'nameerror tanımsız hatası'),
+
+(36, '.<b>TypeError</b>, bir işlemi yapamayacağı türde değerlerle karşılaştığını söyler. En sık örnek, metinle sayıyı toplamaktır:<pre>yas = 12<br>print("Yaşım " + yas)   # TypeError</pre>Nasıl düzeltilir, bakalım mı?;sayıyı metne çevirerek | virgülle yazdırarak
+..<pre>print("Yaşım " + str(yas))</pre>str() sayıyı metne çevirir, iki metin de rahatça birleşir.;
+..print''e değerleri virgülle ayırarak verirsen türleri dert etmezsin:<pre>print("Yaşım", yas)</pre>;
+', 'typeerror hatası'),
+
+(37, '.<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler. Üç elemanlı bir listenin indeksleri 0, 1 ve 2''dir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[3])   # IndexError</pre>Ne yapabilirim?;indeksi kontrol etmek | döngüde taşma
+..İndeks listenin uzunluğundan küçük olmalıdır. Son eleman için <b>renkler[-1]</b> ya da <b>renkler[len(renkler) - 1]</b> yaz.;
+..<b>range(len(liste) + 1)</b> gibi bir döngü bir adım fazla döner. Elemanları dolaşmak için en güvenlisi <b>for renk in renkler:</b> biçimidir.;
+', 'indexerror ındexerror indeks ındeks index ındex hatası'),
+
+(38, '.<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler:<pre>stok = {"elma": 5}<br>print(stok["armut"])   # KeyError</pre>Nasıl önlenir?;anahtar kontrolü | get metodu
+..<pre>if "armut" in stok:<br>    print(stok["armut"])<br>else:<br>    print("Armut yok")</pre>;
+..<b>stok.get("armut", 0)</b> anahtar yoksa hata vermez, 0 döndürür.;
+', 'keyerror hatası'),
+
+(39, '.<b>ValueError</b>, türü doğru ama değeri uygun olmayan bir şey verdiğini söyler. En sık örnek, sayıya benzemeyen bir metni <b>int()</b> ile çevirmektir:<pre>int("on iki")   # ValueError</pre>Ne yapabilirim?;girdiyi kontrol etmek | hatayı yakalamak
+..Metnin yalnızca rakamlardan oluştuğunu <b>isdigit()</b> ile kontrol edebilirsin:<pre>cevap = input("Sayı gir: ")<br>if cevap.isdigit():<br>    print(int(cevap) * 2)</pre>;
+..try ve except ile hatayı yakalayıp kullanıcıdan yeniden isteyebilirsin. Bana <b>try except</b> yazarsan anlatırım.;
+', 'valueerror hatası'),
+
+(40, '.<b>ZeroDivisionError</b>, bir sayıyı sıfıra bölmeye çalıştığını söyler. Matematikte olduğu gibi Python''da da sıfıra bölme tanımsızdır. Nasıl önlenir?;bölmeden önce kontrol | çökmeyi önlemek
+..Bölen sıfır mı diye önce bak:<pre>if bolen != 0:<br>    print(bolunen / bolen)<br>else:<br>    print("Sıfıra bölünemez")</pre>;
+..Hata çıkarsa programın çökmesi yerine bir mesaj verebilirsin:<pre>try:<br>    print(10 / 0)<br>except ZeroDivisionError:<br>    print("Sıfıra bölünemez")</pre>;
+', 'zerodivisionerror sıfır sıfıra bölme bölmek hatası'),
+
+(41, '.<b>try</b> ve <b>except</b>, hata çıkabilecek bir kodu denemeni ve hata olursa programın çökmesi yerine ne yapacağını söylemeni sağlar:<pre>try:<br>    sayi = int(input("Sayı: "))<br>except ValueError:<br>    print("Bu bir sayı değil")</pre>Neyi merak ediyorsun?;finally bloğu | tekrar sormak
+..<b>finally</b> bloğu hata olsa da olmasa da her seferinde çalışır. Dosya kapatmak gibi son işler için kullanılır.;
+..while döngüsüyle birleştirip doğru değer gelene kadar sorabilirsin:<pre>while True:<br>    try:<br>        sayi = int(input("Sayı: "))<br>        break<br>    except ValueError:<br>        print("Tekrar dene")</pre>;
+', 'try except yakalama yakalamak finally'),
+
+(42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
+..Dört kez ileri gidip 90 derece dönersen kare olur:<pre>import turtle<br>t = turtle.Turtle()<br>for i in range(4):<br>    t.forward(100)<br>    t.right(90)<br>turtle.done()</pre>;
+..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
+', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil');
+
+-- ------------------------------------------------------------ responder
+-- Question patterns are regular expressions matched at the start of the
+-- learner's sentence, case ignored (i, I, ı and İ all match one another);
+-- the first that matches answers, so the specific ones come first. A later
+-- question text never occurs inside an earlier one (the loader would merge
+-- it into the earlier pair). In an answer, "%" and a digit insert that group
+-- of the match, lower-cased and reflected; such groups always take part in
+-- the match. Answers reached through an emoji name may hold emoticons, which
+-- are shown as emoji.
+
+INSERT INTO Questions (Id, Question) VALUES
+(1, '(merhaba|merhabalar|selam|selamlar|selamün aleyküm|sa|slm|günaydın|iyi günler|iyi akşamlar|hey|hello|hi)\b'),
+(2, '(nasılsın|naber|ne haber|nasıl gidiyor|iyi misin|keyfin nasıl)'),
+(3, '(iyiyim|ben de iyiyim|çok iyiyim|fena değil|idare eder)'),
+(4, '(kötüyüm|üzgünüm|moralim bozuk|canım sıkkın|sıkıldım)'),
+(5, '(teşekkürler|teşekkür ederim|teşekkür|sağ ol|sağol|eyvallah|mersi|tşk|thanks)'),
+(6, '(görüşürüz|hoşça kal|hoşçakal|bay bay|bye|iyi geceler)'),
+(7, '((sen )?kimsin|(senin )?adın ne|ismin ne|sen nesin)'),
+(8, '((neler|ne) yapabilirsin|(sen )?ne işe yararsın|neler biliyorsun)'),
+(9, '((bana )?yardım (eder misin|et|lazım)|yardım|imdat)'),
+(10, '(kodum|programım|kod|program) (çalışmıyor|hata veriyor|bozuk)'),
+(11, 'python nedir'),
+(12, '(python (nasıl öğrenilir|öğrenmek zor mu)|nasıl başlarım|nereden başlamalıyım)'),
+(13, 'python (zor|kolay) mu'),
+(14, '(program|programlama) nedir'),
+(15, 'algoritma nedir'),
+(16, '(kod|kodlama) nedir'),
+(17, '(sınıf|class) nedir'),
+(18, 'nesne nedir'),
+(19, 'lambda nedir'),
+(20, 'none nedir'),
+(21, 'len (nedir|ne işe yarar|nasıl kullanılır)'),
+(22, '(sum|max|min) (nedir|ne işe yarar|nasıl kullanılır)'),
+(23, '(abs|round) (nedir|ne işe yarar|nasıl kullanılır)'),
+(24, 'enumerate (nedir|ne işe yarar|nasıl kullanılır)'),
+(25, 'zip (nedir|ne işe yarar|nasıl kullanılır)'),
+(26, '(liste üreteci|list comprehension)'),
+(27, '(editör|ide|kivra) nedir'),
+(28, 'terminal nedir'),
+(29, '(hata ayıklama|debug) nedir'),
+(30, '(nasıl kaydederim|kodu kaydet|dosyayı kaydet)'),
+(31, '((kodu|programı) (nasıl )?çalıştır|nasıl çalıştırırım)'),
+(32, '(ödev|ödevim)'),
+(33, '(şaka|fıkra) (yap|anlat)'),
+(34, '(haha|hahaha|hehe|lol)'),
+(35, '(sen )?(çok )?(akıllısın|harikasın|süpersin|müthişsin)'),
+(36, '(aptal|salak|kötüsün|işe yaramazsın|hiçbir şey bilmiyorsun)'),
+(37, '(kaç yaşındasın|yaşın kaç)'),
+(38, '(nerelisin|nerede yaşıyorsun)'),
+(39, '((sen )?robot musun|insan mısın)'),
+(40, '(ne yapıyorsun|napıyorsun)'),
+(41, '(bilmiyorum|emin değilim)'),
+(42, '(evet|tamam|olur|peki|anladım)\b'),
+(43, '(hayır|yok|istemiyorum)\b'),
+(44, 'iyi çalışmalar'),
+(45, '(benim )?adım (.+)'),
+(46, 'bence (.+)'),
+(47, 'sence (.+)'),
+(48, '(.+) sevmiyorum'),
+(49, '(.+) seviyorum'),
+(50, '(.+) istiyorum'),
+(51, '(.+) anlamadım'),
+(52, '(grinning_face|grinning_face_with_big_eyes|grinning_face_with_smiling_eyes|beaming_face_with_smiling_eyes|grinning_squinting_face|smiling_face_with_smiling_eyes|slightly_smiling_face|grinning_face_with_sweat|upside-down_face)$'),
+(53, '(face_with_tears_of_joy|rolling_on_the_floor_laughing)$'),
+(54, '(winking_face|smirking_face)$'),
+(55, '(smiling_face_with_heart-eyes|face_blowing_a_kiss|kissing_face|kissing_face_with_smiling_eyes|kissing_face_with_closed_eyes|hugging_face|growing_heart)$'),
+(56, 'broken_heart$'),
+(57, '(unamused_face|slightly_frowning_face|disappointed_face|pensive_face|worried_face|confused_face|persevering_face|frowning_face_with_open_mouth|anguished_face|downcast_face_with_sweat)$'),
+(58, '(crying_face|loudly_crying_face|sad_but_relieved_face)$'),
+(59, '(angry_face|pouting_face|face_with_steam_from_nose|face_with_symbols_on_mouth)$'),
+(60, '(astonished_face|face_with_open_mouth|hushed_face|face_screaming_in_fear|flushed_face|exploding_head|fearful_face|anxious_face_with_sweat|grimacing_face)$'),
+(61, '(thinking_face|face_with_monocle|face_with_raised_eyebrow|face_with_rolling_eyes)$'),
+(62, 'waving_hand$'),
+(63, 'smiling_face_with_halo$'),
+(64, 'smiling_face_with_horns$'),
+(65, '(neutral_face|expressionless_face|face_without_mouth|zipper-mouth_face|shushing_face|face_with_hand_over_mouth)$'),
+(66, '(sleeping_face|sleepy_face|tired_face|weary_face|relieved_face|drooling_face)$'),
+(67, '(smiling_face_with_sunglasses|star-struck|nerd_face|cowboy_hat_face|money-mouth_face|face_savoring_food)$'),
+(68, '(face_with_tongue|winking_face_with_tongue|squinting_face_with_tongue|zany_face|clown_face|lying_face)$'),
+(69, '(person_gesturing_ok|person_gesturing_no)$'),
+(70, '(face_with_medical_mask|nauseated_face|face_vomiting|sneezing_face|face_with_thermometer|face_with_head-bandage|knocked-out_face|confounded_face)$'),
+(71, '(cat_with_wry_smile|kissing_cat)$'),
+(72, '(bir )?(örnek|örneğini) (ver|göster|yaz)'),
+(73, '(.+) farkı (ne|nedir)'),
+(74, '(.+) nasıl yapılır'),
+(75, '(.+) nasıl kullanılır'),
+(76, '(.+) ne işe yarar'),
+(77, '(.+) nedir'),
+(78, '.+\?\s*$');
+
+INSERT INTO Answers (QuestionId, Answer) VALUES
+(1, 'Merhaba! Ben KiVra''nın sohbet robotuyum. Python''la ilgili ne sorarsan yardım etmeye çalışırım.'),
+(1, 'Selam! Bugün ne öğrenmek istersin?'),
+(1, 'Merhaba, hoş geldin! Kodunla ilgili bir sorun mu var, yoksa yeni bir konu mu öğrenelim?'),
+(2, 'İyiyim, teşekkür ederim! Sen nasılsın?'),
+(2, 'Harikayım, çünkü birlikte kod yazıyoruz. Sen nasılsın?'),
+(3, 'Buna sevindim! Hadi biraz kod yazalım mı?'),
+(3, 'Ne güzel! Aklına takılan bir şey olursa buradayım.'),
+(4, 'Buna üzüldüm. Bazen kod da insanı yorar, kısa bir mola iyi gelebilir. Hazır olduğunda buradayım.'),
+(4, 'Moralini bozma. Birlikte küçük bir program yazalım mı? Başarmak iyi gelir.'),
+(5, 'Rica ederim! Başka bir sorunda yine yaz.'),
+(5, 'Ne demek, her zaman!'),
+(5, 'Ben teşekkür ederim. Öğrenmeye devam!'),
+(6, 'Görüşmek üzere! Kodlamaya devam.'),
+(6, 'Hoşça kal, yine beklerim!'),
+(7, 'Ben KiVra Kod Editörü''nün sohbet robotuyum. Python öğrenirken takıldığın yerlerde sana yardım etmek için buradayım.'),
+(8, 'Python''un temel konularını anlatabilirim: print, input, değişkenler, if, döngüler, listeler, sözlükler, fonksiyonlar, dosyalar, modüller ve hata mesajları. Örneğin bana "for döngüsü" ya da "NameError" yazabilirsin.'),
+(9, 'Tabii! Neyi merak ettiğini yaz: örneğin "listeler", "if nasıl kullanılır" ya da aldığın hatanın adı.'),
+(9, 'Buradayım! Konuyu ya da hata mesajının en alt satırını yazarsan birlikte bakarız.'),
+(10, 'Çalıştırdığında çıkan hata mesajının en alt satırını bana yazar mısın? Örneğin "NameError" ya da "SyntaxError". Birlikte bakalım.'),
+(10, 'Önce hata mesajına bakalım: en alttaki satır hatanın adını söyler. O adı bana yazarsan ne anlama geldiğini anlatırım.'),
+(11, 'Python, okuması kolay ve çok yönlü bir programlama dilidir. Oyunlardan web sitelerine, yapay zekâdan bilimsel hesaplamaya kadar pek çok yerde kullanılır. Öğrenmeye başlamak için harika bir seçim!'),
+(12, 'Küçük adımlarla başla: önce print ve değişkenler, sonra if ve döngüler, ardından listeler ve fonksiyonlar. Soldaki yardım menüsündeki konuları sırayla dene ve her örneği editörde çalıştır.'),
+(13, 'Her yeni şey başta zor gelir, ama Python öğrenmesi en kolay dillerden biridir. Her gün biraz pratik yapman yeter.'),
+(14, 'Program, bilgisayara ne yapacağını adım adım söyleyen komutların listesidir. Programlama da bu komutları yazma işidir.'),
+(15, 'Algoritma, bir problemi çözmek için izlenen adımların sırasıdır. Tıpkı bir yemek tarifi gibi: önce şunu yap, sonra bunu, en sonunda da şunu.'),
+(16, 'Kod, bir programlama dilinde yazılmış komutlardır. Kodlama ise bu komutları yazarak bilgisayara bir iş yaptırmaktır. Editörde yazdığın her satır koddur!'),
+(17, 'Sınıf (class), kendi veri türünü tanımlamanı sağlar: bir kalıp gibi düşün, o kalıptan istediğin kadar nesne üretebilirsin. Önce fonksiyonları rahat kullanmayı öğrenmeni, sınıflara sonra geçmeni öneririm.'),
+(18, 'Python''da her şey bir nesnedir: sayılar, metinler, listeler... Her nesnenin bir tipi ve kendi metotları vardır. Örneğin "merhaba".upper() bir metin nesnesinin metodunu çağırır.'),
+(19, 'lambda, tek satırlık küçük ve isimsiz bir fonksiyondur: kare = lambda x: x * x ve kare(3) sonucu 9 olur. Başta normal def fonksiyonları yeterlidir.'),
+(20, 'None, "hiçbir değer yok" demektir. return yazılmayan bir fonksiyon None döndürür. Bir şeyin None olup olmadığını "if x is None:" ile kontrol edersin.'),
+(21, 'len(), bir listenin, metnin ya da sözlüğün eleman sayısını verir. Örneğin len("kod") sonucu 3, len([5, 8]) sonucu 2 olur.'),
+(22, '%1() sayı listeleriyle çalışır: sum toplamı, max en büyüğü, min en küçüğü verir. Dene: print(%1([3, 8, 5]))'),
+(23, '%1() sayılarla çalışır: abs mutlak değeri verir (abs(-4) sonucu 4), round yuvarlar (round(2.7) sonucu 3, round(3.14159, 2) sonucu 3.14).'),
+(24, 'enumerate, bir listeyi dolaşırken her elemanın sıra numarasını da verir: for i, harf in enumerate("abc"): print(i, harf)'),
+(25, 'zip, iki listeyi yan yana dolaşmanı sağlar: for ad, not_ in zip(["Ali", "Ece"], [80, 95]): print(ad, not_)'),
+(26, 'Liste üreteci, bir listeyi tek satırda oluşturmanın kısa yoludur: kareler = [x * x for x in range(5)] sonucu [0, 1, 4, 9, 16] olur.'),
+(27, 'KiVra Kod Editörü, Python öğrenenler için hazırlanmış bir kod editörüdür. Kodunu yazar, çalıştırır, hatalarını Türkçe açıklamalarla görürsün. Ben de sohbet robotu olarak yanındayım.'),
+(28, 'Terminal, bilgisayara yazıyla komut verdiğin penceredir. Kodunu çalıştırdığında program orada çalışır, print çıktıları ve input soruları orada görünür.'),
+(29, 'Hata ayıklama, programdaki yanlışları bulup düzeltmektir. En basit yöntem, değişkenlerin değerlerini adım adım print ile yazdırıp nerede beklemediğin bir şey olduğuna bakmaktır.'),
+(30, 'Dosyanı kaydetmek için üstteki menüde kaydetme komutunu kullan. Kaydedilmemiş değişiklikler olduğunda editör kapatmadan önce sana sorar.'),
+(31, 'Kodunu çalıştırmak için üstteki menüdeki çalıştırma düğmesine bas. Program bir terminal penceresinde çalışır, bir hata olursa editörün altında listelenir.'),
+(32, 'Ödevini senin yerine yapamam ama takıldığın yeri adım adım birlikte çözebiliriz. Neresi zor geliyor?'),
+(33, 'Programcılar neden doğada yürüyüş yapmaz? Çünkü orada çok fazla "bug" var! 🐛'),
+(33, 'Bilgisayar neden üşümüş? Çünkü pencereleri açık kalmış! 😄'),
+(34, 'Seni güldürebildiysem ne mutlu bana! 😄'),
+(35, 'Teşekkür ederim! Sen de harika bir öğrencisin.'),
+(35, 'Çok naziksin! Birlikte daha da iyi olacağız.'),
+(36, 'Üzgünüm, sana yardım edemediysem. Sorunu biraz farklı sözcüklerle yazar mısın? Örneğin konunun adını tek kelimeyle yazabilirsin.'),
+(37, 'Ben bir programım, yaşım yok. Ama her gün yeni sorularla biraz daha büyüyorum!'),
+(38, 'Bu editörün içinde, senin bilgisayarında yaşıyorum.'),
+(39, 'Ben bir sohbet robotuyum. İnsan değilim ama Python konusunda sana eşlik etmeyi çok seviyorum.'),
+(40, 'Seni bekliyordum! Bugün hangi konuyu çalışıyoruz?'),
+(41, 'Sorun değil, bilmemek öğrenmenin ilk adımıdır. Merak ettiğin konuyu yaz, en baştan birlikte bakalım.'),
+(42, 'Harika! Başka bir sorun olursa buradayım.'),
+(42, 'Anlaştık. Bir sonraki adımda görüşürüz!'),
+(43, 'Peki, sorun değil. İstediğin zaman yazabilirsin.'),
+(44, 'Sana da iyi çalışmalar! Takıldığın yerde buradayım.'),
+(45, 'Tanıştığımıza çok sevindim, %2! Bugün ne öğrenmek istersin?'),
+(46, 'Sence %1, öyle mi? İlginç bir bakış açısı. Biraz daha anlatır mısın?'),
+(47, 'Bu konuda fikrim şu: denemek her zaman en iyi öğretmendir. Kodu yaz, çalıştır ve ne olduğuna bak!'),
+(48, '%1 neden sevmediğini merak ettim. Belki birlikte daha eğlenceli hâle getirebiliriz.'),
+(49, '%1 sevmene çok sevindim!'),
+(49, 'Ne güzel, %1 seviyorsun. Bunu bir Python programına da dökebiliriz!'),
+(50, '%1 istemen çok güzel! Bunu nasıl yapacağımızı birlikte düşünelim. Biraz daha anlatır mısın?'),
+(51, 'Hangi kısmını anlamadığını yazarsan daha basit anlatmaya çalışırım.'),
+(52, 'Gülümsemen bana da moral verdi :)'),
+(52, 'Sen gülünce ben de gülüyorum :D'),
+(53, 'Bu kadar komik olan ne? Ben de gülmek istiyorum xD'),
+(54, 'Göz kırpmanı anladım ;)'),
+(55, 'Ben de seni seviyorum <3 Hadi bu güzel enerjiyle biraz kod yazalım!'),
+(56, 'Üzülme, kırık kalpler de onarılır. Biraz kod yazmak iyi gelebilir.'),
+(57, 'Canını sıkan bir şey mi var? :( Kodunla ilgiliyse birlikte bakabiliriz.'),
+(58, 'Üzülme, birlikte çözeriz! Hata mesajını bana yazar mısın?'),
+(59, 'Sakin ol, derin bir nefes al. Hata mesajları sinir bozucu olabilir ama hepsinin bir çözümü var.'),
+(60, 'Şaşırdın mı? :O Python bazen şaşırtıcı olabilir, ama hep bir mantığı vardır.'),
+(61, 'Düşünüyor musun? Takıldığın yeri yaz, birlikte düşünelim.'),
+(62, 'Merhaba o/ Hoş geldin!'),
+(63, 'Ne kadar masum bir yüz :) Bugün ne öğreniyoruz?'),
+(64, 'Bir yaramazlık mı planlıyorsun? Umarım bir oyun kodluyorsundur ;)'),
+(65, 'Sessizlik... Bir şey mi düşünüyorsun? Sorunu yazabilirsin.'),
+(66, 'Yorulduysan biraz dinlen. Dinlenmiş bir zihin hataları daha çabuk bulur.'),
+(67, 'Çok havalısın! Şimdi bu havayı koduna da taşıyalım.'),
+(68, 'Şakacı bir ruh hâlindesin :P'),
+(69, 'Anlaşıldı!'),
+(70, 'Umarım iyisindir! Kendine iyi bak, kod bekleyebilir.'),
+(71, 'Miyav! Kedileri ben de çok severim.'),
+(73, '%1 arasındaki farkı merak etmen çok iyi. Her birini ayrı ayrı sorarsan ikisini de örnekle anlatırım.'),
+(72, 'Hangi konuda örnek istersin? Konunun adını yaz, örneğin "for döngüsü", "liste" ya da "sözlük". Her konuda sana küçük örnekler gösteririm.'),
+(74, '%1 için önce küçük bir örnekle başlamak iyi olur. Konuyu tek kelimeyle yazarsan (örneğin "liste" ya da "döngü") sana anlatabilirim.'),
+(75, '%1 hakkında bildiğim bir şey bulamadım. Soldaki yardım menüsüne göz atabilir ya da konuyu tek kelimeyle yazabilirsin.'),
+(76, '%1 hakkında henüz bir şey bilmiyorum. Sorunu başka sözcüklerle yazarsan yardımcı olmaya çalışırım.'),
+(77, '%1 hakkında henüz bir bilgim yok. Soldaki yardım menüsünde aradığın konu olabilir, ya da bana "döngü", "liste", "fonksiyon" gibi bir konu adı yazabilirsin.'),
+(78, 'Güzel bir soru! Tam anlayamadım ama konuyu tek kelimeyle yazarsan (örneğin "döngü", "liste", "fonksiyon") yardımcı olabilirim.');
+
+INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
+('ben', 'sen'),
+('sen', 'ben'),
+('benim', 'senin'),
+('senin', 'benim'),
+('bana', 'sana'),
+('sana', 'bana'),
+('beni', 'seni'),
+('seni', 'beni'),
+('bende', 'sende'),
+('sende', 'bende'),
+('benden', 'senden'),
+('senden', 'benden'),
+('bence', 'sence'),
+('sence', 'bence'),
+('biz', 'siz'),
+('siz', 'biz'),
+('bizim', 'sizin'),
+('sizin', 'bizim'),
+('bize', 'size'),
+('size', 'bize'),
+('kendim', 'kendin'),
+('kendin', 'kendim'),
+('kodum', 'kodun'),
+('kodun', 'kodum'),
+('programım', 'programın'),
+('programın', 'programım'),
+('adım', 'adın'),
+('adın', 'adım');
+
+COMMIT;

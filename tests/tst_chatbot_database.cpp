@@ -1,0 +1,596 @@
+// The shipped dialogue database: every script and every pattern against the
+// rules the engine relies on, and the answers that typical learner sentences
+// reach.
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_db.h"
+#include "Components/ChatBotView/chatbot_engine.h"
+#include "Components/ChatBotView/replace_emoji.h"
+#include "chatbot_testutil.h"
+#include "tempprogramdir.h"
+#include "textrules.h"
+#include "Components/ChatBotView/langaware.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace Messages;
+using chatbottest::captureStdout;
+using chatbottest::u;
+
+namespace {
+
+struct Script {
+    qlonglong id;
+    QString dialog;
+    QString keywords;
+};
+
+struct Line {
+    int depth;
+    QString text;
+    QStringList options; // empty when the line offers none
+};
+
+// The help-menu topics that robot texts may link to.
+const QStringList kHelpTopics = {u("Temel Kavramlar"), u("Değişkenler ve Tipler"), u("Koşullar"),
+                                 u("Döngüler"),        u("Fonksiyonlar"),          u("Veri Yapıları"),
+                                 u("Dosyalar"),        u("Modüller"),              u("Turtle")};
+
+// Words of everyday chat and of questions. Their stems must neither begin a
+// keyword nor be a stem of an option text, or chat and question words would
+// steer sentences into unrelated dialogues.
+const char *const kCommonWords[] = {
+    "ne", "nedir", "neden", "nasıl", "niye", "nerede", "hangi", "kaç", "mi", "mı", "mu", "ve",
+    "veya", "ile", "için", "bir", "bu", "şu", "ben", "sen", "bana", "sana", "var", "yok", "çok",
+    "daha", "gibi", "kadar", "ama", "merhaba", "selam", "teşekkürler", "sağol", "nasılsın",
+    "kötü", "evet", "hayır", "tamam", "lütfen", "yardım", "python", "kod", "kodum", "program",
+    "anlat", "anlatır", "açıkla", "göster", "ver", "yap", "yapılır", "kullanılır", "öğren",
+    "istiyorum", "lazım", "olur", "şey", "soru", "bence", "aldım", "alıyorum"};
+
+QStringList commonStems()
+{
+    QStringList stems;
+    for (const char *w : kCommonWords)
+        stems << turkishStem(convertToLowercase(u(w)));
+    stems.removeDuplicates();
+    return stems;
+}
+
+QList<Line> linesOf(const QString &dialog)
+{
+    QList<Line> lines;
+    QStringList raw = dialog.split(QLatin1Char('\n'));
+    raw.removeLast();
+    for (const QString &l : raw) {
+        const int depth = getNumLeading(l, QLatin1Char('.'));
+        const QStringList parts = l.mid(depth).split(QLatin1Char(';'));
+        Line line{depth, parts.value(0), {}};
+        const QString opts = parts.value(1);
+        if (!opts.isEmpty())
+            line.options = opts.split(QStringLiteral(" | "));
+        lines << line;
+    }
+    return lines;
+}
+
+// Whether capturing group `n` of `pattern` takes part in every match: it is
+// neither quantified to be optional nor inside a branch of an alternation.
+bool groupAlwaysTakesPart(const QString &pattern, int n)
+{
+    struct Frame {
+        int group; // 0 for a non-capturing group or the whole pattern
+        bool alternation = false;
+        bool optional = false;
+    };
+    std::vector<Frame> frames{{0}};
+    std::vector<int> stack{0};
+    std::vector<int> target; // frames around the group, itself included
+    int groups = 0;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            ++i;
+            if (i < pattern.size() && pattern.at(i) == QLatin1Char('^'))
+                ++i;
+            if (i < pattern.size() && pattern.at(i) == QLatin1Char(']'))
+                ++i;
+            while (i < pattern.size() && pattern.at(i) != QLatin1Char(']')) {
+                if (pattern.at(i) == QLatin1Char('\\'))
+                    ++i;
+                ++i;
+            }
+        } else if (c == QLatin1Char('(')) {
+            bool capturing = true;
+            if (pattern.midRef(i + 1, 1) == QLatin1String("?"))
+                capturing = pattern.midRef(i + 2, 1) == QLatin1String("<") &&
+                                !QStringLiteral("=!").contains(pattern.at(i + 3)) ||
+                            pattern.midRef(i + 2, 2) == QLatin1String("P<");
+            frames.push_back({capturing ? ++groups : 0});
+            stack.push_back(static_cast<int>(frames.size()) - 1);
+            if (capturing && groups == n)
+                target = stack;
+        } else if (c == QLatin1Char(')')) {
+            Frame &f = frames[static_cast<size_t>(stack.back())];
+            stack.pop_back();
+            const QChar next = i + 1 < pattern.size() ? pattern.at(i + 1) : QChar();
+            if (next == QLatin1Char('?') || next == QLatin1Char('*') ||
+                pattern.midRef(i + 1, 2) == QLatin1String("{0"))
+                f.optional = true;
+        } else if (c == QLatin1Char('|')) {
+            frames[static_cast<size_t>(stack.back())].alternation = true;
+        }
+    }
+    if (target.empty())
+        return false; // no such group
+    for (size_t k = 0; k < target.size(); ++k) {
+        const Frame &f = frames[static_cast<size_t>(target[k])];
+        if (f.optional)
+            return false;
+        // An alternation inside the group itself does not make it optional.
+        if (f.alternation && k + 1 < target.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TstChatbotDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void amounts();
+    void staticMessages();
+    void scriptFormat();
+    void optionTexts();
+    void keywords();
+    void helpLinks();
+    void treesMatchTheOptionTable();
+    void patterns();
+    void placeholderCheckerItself();
+
+    void learnerSentences_data();
+    void learnerSentences();
+    void chatSentences_data();
+    void chatSentences();
+
+private:
+    std::unique_ptr<TempProgramDir> m_dir;
+    std::unique_ptr<chatbot_db::Connection> m_conn;
+    QList<Script> m_scripts;
+};
+
+void TstChatbotDatabase::initTestCase()
+{
+    m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config")}, false);
+    QVERIFY(QFile::exists(m_dir->file(u("Config/chatbot-database.db"))));
+    m_conn = std::make_unique<chatbot_db::Connection>();
+    {
+        QSqlQuery q = m_conn->exec(u("SELECT Id, Dialog, DialogKeyword FROM Dialogs"));
+        while (q.next())
+            m_scripts << Script{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
+    }
+    dialogButtons.clear();
+    chatbot_engine::pairs.clear();
+    chatbot_engine::reflections.clear();
+    // The start-up loaders report nothing for the shipped database.
+    const QByteArray out = captureStdout([] {
+        chatbot_engine::LoadChatbotPairs_Reflection();
+        LoadDialogButtons();
+    });
+    QCOMPARE(out, QByteArray());
+}
+
+void TstChatbotDatabase::cleanupTestCase()
+{
+    m_conn.reset();
+    m_dir.reset();
+}
+
+void TstChatbotDatabase::amounts()
+{
+    QVERIFY2(m_scripts.size() >= 30, qPrintable(QString::number(m_scripts.size())));
+    QVERIFY(chatbot_engine::pairs.size() >= 60);
+    QVERIFY(chatbot_engine::reflections.size() >= 20);
+    QSqlQuery q = m_conn->exec(u("SELECT COUNT(*) FROM Questions"));
+    QVERIFY(q.next());
+    // Every question is a pair of its own: none merged into an earlier one.
+    QCOMPARE(static_cast<size_t>(q.value(0).toInt()), chatbot_engine::pairs.size());
+    for (const auto &p : chatbot_engine::pairs)
+        QVERIFY2(p.second.size() >= 1 && p.second.size() <= 3, qPrintable(p.first));
+}
+
+void TstChatbotDatabase::staticMessages()
+{
+    QHash<QString, QString> texts;
+    QSqlQuery q = m_conn->exec(u("SELECT MessageName, MessageValue from StaticMessages"));
+    while (q.next())
+        texts.insert(q.value(0).toString(), q.value(1).toString());
+    // The greeting is the one robot text that plays no sound.
+    QCOMPARE(texts.value(u("startMessage")), u("Nasıl yardımcı olabilirim?"));
+    QVERIFY(!texts.value(u("dialogEndMessage")).isEmpty());
+}
+
+void TstChatbotDatabase::scriptFormat()
+{
+    QSet<qlonglong> ids;
+    for (const Script &s : m_scripts) {
+        const QByteArray where = "dialogue " + QByteArray::number(s.id);
+        QVERIFY2(s.id > 0 && !ids.contains(s.id), where);
+        ids.insert(s.id);
+        QVERIFY2(s.dialog.endsWith(QLatin1Char('\n')), where);
+        QVERIFY2(!s.dialog.contains(QLatin1Char('\r')), where);
+        QStringList raw = s.dialog.split(QLatin1Char('\n'));
+        raw.removeLast();
+        QVERIFY2(raw.size() >= 3 && raw.size() <= 15, where);
+        int prev = 0;
+        for (int i = 0; i < raw.size(); ++i) {
+            const QString &l = raw.at(i);
+            const QByteArray at = where + " line " + QByteArray::number(i + 1);
+            QVERIFY2(!textrules::strip(l).isEmpty(), at);
+            QCOMPARE(l, textrules::strip(l));
+            const int depth = getNumLeading(l, QLatin1Char('.'));
+            QVERIFY2(depth >= 1, at);
+            QVERIFY2(i > 0 || depth == 1, at);
+            QVERIFY2(depth - prev <= 1 && prev - depth <= 1, at);
+            prev = depth;
+            // ";" only as the separator.
+            QVERIFY2(l.count(QLatin1Char(';')) == 1, at);
+            QVERIFY2(!l.mid(depth).startsWith(QLatin1Char(' ')), at);
+            QVERIFY2(!l.section(QLatin1Char(';'), 0, 0).mid(depth).isEmpty(), at);
+        }
+        // Every option is answered by the line right below its line, one
+        // level deeper, in option order; a line without options ends its
+        // branch.
+        const QList<Line> lines = linesOf(s.dialog);
+        for (int i = 0; i < lines.size(); ++i) {
+            int children = 0;
+            for (int j = i + 1; j < lines.size() && lines[j].depth > lines[i].depth; ++j)
+                if (lines[j].depth == lines[i].depth + 1)
+                    ++children;
+            QVERIFY2(children == lines[i].options.size(),
+                     where + " line " + QByteArray::number(i + 1));
+        }
+        // Only the first line is at the top.
+        for (int i = 1; i < lines.size(); ++i)
+            QVERIFY2(lines[i].depth > 1, where);
+    }
+}
+
+void TstChatbotDatabase::optionTexts()
+{
+    const QStringList common = commonStems();
+    QSet<QString> seen;
+    for (const Script &s : m_scripts) {
+        for (const Line &l : linesOf(s.dialog)) {
+            for (const QString &o : l.options) {
+                const QByteArray what = "dialogue " + QByteArray::number(s.id) + ": " + o.toUtf8();
+                QVERIFY2(!o.isEmpty() && o == textrules::strip(o), what);
+                QVERIFY2(!o.contains(QLatin1Char('|')), what);
+                // Lower case, and no I or İ that lowering would turn into ı or i.
+                QVERIFY2(convertToLowercase(o) == o, what);
+                QVERIFY2(!o.contains(QLatin1Char('I')) && !o.contains(QChar(0x0130)), what);
+                // One line on a button.
+                QVERIFY2(o.size() <= 37, what);
+                // Each option has a key of its own.
+                QVERIFY2(!seen.contains(o), what);
+                seen.insert(o);
+                const QStringList stems = wordPreprocessing(o);
+                for (const QString &st : stems)
+                    QVERIFY2(!common.contains(st), what + " (" + st.toUtf8() + ")");
+                QCOMPARE(QSet<QString>(stems.begin(), stems.end()).size(), stems.size());
+            }
+        }
+    }
+}
+
+void TstChatbotDatabase::keywords()
+{
+    const QStringList common = commonStems();
+    for (const Script &s : m_scripts) {
+        const QByteArray where = "dialogue " + QByteArray::number(s.id);
+        QVERIFY2(!s.keywords.isEmpty(), where);
+        const QStringList words = s.keywords.split(QLatin1Char(' '));
+        for (const QString &w : words) {
+            const QByteArray what = where + ": " + w.toUtf8();
+            QVERIFY2(!w.isEmpty(), what);
+            QVERIFY2(w == to_lower(w), what);
+            QVERIFY2(!w.contains(QLatin1Char('%')) && !w.contains(QLatin1Char('_')), what);
+            for (const QString &c : common)
+                QVERIFY2(!w.startsWith(c), what + " begins with " + c.toUtf8());
+        }
+        // A keyword is found by its own stem (the learner typing it inside
+        // a longer sentence), the Snowball stemmer's odd forms aside, which
+        // are covered by further keywords.
+        for (const QString &w : words) {
+            if (w.contains(QChar(0x0131)) && w.endsWith(QStringLiteral("error")))
+                continue; // the form a capital I gives, beside its ASCII twin
+            const QString stem = turkishStem(w);
+            bool found = false;
+            for (const QString &k : words)
+                found = found || k.startsWith(stem);
+            QVERIFY2(found, where + ": " + w.toUtf8() + " -> " + stem.toUtf8());
+        }
+    }
+}
+
+void TstChatbotDatabase::helpLinks()
+{
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">([^<]*)</a>"));
+    int links = 0;
+    for (const Script &s : m_scripts) {
+        QVERIFY2(s.dialog.count(QStringLiteral("<a ")) == s.dialog.count(link), qPrintable(s.dialog));
+        auto it = link.globalMatch(s.dialog);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            QVERIFY2(kHelpTopics.contains(m.captured(1)), qPrintable(m.captured(1)));
+            ++links;
+        }
+    }
+    QVERIFY(links >= 20);
+}
+
+void TstChatbotDatabase::treesMatchTheOptionTable()
+{
+    // Typing an option gives the same step as clicking its button.
+    int checked = 0;
+    for (const Script &s : m_scripts) {
+        const MessagePtr first = BuildMessageTree(s.dialog);
+        QVERIFY(first);
+        QVERIFY(first->prevMessage && !first->prevMessage->prevMessage);
+        QCOMPARE(first->prevMessage->messageLinks->size(), size_t(1));
+        std::vector<std::pair<Message *, int>> todo{{first.get(), 1}};
+        while (!todo.empty()) {
+            auto [step, level] = todo.back();
+            todo.pop_back();
+            if (step->userOptions == QStringList{QString()}) {
+                QVERIFY(!step->messageLinks);
+                continue;
+            }
+            QCOMPARE(step->messageLinks->size(), static_cast<size_t>(step->userOptions.size()));
+            for (int k = 0; k < step->userOptions.size(); ++k) {
+                Message *next = step->messageLinks->at(static_cast<size_t>(k));
+                QVERIFY(next);
+                const auto match = getButtonId(convertSentenceToLowercase(step->userOptions[k]),
+                                               wordPreprocessing(step->userOptions[k]));
+                QVERIFY(match);
+                QCOMPARE(match->score, 2);
+                QVERIFY2(match->key.startsWith(QString::number(s.id) + QLatin1Char(',')),
+                         qPrintable(step->userOptions[k]));
+                QSqlQuery cur = m_conn->cursor();
+                const auto followUp = getDialogWithButtonId(cur, match->key);
+                QVERIFY(followUp);
+                const MessagePtr typed = BuildMessageTree(*followUp);
+                QCOMPARE(typed->otherMessage, next->otherMessage);
+                QCOMPARE(typed->userOptions, next->userOptions);
+                todo.push_back({next, level + 1});
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked >= 60);
+}
+
+void TstChatbotDatabase::patterns()
+{
+    // All patterns compile (one bad pattern would break every answer).
+    const chatbot_engine::Chat chat(chatbot_engine::pairs);
+    QSqlQuery q = m_conn->exec(u("SELECT Id, Question FROM Questions ORDER BY Id"));
+    QStringList earlier;
+    while (q.next()) {
+        const QString question = q.value(1).toString();
+        for (const QString &e : earlier)
+            QVERIFY2(!e.contains(question), qPrintable(question + u(" is inside ") + e));
+        earlier << question;
+    }
+    static const QRegularExpression placeholder(QStringLiteral("%(.?)"));
+    for (size_t i = 0; i < chatbot_engine::pairs.size(); ++i) {
+        const auto &p = chatbot_engine::pairs[i];
+        for (const QString &answer : p.second) {
+            QVERIFY2(!answer.trimmed().isEmpty(), qPrintable(p.first));
+            auto it = placeholder.globalMatch(answer);
+            while (it.hasNext()) {
+                const QString digit = it.next().captured(1);
+                QVERIFY2(digit.size() == 1 && digit.at(0).isDigit(), qPrintable(answer));
+                const int n = digit.toInt();
+                QVERIFY2(n <= chat.keys[i].captureCount(), qPrintable(answer));
+                QVERIFY2(n == 0 || groupAlwaysTakesPart(p.first, n), qPrintable(p.first + u(" %") + digit));
+            }
+        }
+    }
+    for (auto it = chatbot_engine::reflections.constBegin(); it != chatbot_engine::reflections.constEnd(); ++it)
+        QCOMPARE(it.key(), langaware::defaultLower(it.key()));
+    // The emoji names the engine falls back to are answered.
+    QSet<QString> names;
+    for (const auto &e : replace_emoji::translation_emoticons())
+        names.insert(e.name);
+    for (const auto &e : replace_emoji::onlyIcon())
+        names.insert(e.name);
+    for (const QString &name : names) {
+        const auto answer = chat.respond(name);
+        QVERIFY2(answer, qPrintable(name));
+    }
+}
+
+void TstChatbotDatabase::placeholderCheckerItself()
+{
+    QVERIFY(groupAlwaysTakesPart(u("(.+) nedir"), 1));
+    QVERIFY(groupAlwaysTakesPart(u("(benim )?adım (.+)"), 2));
+    QVERIFY(!groupAlwaysTakesPart(u("(benim )?adım (.+)"), 1));
+    QVERIFY(groupAlwaysTakesPart(u("(a|b) c"), 1));
+    QVERIFY(!groupAlwaysTakesPart(u("(a)|b"), 1));
+    QVERIFY(!groupAlwaysTakesPart(u("((a)|b)"), 2));
+    QVERIFY(!groupAlwaysTakesPart(u("x(a)*"), 1));
+    QVERIFY(groupAlwaysTakesPart(u("(?:x)(a)[(|]"), 1));
+    QVERIFY(!groupAlwaysTakesPart(u("(a)"), 2));
+}
+
+namespace {
+
+// What a sentence reaches: a whole dialogue, the follow-up of one of its
+// options, or (no dialogue) the answer of a responder question.
+enum class Reach { Dialogue, Option, Answer };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reach)
+
+void TstChatbotDatabase::learnerSentences_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<Reach>("reach");
+    QTest::addColumn<QString>("target"); // a keyword of the dialogue, or the question text
+    QTest::addColumn<QString>("option");
+
+    auto dialogue = [](const char *s, const char *kw) {
+        QTest::newRow(s) << u(s) << Reach::Dialogue << u(kw) << QString();
+    };
+    auto option = [](const char *s, const char *kw, const char *opt) {
+        QTest::newRow(s) << u(s) << Reach::Option << u(kw) << u(opt);
+    };
+    dialogue("print nedir", "print");
+    dialogue("Ekrana nasıl yazdırırım", "print");
+    dialogue("input nasıl kullanılır", "input");
+    dialogue("Değişken nedir?", "değişken");
+    dialogue("değişkenler", "değişken");
+    dialogue("veri tipleri", "tip");
+    dialogue("int nedir", "int");
+    dialogue("tür dönüşümü", "dönüşüm");
+    dialogue("If nasıl kullanılır", "elif");
+    dialogue("else nedir", "elif");
+    dialogue("koşullar", "koşul");
+    dialogue("Python'da döngü", "loop");
+    dialogue("python’da döngüler", "loop");
+    dialogue("for döngüsü nasıl yazılır", "for");
+    dialogue("WHILE döngüsü nedir", "while");
+    dialogue("range nasıl kullanılır", "range");
+    dialogue("break nedir", "break");
+    dialogue("listeler nedir", "liste");
+    dialogue("Listeleri anlatır mısın", "liste");
+    dialogue("listeye eleman ekleme", "append");
+    dialogue("sözlükler", "sözlük");
+    dialogue("dict nedir", "sözlük");
+    dialogue("tuple nedir", "tuple");
+    dialogue("string nedir", "string");
+    dialogue("metin nedir", "string");
+    dialogue("Fonksiyonlar", "fonksiyon");
+    dialogue("fonksiyonu nasıl çağırırım", "fonksiyon");
+    dialogue("return nedir", "return");
+    dialogue("modül nedir", "modül");
+    dialogue("import nasıl yapılır", "modül");
+    dialogue("random sayı", "random");
+    dialogue("dosya okuma", "okuma");
+    dialogue("dosyaya yazma", "write");
+    dialogue("pip nedir", "pip");
+    dialogue("hata alıyorum", "traceback");
+    dialogue("NameError hatası", "nameerror");
+    dialogue("SyntaxError nedir", "syntaxerror");
+    dialogue("IndexError aldım", "indexerror");
+    dialogue("girinti hatası", "girinti");
+    dialogue("sıfıra bölme hatası", "zerodivisionerror");
+    dialogue("try except", "try");
+    dialogue("kaplumbağa ile çizim", "turtle");
+    dialogue("f-string", "fstring");
+    dialogue("karşılaştırma operatörleri", "karşılaştırma");
+    dialogue("sen kimsin", "kivra");
+    dialogue("sa", "kivra");
+    dialogue("append nedir", "append");
+    option("append, insert", "append", "append, insert");
+    option("sonsuz döngü", "while", "sonsuz döngü");
+    option("w kipi", "write", "w kipi");
+}
+
+void TstChatbotDatabase::learnerSentences()
+{
+    QFETCH(QString, sentence);
+    QFETCH(Reach, reach);
+    QFETCH(QString, target);
+    QFETCH(QString, option);
+
+    const Script *expected = nullptr;
+    for (const Script &s : m_scripts)
+        if (!expected && s.keywords.split(QLatin1Char(' ')).contains(target))
+            expected = &s;
+    QVERIFY2(expected, qPrintable(target));
+    const MessagePtr tree = BuildMessageTree(expected->dialog);
+
+    MessagePtr got;
+    // Nothing but the empty lines that language codes inside words bring.
+    QCOMPARE(captureStdout([&] { got = LoadMessage(sentence); }).replace('\n', ""), QByteArray());
+    QVERIFY2(got, "no dialogue");
+    if (reach == Reach::Dialogue) {
+        QCOMPARE(got->otherMessage, tree->otherMessage);
+    } else {
+        const int k = tree->userOptions.indexOf(option);
+        QVERIFY2(k >= 0, qPrintable(option));
+        QCOMPARE(got->otherMessage, followLink(tree, k)->otherMessage);
+    }
+}
+
+void TstChatbotDatabase::chatSentences_data()
+{
+    // Chat that no dialogue answers: the responder does, with the answers
+    // of the question given.
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("question");
+    auto row = [](const char *s, const char *q) { QTest::newRow(s) << u(s) << u(q); };
+    row("merhaba", "(merhaba|merhabalar");
+    row("Selam!", "(merhaba|merhabalar");
+    row("Merhaba nasılsın", "(merhaba|merhabalar");
+    row("NASILSIN", "(nasılsın|");
+    row("teşekkürler", "(teşekkürler|");
+    row("teşekkür ederim", "(teşekkürler|");
+    row("ne yapabilirsin", "((neler|ne) yapabilirsin");
+    row("bana yardım eder misin", "((bana )?yardım");
+    row("iyiyim", "(iyiyim|");
+    row("tamam", "(evet|tamam");
+    row("hayır", "(hayır|");
+    row("görüşürüz", "(görüşürüz|");
+    row("kodum çalışmıyor", "(kodum|programım");
+    row("python nedir", "python nedir");
+    row("sınıf nedir", "(sınıf|class) nedir");
+    row("len nedir", "len (nedir");
+    row("örnek ver", "(bir )?(örnek");
+    row("Python'u seviyorum", "(.+) seviyorum");
+    row("bence python kolay", "bence (.+)");
+    row("adım Ali", "(benim )?adım (.+)");
+    row(":)", "(grinning_face|");
+    row("xD", "(grinning_face|");
+    row("<3", "(smiling_face_with_heart-eyes");
+    row(";)", "(winking_face|");
+    row("o/", "waving_hand$");
+}
+
+void TstChatbotDatabase::chatSentences()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, question);
+    MessagePtr got;
+    // Nothing but the empty lines that language codes inside words bring.
+    QCOMPARE(captureStdout([&] { got = LoadMessage(sentence); }).replace('\n', ""), QByteArray());
+    QVERIFY2(!got, qPrintable(got ? got->otherMessage : QString()));
+
+    const auto pair = std::find_if(chatbot_engine::pairs.begin(), chatbot_engine::pairs.end(),
+                                   [&](const auto &p) { return p.first.startsWith(question); });
+    QVERIFY2(pair != chatbot_engine::pairs.end(), qPrintable(question));
+    const QString answer = chatbot_engine::ChatbotEngine(sentence).robotBalloonMessage();
+    bool fits = false;
+    for (QString a : pair->second) {
+        // A placeholder stands for any text; emoticons of answers reached
+        // through an emoji name are shown as emoji.
+        QStringList pieces = replace_emoji::replaceToEmoji(a).split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString &piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        const QString re = pieces.join(QStringLiteral(".*"));
+        fits = fits || QRegularExpression(QRegularExpression::anchoredPattern(re)).match(answer).hasMatch();
+    }
+    QVERIFY2(fits, qPrintable(answer));
+}
+
+QTEST_GUILESS_MAIN(TstChatbotDatabase)
+#include "tst_chatbot_database.moc"
