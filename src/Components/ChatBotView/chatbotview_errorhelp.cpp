@@ -1,0 +1,305 @@
+// The error-help conversation: after a run with errors the robot offers to
+// explain them, shows them one at a time after a typing pause with a
+// suggested line and five correct example lines, and writes the suggestion
+// into the editor on request.
+#include "Components/ChatBotView/chatbotview.h"
+
+#include "Components/ChatBotView/replace_emoji.h"
+#include "Components/CheckError/checkError.h"
+#include "codeeditor.h"
+#include "configuration.h"
+#include "editorhost.h"
+#include "kivra.h"
+#include "textrules.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+const QString UcChatBotView::lineChangedText =
+    QStringLiteral("Hatalı satır önerimi hazırladığımdan beri değişmiş ya da dosyası kapatılmış, "
+                   "bu yüzden düzeltmeyi uygulamadım.");
+
+namespace {
+
+void printLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The leading white space of a line, as the interpreter counts white space.
+QString leadingWhiteSpace(const QString &line)
+{
+    const QString rest = textrules::lstrip(line);
+    return line.left(line.size() - rest.size());
+}
+
+} // namespace
+
+std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticList &runErrors_, const QStringList &text_,
+                                                   codeeditor::CodeEditor *editor)
+{
+    if (!runErrors_.is_array() || runErrors_.empty())
+        return std::nullopt;
+    QString status;
+    try {
+        if (c)
+            status = c->getChatbotStatusEnabled();
+    } catch (const std::exception &) {
+        status.clear();
+    }
+    if (status != QStringLiteral("True"))
+        return std::nullopt;
+
+    runErrors = runErrors_;
+    text = text_;
+    line = diagnostic::startLine(runErrors.at(0));
+    errorNo = 1;
+    if (editor)
+        errorEditor = editor;
+    else if (parent)
+        errorEditor = parent->textPad.data();
+    else
+        errorEditor = nullptr;
+
+    const QString question =
+        QStringLiteral("Yazdığınız kodlarda %1 adet hata bulunmuştur. Hata(ları)nızı öğrenmek ve yardım almak "
+                       "ister misiniz?")
+            .arg(int(runErrors_.size()));
+
+    bool result = false;
+    if (form->isHidden())
+        result = closeForm();
+
+    QThread::msleep(200);
+    textEdit_message->append(robotBalloonMessage(question, std::nullopt, true).value_or(QString()));
+
+    lineEdit_sendMessage->clear();
+    log_mesaj_ekle(QString(), robot_message);
+
+    textEdit_message->viewport()->setCursor(Qt::PointingHandCursor);
+    textEdit_message->moveCursor(QTextCursor::End);
+    return result;
+}
+
+void UcChatBotView::errorButtonClicked(const QString &buttonText)
+{
+    textEdit_message->append(QStringLiteral("\n"));
+    if (const std::optional<QString> balloon = userBalloonMessage(buttonText))
+        showUserMessage(*balloon);
+    textEdit_message->append(QStringLiteral("\n"));
+
+    QString reply = replace_emoji::replaceToEmoji(QStringLiteral("Görüşmek Üzere 😊"));
+    const QString answer = buttonText.toLower();
+
+    if (answer == fixedBtnTxt.toLower()) {
+        if (applyLineFix())
+            reply = replace_emoji::replaceToEmoji(
+                QStringLiteral("Hatalı satır düzeltildi kodları tekrar çalıştırmayı deneyebilirsin 😊"));
+        else
+            reply = lineChangedText;
+    }
+
+    if (!runErrors.empty() && (answer == QStringLiteral("evet") || answer == noFixedBtnTxt.toLower())) {
+        // Buttons that are gone are left alone.
+        for (int position : {0, 1}) {
+            const QPointer<QPushButton> b = errorButtons.value(position);
+            if (b)
+                b->setEnabled(false);
+        }
+        QTimer::singleShot(1, this, [this] {
+            try {
+                robotProcess();
+            } catch (const std::exception &e) {
+                printLine(QStringLiteral("robotProcess: ") + QString::fromUtf8(e.what()));
+            }
+        });
+    } else {
+        textEdit_message->append(robotBalloonMessage(reply).value_or(QString()));
+        textEdit_message->append(QStringLiteral("\n"));
+    }
+
+    textEdit_message->moveCursor(QTextCursor::End);
+    log_mesaj_ekle(user_message, robot_message);
+}
+
+bool UcChatBotView::applyLineFix()
+{
+    codeeditor::CodeEditor *editor = errorEditor.data();
+    if (!editor)
+        return false;
+    // A tab that was closed keeps its editor alive; it is no place for a fix.
+    if (EditorHost *host = editor->mainWindow) {
+        QTabWidget *tabs = host->hostNotebook();
+        if (!tabs || tabs->indexOf(editor) < 0)
+            return false;
+    }
+    if (line < 0 || line >= text.size() || line >= editor->lines())
+        return false;
+
+    // The line as the editor holds it now, without its line end.
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+    if (start < 0 || end < start)
+        return false;
+    QString current = editor->text(line);
+    while (current.endsWith(QLatin1Char('\n')) || current.endsWith(QLatin1Char('\r')))
+        current.chop(1);
+
+    QString handedOver = text.at(line);
+    if (handedOver.endsWith(QLatin1Char('\r')))
+        handedOver.chop(1);
+    if (current != handedOver)
+        return false;
+
+    QString suggestion = trueData;
+    // The suggestion is one line; a line break at its end would split it.
+    while (suggestion.endsWith(QLatin1Char('\n')) || suggestion.endsWith(QLatin1Char('\r')))
+        suggestion.chop(1);
+    const QString newLine = leadingWhiteSpace(handedOver) + suggestion;
+    const QByteArray replacement = newLine.toUtf8();
+
+    // One undo step; the editor's own change handling marks the tab unsaved
+    // and marks the help words again.
+    editor->beginUndoAction();
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, start);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, end);
+    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, replacement.size(), replacement.constData());
+    editor->endUndoAction();
+    return true;
+}
+
+void UcChatBotView::robotProcess()
+{
+    if (movie)
+        movie->deleteLater();
+    movie = new QMovie(QStringLiteral(":/icon/images/robot_typing.gif"), QByteArray(), this);
+    // The still picture would show through the animation's clear parts.
+    label_robot->setStyleSheet(QString());
+    label_robot->setMovie(movie);
+    movie->start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    answertime = 3;
+    robottimer->start(1000);
+}
+
+void UcChatBotView::timerTimeout()
+{
+    answertime -= 1;
+    if (answertime != 0)
+        return;
+    // The still picture comes back whatever the error balloon does.
+    try {
+        if (!runErrors.empty())
+            showRunErrorMessage();
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("showRunErrorMessage: ") + QString::fromUtf8(e.what()));
+    }
+    label_robot->clear();
+    label_robot->setStyleSheet(QStringLiteral("image: url(:/icon/images/robot.png);"));
+}
+
+void UcChatBotView::showRunErrorMessage()
+{
+    if (runErrors.empty())
+        return;
+    const Diagnostic first = runErrors.at(0);
+    line = diagnostic::startLine(first);
+
+    checkerror::Suggestion suggestion;
+    try {
+        checkerror::checkError fixer;
+        suggestion = fixer.run(text, line);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("checkError: ") + QString::fromUtf8(e.what()));
+        suggestion = checkerror::Suggestion();
+    }
+    const bool computed = !suggestion.isEmpty();
+    trueData = suggestion.suggestedLine;
+
+    const QString description = diagnostic::text(first, "message");
+    const QString escaped = control(trueData);
+    runErrors.erase(runErrors.begin());
+    const bool more = !runErrors.empty();
+
+    QString balloon;
+    if (computed) {
+        balloon = QString::number(errorNo) + QStringLiteral(". Hata <br /><br />") + description +
+                  QStringLiteral(".<br/><p style=\"color:green\">Bu hatayı düzeltmek için önerimiz şöyle:</p>"
+                                 "&#9989;&nbsp; ") +
+                  escaped + QStringLiteral(" <br/>");
+        balloon += QStringLiteral("<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri "
+                                  "inceleyebilirsiniz</p>");
+        for (const QString &example : qAsConst(suggestion.examples))
+            balloon += QStringLiteral("&#9989;&nbsp;") + control(example) + QStringLiteral("<br/>");
+    } else {
+        // Nothing to suggest (no dataset to compare with, a line the
+        // suggestion cannot read): the error alone, and no fix button.
+        trueData.clear();
+        balloon = QString::number(errorNo) + QStringLiteral(". Hata <br /><br />") + description +
+                  QStringLiteral(".<br/><p style=\"color:green\">Bu satır için bir düzeltme önerisi "
+                                 "hazırlayamadım.</p>");
+    }
+    balloon += more ? QStringLiteral("<br/>Diğer Hata(ları)nızı da görmek ister misiniz?") : QStringLiteral("<br/>");
+
+    textEdit_message->append(robotBalloonMessage(balloon).value_or(QString()));
+
+    QStringList buttons;
+    if (more)
+        buttons << QStringLiteral("Evet") << QStringLiteral("Hayır");
+    if (!trueData.isEmpty())
+        buttons << fixedBtnTxt << noFixedBtnTxt;
+    if (!buttons.isEmpty())
+        AddUserHelpButton(buttons, true);
+
+    log_mesaj_ekle(QString(), robot_message);
+    errorNo += 1;
+}
+
+QString UcChatBotView::control(const QString &text_)
+{
+    QString out;
+    out.reserve(text_.size());
+    for (const QChar ch : text_) {
+        switch (ch.unicode()) {
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            out += QStringLiteral("&apos;");
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+void UcChatBotView::ErrorButtonsClear(bool chatClear)
+{
+    resizeObjects(70);
+    setChatbotEnable(true);
+    if (chatClear)
+        textEdit_message->clear();
+}
