@@ -7,6 +7,7 @@
 // their parent and reach the current editor, the tab container, the error
 // console, the status bar and the sign-in token through its members, which
 // are public for that reason.
+#include "Components/ExamProcesses/examwindow.h"
 #include "Components/LeftMenu/Menus/leftmenu.h"
 #include "configuration.h"
 #include "codeeditor.h"
@@ -40,7 +41,6 @@ class LoginWindow;
 class writeLog;
 class error_outputs_to_db;
 class RecentManager;
-class UI_Exam;
 namespace errorconsole {
 class ErrorConsole;
 }

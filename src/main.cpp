@@ -1,6 +1,8 @@
 // The program entry: the start-up order from the load-time effects to the
 // event loop. Any failure of a start-up step ends the start with its text on
 // standard error and exit status 1.
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/DetectOs/detectos.h"
 #include "Components/SplashScreen/splashscreen.h"
 #include "configuration.h"
@@ -52,10 +54,13 @@ void suppress_qt_warnings()
     qputenv("QT_SCALE_FACTOR", "1");
 }
 
-// The dialogue tables of the chat-bot: the responder's pairs and
-// reflections, the panel's canned texts, the option buttons. They are
-// loaded here once the chat-bot exists.
-void loadChatbotData() {}
+// The dialogue tables of the chat-bot, in this order: the responder's pairs
+// and reflections, the panel's canned texts, the option buttons.
+void loadChatbotData()
+{
+    chatbot_engine::LoadChatbotPairs_Reflection();
+    Messages::LoadDialogButtons();
+}
 
 QString readStyleSheet(const QString &path)
 {
