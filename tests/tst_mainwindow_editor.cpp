@@ -4,6 +4,7 @@
 // every key, the new-page rule for dropped snippets and the round run button.
 #include "Components/TopMenu/tabmenu.h"
 #include "kivra.h"
+#include "mainwindow_testkit.h"
 #include "resources.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
@@ -263,6 +264,7 @@ private slots:
         auto *button = new QToolButton(w->menus);
         button->setText(QStringLiteral("Temel\nKavramlar"));
         w->menus->toolButtons.insert(3, button);
+        dir->writeFile("Data/TreeMenuFiles/temel.json", "{\"konu.html#a Konu\": {\"yaz\": \"print(1)\"}}");
         w->menus->MenuActionClick(QStringLiteral("temel.json"), 3, true);
         QCOMPARE(w->menus->forceNewPage, std::optional<bool>(true));
         QCOMPARE(actions(), QStringList{"Solmenü_Tıkla: TemelKavramlar"});
