@@ -46,7 +46,7 @@ const char *const kCommonWords[] = {
     "daha", "gibi", "kadar", "ama", "merhaba", "selam", "teşekkürler", "sağol", "nasılsın",
     "kötü", "evet", "hayır", "tamam", "lütfen", "yardım", "python", "kod", "kodum", "program",
     "anlat", "anlatır", "açıkla", "göster", "ver", "yap", "yapılır", "kullanılır", "öğren",
-    "istiyorum", "lazım", "olur", "şey", "soru", "bence", "aldım", "alıyorum"};
+    "istiyorum", "lazım", "olur", "şey", "soru", "bence", "aldım", "alıyorum", "fark", "farkı"};
 
 QStringList commonStems()
 {
@@ -500,7 +500,15 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("sen kimsin", "kivra");
     dialogue("sa", "kivra");
     dialogue("append nedir", "append");
+    dialogue("NameError: name 'x' is not defined", "nameerror");
+    dialogue("IndentationError: expected an indented block", "girinti");
+    dialogue("ZeroDivisionError: division by zero", "zerodivisionerror");
+    dialogue("döngüden nasıl çıkarım", "break");
+    dialogue("random modülü", "random");
+    dialogue("iyi günler", "kivra");
     option("append, insert", "append", "append, insert");
+    option("sort", "append", "sort, sorted");
+    option("sayıyı metne çevirme", "dönüşüm", "sayıyı metne çevirmek");
     option("sonsuz döngü", "while", "sonsuz döngü");
     option("w kipi", "write", "w kipi");
 }
@@ -564,6 +572,13 @@ void TstChatbotDatabase::chatSentences_data()
     row("<3", "(smiling_face_with_heart-eyes");
     row(";)", "(winking_face|");
     row("o/", "waving_hand$");
+    row("IndexError: list index out of range", ".*indexerror");
+    row("ValueError: invalid literal for int() with base 10: 'abc'", ".*valueerror");
+    row("TypeError: can only concatenate str (not \"int\") to str", ".*typeerror");
+    row("bir sorum var", "(bir )?(sorum");
+    row("not nedir", "(and|or|not)");
+    row("for ile while farkı", "(.+) farkı");
+    row("ben de iyiyim", "(iyiyim|");
 }
 
 void TstChatbotDatabase::chatSentences()

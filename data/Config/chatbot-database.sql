@@ -74,7 +74,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>bool</b> yalnızca iki değer alır: <b>True</b> ve <b>False</b>. Karşılaştırmaların sonucu bool olur ve if ile birlikte çok işe yarar:<pre>print(5 > 3)   # True</pre>Ayrıntılar <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
 ', 'tip tipler tipi tipleri türler type int ınt integer float str bool ondalık'),
 
-(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | sep parametresi | end parametresi | print hataları
+(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | sep parametresi | end parametresi | yaygın yazım hataları
 ..Virgülle ayırarak istediğin kadar değeri tek seferde yazdırabilirsin. Python aralarına birer boşluk koyar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Çıktı: <i>Adım Ece yaşım 12</i>;
 ..<b>sep</b>, değerlerin arasına boşluk yerine ne konacağını söyler:<pre>print(1, 2, 3, sep="-")   # 1-2-3</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalabilirsin:<pre>print("Aynı", end=" ")<br>print("satırda")</pre>;
@@ -125,7 +125,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (13, '.<b>Karşılaştırma</b> işaretleri iki değeri karşılaştırır ve True ya da False verir: <b>==</b> eşit, <b>!=</b> eşit değil, <b>></b> büyük, <b>>=</b> büyük ya da eşit. Bunları <b>and</b>, <b>or</b>, <b>not</b> ile birleştirebilirsin. Ne öğrenmek istersin?;eşittir işaretleri | mantıksal bağlaçlar
 ..Tek eşittir <b>=</b> değer atar, çift eşittir <b>==</b> karşılaştırır. <b>if x = 5:</b> yazmak SyntaxError verir, doğrusu <b>if x == 5:</b> olur.;
 ..<b>and</b> iki koşulun da doğru olmasını, <b>or</b> en az birinin doğru olmasını ister. <b>not</b> sonucu tersine çevirir:<pre>yas = 15<br>print(yas > 12 and yas > 19)   # False<br>print(yas > 12 or yas > 19)    # True</pre>Daha fazlası <a href="Koşullar">Koşullar</a> konusunda.;
-', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean or not'),
+', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean'),
 
 (14, '.<b>if</b>, bir koşul doğruysa bir kod bloğunu çalıştırır. <b>elif</b> başka bir koşulu dener, <b>else</b> hiçbiri tutmazsa çalışır:<pre>puan = 75<br>if puan >= 85:<br>    print("Pekiyi")<br>elif puan >= 50:<br>    print("Geçti")<br>else:<br>    print("Kaldı")</pre>Hangisini açayım?;elif sayısı | içiçe koşullar | koşulda sık hatalar
 ..İstediğin kadar <b>elif</b> yazabilirsin. Python yukarıdan aşağı bakar ve doğru olan <b>ilk</b> koşulun bloğunu çalıştırır, gerisine bakmaz. <b>else</b> en sonda ve en fazla bir tane olur.;
@@ -133,7 +133,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Sık hatalar: koşul satırının sonuna iki nokta üst üste koymamak, <b>==</b> yerine <b>=</b> yazmak ve bloğu içeri kaydırmamak. <a href="Koşullar">Koşullar</a> konusunda bol örnek var.;
 ', 'koşul koşullar koşullu koşulu if elif else karar'),
 
-(15, '.<b>Döngüler</b> bir işi tekrar tekrar yapmanı sağlar. Python''da iki döngü vardır: <b>for</b>, bir topluluğun elemanlarını sırayla dolaşır, <b>while</b> ise bir koşul doğru olduğu sürece döner. Hangisini anlatayım?;for kısaca | while kısaca | doğru döngüyü seçmek
+(15, '.<b>Döngüler</b> bir işi tekrar tekrar yapmanı sağlar. Python''da iki döngü vardır: <b>for</b>, bir topluluğun elemanlarını sırayla dolaşır, <b>while</b> ise bir koşul doğru olduğu sürece döner. Hangisini anlatayım?;sayısı belli tekrarlar | koşula bağlı tekrarlar | döngü seçimi
 ..<b>for</b> döngüsü sayısı belli tekrarlar için idealdir:<pre>for i in range(3):<br>    print("Tekrar", i)</pre>Bana <b>for</b> yazarsan daha fazlasını anlatırım.;
 ..<b>while</b> döngüsü, koşul False olana kadar döner:<pre>sayac = 3<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1</pre>Bana <b>while</b> yazarsan daha fazlasını anlatırım.;
 ..Kaç kez döneceğini biliyorsan ya da bir listeyi dolaşıyorsan <b>for</b>, ne zaman duracağın bir koşula bağlıysa <b>while</b> kullan. <a href="Döngüler">Döngüler</a> konusuna da göz at.;
@@ -158,7 +158,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (19, '.Döngüyü kontrol etmenin iki yolu var: <b>break</b> döngüden tamamen çıkar, <b>continue</b> o turu atlayıp bir sonrakine geçer. Hangisini göstereyim?;break kullanımı | continue kullanımı
 ..<pre>for sayi in range(1, 100):<br>    if sayi * sayi > 50:<br>        break<br>    print(sayi)</pre>Karesi 50''yi geçen ilk sayıda döngü biter.;
 ..<pre>for sayi in range(1, 8):<br>    if sayi % 2 == 0:<br>        continue<br>    print(sayi)   # 1 3 5 7</pre>Çift sayılarda print atlanır. <a href="Döngüler">Döngüler</a> konusunda daha fazlası var.;
-', 'break continue pass döngüden çıkmak atlamak'),
+', 'break continue pass döngüden çıkmak çıkar atlamak'),
 
 (20, '.<b>Liste</b>, birden çok değeri sırayla tutan bir kutudur. Köşeli parantezle yazılır ve elemanlara sıra numarasıyla (indeks) ulaşılır. İlk elemanın indeksi <b>0</b>''dır:<pre>notlar = [70, 85, 90]<br>print(notlar[0])    # 70<br>print(len(notlar))  # 3</pre>Ne öğrenmek istersin?;elemanı değiştirmek | son eleman | listeden parça almak
 ..Bir elemanı indeksiyle değiştirebilirsin:<pre>notlar = [70, 85, 90]<br>notlar[1] = 95<br>print(notlar)   # [70, 95, 90]</pre>;
@@ -215,7 +215,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Argümanı parametrenin adıyla verirsen sıra önemli olmaz:<pre>def bolme(bolunen, bolen):<br>    return bolunen / bolen<br><br>print(bolme(bolen=2, bolunen=10))   # 5.0</pre><a href="Fonksiyonlar">Fonksiyonlar</a> konusuna da bak.;
 ', 'parametre parametreler parametresi argüman argümanlar'),
 
-(30, '.<b>return</b>, fonksiyonun hesapladığı sonucu çağırdığı yere geri gönderir ve fonksiyonu orada bitirir:<pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>sonuc = ortalama(8, 6)<br>print(sonuc)   # 7.0</pre>Neyi merak ediyorsun?;print farkı | return yazılmazsa
+(30, '.<b>return</b>, fonksiyonun hesapladığı sonucu çağırdığı yere geri gönderir ve fonksiyonu orada bitirir:<pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>sonuc = ortalama(8, 6)<br>print(sonuc)   # 7.0</pre>Neyi merak ediyorsun?;sonucu saklamak | return yazılmazsa
 ..<b>print</b> sonucu yalnızca ekrana yazar, <b>return</b> ise onu geri verir ve sen bir değişkende saklayıp kullanmaya devam edersin.;
 ..return yoksa fonksiyon <b>None</b> döndürür. Sonucu bir değişkene atayıp None görüyorsan return''ü unutmuş olabilirsin. <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda daha fazlası var.;
 ', 'return döndürme döndürmek döndürür'),
@@ -229,7 +229,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<pre>import random<br>zar = random.randint(1, 6)<br>print("Zar:", zar)</pre>randint her iki ucu da dahil eder.;
 ..<pre>import random<br>renkler = ["kırmızı", "yeşil", "mavi"]<br>print(random.choice(renkler))</pre>;
 ..<pre>import math<br>print(math.sqrt(25))   # 5.0<br>print(math.pi)         # 3.14159...</pre><a href="Modüller">Modüller</a> konusunda daha fazlası var.;
-', 'random rastgele math matematik karekök zar'),
+', 'random rastgele math matematik karekök zar modül modülü'),
 
 (33, '.<b>pip</b>, Python''a yeni paketler kurmanı sağlayan programdır. Terminalde çalıştırılır:<pre>pip install paket_adi</pre>Editörün ayarlarındaki paket yöneticisiyle de paketleri listeleyip kurabilirsin. Ne öğrenmek istersin?;paket kaldırmak | modulenotfounderror
 ..Bir paketi kaldırmak için <b>pip uninstall paket_adi</b> yazarsın. Kurulu paketleri <b>pip list</b> gösterir.;
@@ -241,7 +241,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>if sayi > 0:<br>    print("Pozitif")</pre>;
 ', 'syntaxerror sözdizimi hatası'),
 
-(35, '.<b>NameError</b>, Python''ın bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;yazım farkı | tanımlanmadan kullanım | tırnak unutulması
+(35, '.<b>NameError</b>, Python''ın bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harf büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
 ..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;
 ..Bir değişkeni ya da fonksiyonu, ona değer vermeden ya da onu tanımlamadan önce kullanamazsın. Tanımı yukarı taşı.;
 ..<b>print(merhaba)</b> yazarsan Python merhaba adında bir değişken arar. Metin kastediyorsan tırnak içine al: <b>print("merhaba")</b>;
@@ -344,33 +344,46 @@ INSERT INTO Questions (Id, Question) VALUES
 (49, '(.+) seviyorum'),
 (50, '(.+) istiyorum'),
 (51, '(.+) anlamadım'),
-(52, '(grinning_face|grinning_face_with_big_eyes|grinning_face_with_smiling_eyes|beaming_face_with_smiling_eyes|grinning_squinting_face|smiling_face_with_smiling_eyes|slightly_smiling_face|grinning_face_with_sweat|upside-down_face)$'),
-(53, '(face_with_tears_of_joy|rolling_on_the_floor_laughing)$'),
-(54, '(winking_face|smirking_face)$'),
-(55, '(smiling_face_with_heart-eyes|face_blowing_a_kiss|kissing_face|kissing_face_with_smiling_eyes|kissing_face_with_closed_eyes|hugging_face|growing_heart)$'),
-(56, 'broken_heart$'),
-(57, '(unamused_face|slightly_frowning_face|disappointed_face|pensive_face|worried_face|confused_face|persevering_face|frowning_face_with_open_mouth|anguished_face|downcast_face_with_sweat)$'),
-(58, '(crying_face|loudly_crying_face|sad_but_relieved_face)$'),
-(59, '(angry_face|pouting_face|face_with_steam_from_nose|face_with_symbols_on_mouth)$'),
-(60, '(astonished_face|face_with_open_mouth|hushed_face|face_screaming_in_fear|flushed_face|exploding_head|fearful_face|anxious_face_with_sweat|grimacing_face)$'),
-(61, '(thinking_face|face_with_monocle|face_with_raised_eyebrow|face_with_rolling_eyes)$'),
-(62, 'waving_hand$'),
-(63, 'smiling_face_with_halo$'),
-(64, 'smiling_face_with_horns$'),
-(65, '(neutral_face|expressionless_face|face_without_mouth|zipper-mouth_face|shushing_face|face_with_hand_over_mouth)$'),
-(66, '(sleeping_face|sleepy_face|tired_face|weary_face|relieved_face|drooling_face)$'),
-(67, '(smiling_face_with_sunglasses|star-struck|nerd_face|cowboy_hat_face|money-mouth_face|face_savoring_food)$'),
-(68, '(face_with_tongue|winking_face_with_tongue|squinting_face_with_tongue|zany_face|clown_face|lying_face)$'),
-(69, '(person_gesturing_ok|person_gesturing_no)$'),
-(70, '(face_with_medical_mask|nauseated_face|face_vomiting|sneezing_face|face_with_thermometer|face_with_head-bandage|knocked-out_face|confounded_face)$'),
-(71, '(cat_with_wry_smile|kissing_cat)$'),
-(72, '(bir )?(örnek|örneğini) (ver|göster|yaz)'),
-(73, '(.+) farkı (ne|nedir)'),
-(74, '(.+) nasıl yapılır'),
-(75, '(.+) nasıl kullanılır'),
-(76, '(.+) ne işe yarar'),
-(77, '(.+) nedir'),
-(78, '.+\?\s*$');
+(52, '(bir )?(sorum|soru) (var|olacak)'),
+(53, '(and|or|not) (nedir|ne demek|ne işe yarar)'),
+(54, '.*syntaxerror'),
+(55, '.*indentationerror'),
+(56, '.*nameerror'),
+(57, '.*typeerror'),
+(58, '.*indexerror'),
+(59, '.*keyerror'),
+(60, '.*valueerror'),
+(61, '.*zerodivisionerror'),
+(62, '.*(modulenotfounderror|importerror)'),
+(63, '.*filenotfounderror'),
+(64, '.*attributeerror'),
+(65, '(grinning_face|grinning_face_with_big_eyes|grinning_face_with_smiling_eyes|beaming_face_with_smiling_eyes|grinning_squinting_face|smiling_face_with_smiling_eyes|slightly_smiling_face|grinning_face_with_sweat|upside-down_face)$'),
+(66, '(face_with_tears_of_joy|rolling_on_the_floor_laughing)$'),
+(67, '(winking_face|smirking_face)$'),
+(68, '(smiling_face_with_heart-eyes|face_blowing_a_kiss|kissing_face|kissing_face_with_smiling_eyes|kissing_face_with_closed_eyes|hugging_face|growing_heart)$'),
+(69, 'broken_heart$'),
+(70, '(unamused_face|slightly_frowning_face|disappointed_face|pensive_face|worried_face|confused_face|persevering_face|frowning_face_with_open_mouth|anguished_face|downcast_face_with_sweat)$'),
+(71, '(crying_face|loudly_crying_face|sad_but_relieved_face)$'),
+(72, '(angry_face|pouting_face|face_with_steam_from_nose|face_with_symbols_on_mouth)$'),
+(73, '(astonished_face|face_with_open_mouth|hushed_face|face_screaming_in_fear|flushed_face|exploding_head|fearful_face|anxious_face_with_sweat|grimacing_face)$'),
+(74, '(thinking_face|face_with_monocle|face_with_raised_eyebrow|face_with_rolling_eyes)$'),
+(75, 'waving_hand$'),
+(76, 'smiling_face_with_halo$'),
+(77, 'smiling_face_with_horns$'),
+(78, '(neutral_face|expressionless_face|face_without_mouth|zipper-mouth_face|shushing_face|face_with_hand_over_mouth)$'),
+(79, '(sleeping_face|sleepy_face|tired_face|weary_face|relieved_face|drooling_face)$'),
+(80, '(smiling_face_with_sunglasses|star-struck|nerd_face|cowboy_hat_face|money-mouth_face|face_savoring_food)$'),
+(81, '(face_with_tongue|winking_face_with_tongue|squinting_face_with_tongue|zany_face|clown_face|lying_face)$'),
+(82, '(person_gesturing_ok|person_gesturing_no)$'),
+(83, '(face_with_medical_mask|nauseated_face|face_vomiting|sneezing_face|face_with_thermometer|face_with_head-bandage|knocked-out_face|confounded_face)$'),
+(84, '(cat_with_wry_smile|kissing_cat)$'),
+(85, '(bir )?(örnek|örneğini) (ver|göster|yaz)'),
+(86, '(.+) farkı'),
+(87, '(.+) nasıl yapılır'),
+(88, '(.+) nasıl kullanılır'),
+(89, '(.+) ne işe yarar'),
+(90, '(.+) nedir'),
+(91, '.+\?\s*$');
 
 INSERT INTO Answers (QuestionId, Answer) VALUES
 (1, 'Merhaba! Ben KiVra''nın sohbet robotuyum. Python''la ilgili ne sorarsan yardım etmeye çalışırım.'),
@@ -438,34 +451,47 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (49, 'Ne güzel, %1 seviyorsun. Bunu bir Python programına da dökebiliriz!'),
 (50, '%1 istemen çok güzel! Bunu nasıl yapacağımızı birlikte düşünelim. Biraz daha anlatır mısın?'),
 (51, 'Hangi kısmını anlamadığını yazarsan daha basit anlatmaya çalışırım.'),
-(52, 'Gülümsemen bana da moral verdi :)'),
-(52, 'Sen gülünce ben de gülüyorum :D'),
-(53, 'Bu kadar komik olan ne? Ben de gülmek istiyorum xD'),
-(54, 'Göz kırpmanı anladım ;)'),
-(55, 'Ben de seni seviyorum <3 Hadi bu güzel enerjiyle biraz kod yazalım!'),
-(56, 'Üzülme, kırık kalpler de onarılır. Biraz kod yazmak iyi gelebilir.'),
-(57, 'Canını sıkan bir şey mi var? :( Kodunla ilgiliyse birlikte bakabiliriz.'),
-(58, 'Üzülme, birlikte çözeriz! Hata mesajını bana yazar mısın?'),
-(59, 'Sakin ol, derin bir nefes al. Hata mesajları sinir bozucu olabilir ama hepsinin bir çözümü var.'),
-(60, 'Şaşırdın mı? :O Python bazen şaşırtıcı olabilir, ama hep bir mantığı vardır.'),
-(61, 'Düşünüyor musun? Takıldığın yeri yaz, birlikte düşünelim.'),
-(62, 'Merhaba o/ Hoş geldin!'),
-(63, 'Ne kadar masum bir yüz :) Bugün ne öğreniyoruz?'),
-(64, 'Bir yaramazlık mı planlıyorsun? Umarım bir oyun kodluyorsundur ;)'),
-(65, 'Sessizlik... Bir şey mi düşünüyorsun? Sorunu yazabilirsin.'),
-(66, 'Yorulduysan biraz dinlen. Dinlenmiş bir zihin hataları daha çabuk bulur.'),
-(67, 'Çok havalısın! Şimdi bu havayı koduna da taşıyalım.'),
-(68, 'Şakacı bir ruh hâlindesin :P'),
-(69, 'Anlaşıldı!'),
-(70, 'Umarım iyisindir! Kendine iyi bak, kod bekleyebilir.'),
-(71, 'Miyav! Kedileri ben de çok severim.'),
-(73, '%1 arasındaki farkı merak etmen çok iyi. Her birini ayrı ayrı sorarsan ikisini de örnekle anlatırım.'),
-(72, 'Hangi konuda örnek istersin? Konunun adını yaz, örneğin "for döngüsü", "liste" ya da "sözlük". Her konuda sana küçük örnekler gösteririm.'),
-(74, '%1 için önce küçük bir örnekle başlamak iyi olur. Konuyu tek kelimeyle yazarsan (örneğin "liste" ya da "döngü") sana anlatabilirim.'),
-(75, '%1 hakkında bildiğim bir şey bulamadım. Soldaki yardım menüsüne göz atabilir ya da konuyu tek kelimeyle yazabilirsin.'),
-(76, '%1 hakkında henüz bir şey bilmiyorum. Sorunu başka sözcüklerle yazarsan yardımcı olmaya çalışırım.'),
-(77, '%1 hakkında henüz bir bilgim yok. Soldaki yardım menüsünde aradığın konu olabilir, ya da bana "döngü", "liste", "fonksiyon" gibi bir konu adı yazabilirsin.'),
-(78, 'Güzel bir soru! Tam anlayamadım ama konuyu tek kelimeyle yazarsan (örneğin "döngü", "liste", "fonksiyon") yardımcı olabilirim.');
+(52, 'Tabii, sor bakalım! Ne kadar küçük görünürse görünsün her soru değerlidir.'),
+(53, 'and, or ve not mantıksal bağlaçlardır: and iki koşulun da doğru olmasını, or en az birinin doğru olmasını ister, not ise sonucu tersine çevirir. Örnek: if yas > 12 and yas < 18 ya da if not bitti. Ayrıntısı için bana "mantıksal" yaz.'),
+(54, 'Bu bir SyntaxError: kodunda bir yazım kuralı bozulmuş. Eksik bir parantez, kapanmamış bir tırnak ya da satır sonunda unutulmuş iki nokta üst üste olabilir. Ayrıntılar için bana yalnızca "SyntaxError" yaz.'),
+(55, 'Bu bir IndentationError: satır başındaki boşluklar uyuşmuyor. İki nokta üst üsteyle biten satırın altındaki satırları 4 boşluk içeri kaydır. Ayrıntılar için bana "girinti" yaz.'),
+(56, 'Bu bir NameError: Python tanımadığı bir ad görmüş. Değişkenin ya da fonksiyonun adını doğru yazdığından ve onu kullanmadan önce tanımladığından emin ol. Ayrıntılar için bana yalnızca "NameError" yaz.'),
+(57, 'Bu bir TypeError: birbirine uymayan türleri bir arada kullanmışsın, örneğin bir metinle bir sayıyı toplamak gibi. Gerekirse str() ya da int() ile çevir. Ayrıntılar için bana yalnızca "TypeError" yaz.'),
+(58, 'Bu bir IndexError: listede olmayan bir sıra numarası istemişsin. Unutma, ilk elemanın indeksi 0, sonuncununki len(liste) - 1''dir. Ayrıntılar için bana yalnızca "IndexError" yaz.'),
+(59, 'Bu bir KeyError: sözlükte olmayan bir anahtar istemişsin. Anahtarın yazımını kontrol et ya da get() kullan. Ayrıntılar için bana yalnızca "KeyError" yaz.'),
+(60, 'Bu bir ValueError: türü doğru ama değeri uygun olmayan bir şey vermişsin, örneğin int("abc") gibi. Ayrıntılar için bana yalnızca "ValueError" yaz.'),
+(61, 'Bu bir ZeroDivisionError: bir sayıyı sıfıra bölmeye çalışmışsın. Bölmeden önce bölenin sıfır olup olmadığına bak.'),
+(62, 'Bu bir içe aktarma hatası: istediğin modül bulunamadı. Adını doğru yazdığından emin ol, hazır bir paketse pip ile kur. Ayrıntılar için bana "pip" yaz.'),
+(63, 'Bu bir FileNotFoundError: açmak istediğin dosya o yerde yok. Dosyanın adını, uzantısını ve hangi klasörde olduğunu kontrol et. Ayrıntılar için bana "dosya okuma" yaz.'),
+(64, 'Bu bir AttributeError: bir değerde olmayan bir metodu ya da özelliği kullanmışsın. Örneğin listelerin upper() metodu yoktur. Metodun adını ve değerin tipini kontrol et.'),
+(65, 'Gülümsemen bana da moral verdi :)'),
+(65, 'Sen gülünce ben de gülüyorum :D'),
+(66, 'Bu kadar komik olan ne? Ben de gülmek istiyorum xD'),
+(67, 'Göz kırpmanı anladım ;)'),
+(68, 'Ben de seni seviyorum <3 Hadi bu güzel enerjiyle biraz kod yazalım!'),
+(69, 'Üzülme, kırık kalpler de onarılır. Biraz kod yazmak iyi gelebilir.'),
+(70, 'Canını sıkan bir şey mi var? :( Kodunla ilgiliyse birlikte bakabiliriz.'),
+(71, 'Üzülme, birlikte çözeriz! Hata mesajını bana yazar mısın?'),
+(72, 'Sakin ol, derin bir nefes al. Hata mesajları sinir bozucu olabilir ama hepsinin bir çözümü var.'),
+(73, 'Şaşırdın mı? :O Python bazen şaşırtıcı olabilir, ama hep bir mantığı vardır.'),
+(74, 'Düşünüyor musun? Takıldığın yeri yaz, birlikte düşünelim.'),
+(75, 'Merhaba o/ Hoş geldin!'),
+(76, 'Ne kadar masum bir yüz :) Bugün ne öğreniyoruz?'),
+(77, 'Bir yaramazlık mı planlıyorsun? Umarım bir oyun kodluyorsundur ;)'),
+(78, 'Sessizlik... Bir şey mi düşünüyorsun? Sorunu yazabilirsin.'),
+(79, 'Yorulduysan biraz dinlen. Dinlenmiş bir zihin hataları daha çabuk bulur.'),
+(80, 'Çok havalısın! Şimdi bu havayı koduna da taşıyalım.'),
+(81, 'Şakacı bir ruh hâlindesin :P'),
+(82, 'Anlaşıldı!'),
+(83, 'Umarım iyisindir! Kendine iyi bak, kod bekleyebilir.'),
+(84, 'Miyav! Kedileri ben de çok severim.'),
+(86, '%1 arasındaki farkı merak etmen çok iyi. Her birini ayrı ayrı sorarsan ikisini de örnekle anlatırım.'),
+(85, 'Hangi konuda örnek istersin? Konunun adını yaz, örneğin "for döngüsü", "liste" ya da "sözlük". Her konuda sana küçük örnekler gösteririm.'),
+(87, '%1 için önce küçük bir örnekle başlamak iyi olur. Konuyu tek kelimeyle yazarsan (örneğin "liste" ya da "döngü") sana anlatabilirim.'),
+(88, '%1 hakkında bildiğim bir şey bulamadım. Soldaki yardım menüsüne göz atabilir ya da konuyu tek kelimeyle yazabilirsin.'),
+(89, '%1 hakkında henüz bir şey bilmiyorum. Sorunu başka sözcüklerle yazarsan yardımcı olmaya çalışırım.'),
+(90, '%1 hakkında henüz bir bilgim yok. Soldaki yardım menüsünde aradığın konu olabilir, ya da bana "döngü", "liste", "fonksiyon" gibi bir konu adı yazabilirsin.'),
+(91, 'Güzel bir soru! Tam anlayamadım ama konuyu tek kelimeyle yazarsan (örneğin "döngü", "liste", "fonksiyon") yardımcı olabilirim.');
 
 INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
 ('ben', 'sen'),
