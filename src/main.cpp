@@ -2,9 +2,11 @@
 // event loop. Any failure of a start-up step ends the start with its text on
 // standard error and exit status 1.
 #include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbotview.h"
 #include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/DetectOs/detectos.h"
 #include "Components/SplashScreen/splashscreen.h"
+#include "chatlog.h"
 #include "configuration.h"
 #include "kivra.h"
 #include "resources.h"
@@ -25,18 +27,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The chat log stays open for the whole run; the chat panel's logger writes
-// into it.
-std::unique_ptr<QFile> chatLog;
-
-void openChatLog()
-{
-    chatLog = std::make_unique<QFile>(Configuration::getHomeDir() + QStringLiteral("Log/chat.log"));
-    if (!chatLog->open(QIODevice::WriteOnly | QIODevice::Append))
-        throw std::runtime_error(("sohbet kaydı açılamadı: " + chatLog->fileName() + ": " + chatLog->errorString())
-                                     .toStdString());
-}
 
 // Every toolkit message is dropped for the rest of the run; a fatal one
 // still ends the process.
@@ -59,6 +49,7 @@ void suppress_qt_warnings()
 void loadChatbotData()
 {
     chatbot_engine::LoadChatbotPairs_Reflection();
+    LoadUserMessages(); // a failure here ends the start
     Messages::LoadDialogButtons();
 }
 
@@ -72,7 +63,7 @@ QString readStyleSheet(const QString &path)
 
 int start(int &argc, char **argv)
 {
-    openChatLog();
+    chatlog::setup(); // "Log/chat.log": without the folder the start ends here
     kivraInitResources();
     qInstallMessageHandler(quietMessages);
 

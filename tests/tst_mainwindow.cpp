@@ -319,10 +319,21 @@ private slots:
         const QString out = qEnvironmentVariable("KIVRA_SCREENSHOT");
         if (out.isEmpty())
             QSKIP("KIVRA_SCREENSHOT not set");
+        w.reset();
+        dir.reset();
+        dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
+        for (const char *db : {"chatbot-database.db", "error_texts.db"})
+            QFile::copy(TempProgramDir::buildProgramDir() + "/Config/" + db, dir->file(QStringLiteral("Config/") + db));
+        QFile qss(dir->file("qssfiles/style.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        w = std::make_unique<kivra::MainWindow>();
         dir->writeFile("ornek.py", "# Merhaba\nclass Selam:\n    def soyle(self):\n        print('Merhaba KiVra')\n");
         w->openFile(dir->file("ornek.py"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(300);
+        w->closeChatBotView();
         QTest::qWait(300);
         QVERIFY(w->grab().save(out));
     }

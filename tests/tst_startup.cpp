@@ -17,8 +17,12 @@ class TestStartup : public QObject {
         const QString exe = dir.file("kivra");
         QVERIFY(QFile::copy(TempProgramDir::buildProgramDir() + "/kivra", exe));
         QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+        for (const char *db : {"chatbot-database.db", "error_texts.db"})
+            QFile::copy(TempProgramDir::buildProgramDir() + "/Config/" + db, dir.file(QStringLiteral("Config/") + db));
         if (without == "Log")
             QVERIFY(QDir(dir.file("Log")).removeRecursively());
+        if (without == "dialogues")
+            QVERIFY(QFile::remove(dir.file("Config/chatbot-database.db")));
         if (without == "style")
             QVERIFY(QFile::remove(dir.file("qssfiles/style.qss")));
     }
@@ -29,11 +33,12 @@ private slots:
         QTest::addColumn<QString>("without");
         QTest::newRow("no Log folder") << "Log";
         QTest::newRow("no style sheet") << "style";
+        QTest::newRow("no dialogue database") << "dialogues";
     }
     void failedStepEndsWithStatusOne()
     {
         QFETCH(QString, without);
-        TempProgramDir dir({"qssfiles"});
+        TempProgramDir dir({"qssfiles", "Data"});
         layOut(dir, without);
         QProcess p;
         p.setProgram(dir.file("kivra"));
@@ -48,7 +53,7 @@ private slots:
 
     void startsIntoTheEventLoop()
     {
-        TempProgramDir dir({"qssfiles"});
+        TempProgramDir dir({"qssfiles", "Data"});
         layOut(dir, QString());
         QProcess p;
         p.setProgram(dir.file("kivra"));
