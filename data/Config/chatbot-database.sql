@@ -68,7 +68,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Kendi başına bulmak için şu yolu izle: 1) En alttaki satırı oku. 2) Belirtilen satıra git. 3) Değişkenlerin o anki değerlerini <b>print()</b> ile ekrana yazdır. 4) Kodu küçük parçalar hâlinde dene. Her hata yeni bir şey öğretir!;
 ', 'hata hatalar hatası hatayı hatam traceback'),
 
-(3, '.Python''da her değerin bir <b>tipi</b> vardır. En sık kullanılanlar: <b>int</b> (tam sayı), <b>float</b> (ondalıklı sayı), <b>str</b> (metin) ve <b>bool</b> (True ya da False). Bir değerin tipini <b>type()</b> söyler:<pre>print(type(5))      # int<br>print(type(2.5))    # float<br>print(type("ali"))  # str</pre>Hangisini açayım?;tam sayılar | ondalıklı sayılar | bool değerleri
+(3, '.Python''da her değerin bir <b>tipi</b> vardır. En sık kullanılanlar: <b>int</b> (tam sayı), <b>float</b> (ondalıklı sayı), <b>str</b> (metin) ve <b>bool</b> (True ya da False). Bir değerin tipini <b>type()</b> söyler:<pre>print(type(5))      # tipi int<br>print(type(2.5))    # tipi float<br>print(type("ali"))  # tipi str</pre>Hangisini açayım?;tam sayılar | ondalıklı sayılar | bool değerleri
 ..<b>int</b>, 7, -3 ya da 1000 gibi virgülsüz sayılardır. Toplanır, çıkarılır, çarpılır. İki tam sayıyı <b>//</b> ile bölersen sonuç yine tam sayı olur:<pre>print(7 // 2)   # 3</pre>;
 ..<b>float</b>, 3.14 gibi noktalı sayılardır. Dikkat: Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Normal bölme <b>/</b> her zaman float verir:<pre>print(7 / 2)   # 3.5</pre>;
 ..<b>bool</b> yalnızca iki değer alır: <b>True</b> ve <b>False</b>. Karşılaştırmaların sonucu bool olur ve if ile birlikte çok işe yarar:<pre>print(5 > 3)   # True</pre>Ayrıntılar <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
@@ -82,7 +82,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ', 'print yazdırma yazdır ekrana ekran çıktı çıktısı'),
 
 (5, '.Python''da <b>girinti</b>, yani satır başındaki boşluklar, kodun hangi bloğa ait olduğunu gösterir. if, for, while ya da def satırı iki nokta üst üste ile biter ve altındaki satırlar içeri kaydırılır:<pre>if yas > 17:<br>    print("Ehliyet alabilirsin")</pre>Ne öğrenmek istersin?;boşluk sayısı | indentationerror çözümü
-..Genelde <b>4 boşluk</b> kullanılır. Aynı bloktaki bütün satırlar aynı miktarda içeride olmalıdır. Sekme (Tab) ile boşluğu karıştırmamaya çalış, editör senin yerine Tab tuşunu boşluğa çevirir.;
+..Genelde <b>4 boşluk</b> kullanılır. Aynı bloktaki bütün satırlar aynı miktarda içeride olmalıdır. Aynı dosyada sekme (Tab) ile boşluğu karıştırmamaya çalış.;
 ..<b>IndentationError</b>, girintilerin uyuşmadığını söyler. Şunlara bak: iki nokta üst üsteden sonraki satır içeride mi? Aynı bloktaki satırlar aynı hizada mı? Gereksiz yere içeri kaymış bir satır var mı?;
 ', 'girinti girintiler girintisi indentationerror ındentationerror hatası boşluk'),
 
@@ -91,7 +91,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Klavyeden gelen her şey yazıdır: <b>"12"</b> ile <b>12</b> aynı şey değildir. <b>"12" + "3"</b> sonucu <b>"123"</b> olur. Bu yüzden sayılar için dönüştürme gerekir. <a href="Temel Kavramlar">Temel Kavramlar</a> konusuna da bakabilirsin.;
 ', 'input girdi klavye kullanıcıdan'),
 
-(7, '.<b>Yorum satırları</b>, Python''ın çalıştırmadığı notlardır. <b>#</b> işaretinden sonra yazdığın her şey yorumdur:<pre># Bu satır çalışmaz<br>print("Bu çalışır")  # satır sonunda da olur</pre>Yorumu ne zaman yazmalı?;yorum yazma alışkanlığı | satırı devre dışı bırakmak
+(7, '.<b>Yorum satırları</b>, Python''un çalıştırmadığı notlardır. <b>#</b> işaretinden sonra yazdığın her şey yorumdur:<pre># Bu satır çalışmaz<br>print("Bu çalışır")  # satır sonunda da olur</pre>Yorumu ne zaman yazmalı?;yorum yazma alışkanlığı | satırı devre dışı bırakmak
 ..Kodun <b>neden</b> öyle yazıldığını anlatan kısa yorumlar iyidir. Her satıra yorum yazmak gerekmez, değişkenlere anlamlı adlar vermek de kodu okunur kılar.;
 ..Denemek istediğin bir satırı silmeden devre dışı bırakmak için başına # koy. Editörde satırları seçip yorum kısayolunu da kullanabilirsin.;
 ', 'yorum yorumlar yorumu comment diyez'),
@@ -166,7 +166,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Dilimleme ile listenin bir kısmını alırsın. Bitiş indeksi dahil değildir:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[1:3])   # ["b", "c"]</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
 ', 'liste listeler listesi listeyi listenin list dizi diziler'),
 
-(21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(renkler)   # {"kırmızı", "mavi"}</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
+(21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
 ..İki kümenin ortak elemanlarını <b>intersection</b>, ikisindeki bütün elemanları <b>union</b> verir:<pre>a = {1, 2, 3}<br>b = {2, 3, 4}<br>print(a.intersection(b))   # {2, 3}<br>print(a.union(b))          # {1, 2, 3, 4}</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
 ', 'küme kümeler kümesi set'),
@@ -199,8 +199,8 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>sort()</b> listeyi yerinde sıralar, <b>sorted()</b> sıralı yeni bir liste verir:<pre>sayilar = [5, 2, 9]<br>sayilar.sort()<br>print(sayilar)                        # [2, 5, 9]<br>print(sorted(sayilar, reverse=True))  # [9, 5, 2]</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
 ', 'append appendi extend extendi insert ınsert remove pop sıralama sıralamak ekleme eklemek silme silmek listeye metotları'),
 
-(27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;virgülden sonraki basamaklar | format metodu
-..<b>:.2f</b>, sayıyı virgülden sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
+(27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;noktadan sonraki basamaklar | format metodu
+..<b>:.2f</b>, sayıyı noktadan sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
 ..Eski yol olan <b>format()</b> da aynı işi yapar:<pre>print("{} {} puan aldı".format(ad, puan))</pre>Yeni kod yazıyorsan f-string daha okunaklıdır.;
 ', 'format fstring string biçimlendirme biçim'),
 
@@ -222,7 +222,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 
 (31, '.<b>Modül</b>, başka birinin yazdığı ve senin kullanabileceğin hazır kodlardır. <b>import</b> ile programına alırsın:<pre>import math<br>print(math.sqrt(16))   # 4.0</pre>Neyi öğrenmek istersin?;from import | kendi modülüm
 ..Modülden yalnızca bir şey almak istersen <b>from</b> kullan:<pre>from random import randint<br>print(randint(1, 6))</pre>;
-..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''ın kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
+..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''un kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
 ', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler'),
 
 (32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi
@@ -236,12 +236,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>ModuleNotFoundError</b>, istediğin modülün kurulu olmadığını ya da adının yanlış yazıldığını söyler. Önce yazımı kontrol et, sonra paketi pip ile kur. <a href="Modüller">Modüller</a> konusuna da bak.;
 ', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror'),
 
-(34, '.<b>SyntaxError</b>, Python''ın kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık nedenleri hangisi olabilir, bakalım mı?;eksik parantez | eksik iki nokta
+(34, '.<b>SyntaxError</b>, Python''un kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık iki nedenine bakalım mı?;eksik parantez | eksik iki nokta
 ..Açtığın her parantezi ve tırnağı kapattığından emin ol. Hata bazen bir alt satırda görünür, çünkü Python eksikliği ancak orada fark eder.;
 ..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>if sayi > 0:<br>    print("Pozitif")</pre>;
 ', 'syntaxerror sözdizimi hatası'),
 
-(35, '.<b>NameError</b>, Python''ın bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harf büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
+(35, '.<b>NameError</b>, Python''un bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harf büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
 ..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;
 ..Bir değişkeni ya da fonksiyonu, ona değer vermeden ya da onu tanımlamadan önce kullanamazsın. Tanımı yukarı taşı.;
 ..<b>print(merhaba)</b> yazarsan Python merhaba adında bir değişken arar. Metin kastediyorsan tırnak içine al: <b>print("merhaba")</b>;
