@@ -76,27 +76,31 @@ int start(int &argc, char **argv)
     loadChatbotData();
 
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    auto *app = new QApplication(argc, argv);
-    app->setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
+    QApplication app(argc, argv);
+    app.setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
 
-    auto *splashscreen = new UcSplashScreen();
+    auto splashscreen = std::make_unique<UcSplashScreen>();
     splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     splashscreen->show();
-    QTimer::singleShot(2000, splashscreen, [splashscreen] { splashscreen->closeScreen(); });
+    UcSplashScreen *splash = splashscreen.get();
+    QTimer::singleShot(2000, splash, [splash] { splash->closeScreen(); });
 
-    auto *main = new kivra::MainWindow();
+    // The windows go before the application object does.
+    auto main = std::make_unique<kivra::MainWindow>();
 
-    auto *translator = new QTranslator(app);
+    auto *translator = new QTranslator(&app);
     const QString locale = QLocale::system().name();
     const QString path = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     translator->load(QStringLiteral("qtbase_%1").arg(locale), path);
-    app->installTranslator(translator);
+    app.installTranslator(translator);
 
     // Until the start page exists the main window shows itself.
     main->show();
 
-    const int status = app->exec();
+    const int status = app.exec();
     RunThread::waitForAll();
+    main.reset();
+    splashscreen.reset();
     return status;
 }
 

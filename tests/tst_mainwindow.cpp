@@ -313,6 +313,31 @@ private slots:
         QCOMPARE(w->textPad->parent.data(), w.get());
     }
 
+    void closingTheWindowClosesEveryTab()
+    {
+        dir->writeFile("a.py", "a = 1\n");
+        w->openFile(dir->file("a.py"));
+        w->new_();
+        w->new_();
+        w->show();
+        // the two unsaved tabs ask; "Hayır" for the first, "Evet" with a
+        // cancelled save-as for the second, which then stays with the window
+        kivra::MainWindow::setSaveAsPicker([](QWidget *, const QString &) { return QString(); });
+        auto first = mwtest::answerNextBox(QStringLiteral("Hayır"));
+        QTimer::singleShot(300, [] { mwtest::answerNextBox(QStringLiteral("Evet")); });
+        QVERIFY(!w->QWidget::close());
+        QVERIFY(first->seen);
+        QCOMPARE(w->notebook->count(), 1);
+        QVERIFY(w->isVisible());
+        // with nothing left to save the window closes
+        kivra::MainWindow::setSaveAsPicker([this](QWidget *, const QString &) { return dir->file("b.py"); });
+        mwtest::answerNextBox(QStringLiteral("Evet"));
+        QVERIFY(w->QWidget::close());
+        QCOMPARE(w->notebook->count(), 0);
+        QVERIFY(QFileInfo::exists(dir->file("b.py")));
+        kivra::MainWindow::setSaveAsPicker({});
+    }
+
     void screenshot()
     {
         // For looking at the window: KIVRA_SCREENSHOT=<file.png>
