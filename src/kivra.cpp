@@ -405,6 +405,7 @@ void MainWindow::initUI(MainWindow *w)
     m_logAndInd = std::make_unique<writeLog>(home, errorConsole, splitterV);
     logAndInd = m_logAndInd.get();
     connect(logAndInd->closeButton, &QPushButton::pressed, this, &MainWindow::closeErrorConsole);
+    logAndInd->errorgridlog = [this](const nlohmann::ordered_json &report) { errorgridlog(report); };
 
     toolbar = new toolbar::ToolBar(w, tab_widget);
     changeToolbarButtonActive(false);

@@ -228,6 +228,10 @@ public:
     void refresh(CodeEditor *textPad = nullptr);
     void centerOnScreen();
     void log_messenger(const QString &some_info);
+    // Records the errors of a check (a map whose "diagnostics" holds them) as
+    // one "Hata" record of the action log. Throws std::runtime_error for a
+    // diagnostic without "message", "file" or a line.
+    void errorgridlog(const nlohmann::ordered_json &hata_listesi_0);
     void control();
     void exams();
     void fetchExams();

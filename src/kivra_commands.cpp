@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextStream>
+#include <algorithm>
+#include <stdexcept>
 
 namespace kivra {
 
@@ -256,6 +258,37 @@ void MainWindow::centerOnScreen()
 void MainWindow::log_messenger(const QString &some_info)
 {
     logfunc(some_info, QString(""), "", this);
+}
+
+void MainWindow::errorgridlog(const nlohmann::ordered_json &hata_listesi_0)
+{
+    nlohmann::ordered_json errors = nlohmann::ordered_json::object();
+    int counter = 0;
+    const auto list = hata_listesi_0.find("diagnostics");
+    if (list != hata_listesi_0.end() && list->is_array()) {
+        for (const auto &d : *list) {
+            if (!d.is_object() || !d.contains("message") || !d.contains("file"))
+                throw std::runtime_error("errorgridlog: a diagnostic without message or file");
+            nlohmann::ordered_json line;
+            if (d.contains("satir"))
+                line = d["satir"];
+            else if (d.contains("range") && d["range"].is_object() && d["range"].contains("start")
+                     && d["range"]["start"].is_object() && d["range"]["start"].contains("line"))
+                line = d["range"]["start"]["line"];
+            else
+                throw std::runtime_error("errorgridlog: a diagnostic without a line");
+            std::string message = d["message"].is_string() ? d["message"].get<std::string>() : d["message"].dump();
+            message.erase(std::remove(message.begin(), message.end(), '"'), message.end());
+            message.erase(std::remove(message.begin(), message.end(), '\''), message.end());
+            ++counter;
+            nlohmann::ordered_json entry;
+            entry["mesaj"] = message;
+            entry["dosya"] = d["file"];
+            entry["satir"] = line;
+            errors["hata_" + std::to_string(counter)] = entry;
+        }
+    }
+    logfunc(QStringLiteral("Hata"), QString(""), errors, this);
 }
 
 void MainWindow::control()

@@ -1,6 +1,7 @@
 // The action log and the exam log: the bytes of the files, the members of a
 // record, the two switches, the append rules and the damaged-file rule.
 #include "Components/ExamProcesses/examwindow.h"
+#include "Components/SyntaxChecker/SyntaxCheck.h"
 #include "configuration.h"
 #include "kivra.h"
 #include "machineid.h"
@@ -180,6 +181,39 @@ private slots:
                                     "    \"hata listesi\": {}\n"
                                     "}]";
         QCOMPARE(actionLog(), expected);
+    }
+
+    void errorListRecord()
+    {
+        nlohmann::ordered_json report;
+        report["diagnostics"] = nlohmann::ordered_json::array(
+            {{{"file", "/tmp/a.py"}, {"severity", "error"}, {"message", "\"x\" is not 'defined'"},
+              {"range", {{"start", {{"line", 4}, {"character", 0}}}, {"end", {{"line", 4}, {"character", 1}}}}}},
+             {{"file", "/tmp/a.py"}, {"message", "NameError"}, {"satir", "line 7"}}});
+        w->errorgridlog(report);
+        const QByteArray expected = "[\n"
+                                    "{\n"
+                                    "    \"MachineId\": \"123456789012\",\n"
+                                    "    \"time\": \"2021-03-05T14:07:09.042\",\n"
+                                    "    \"action\": \"Hata\",\n"
+                                    "    \"totalchars\": 16,\n"
+                                    "    \"totallines\": 2,\n"
+                                    "    \"hata listesi\": {\n"
+                                    "        \"hata_1\": {\n"
+                                    "            \"mesaj\": \"x is not defined\",\n"
+                                    "            \"dosya\": \"/tmp/a.py\",\n"
+                                    "            \"satir\": 4\n"
+                                    "        },\n"
+                                    "        \"hata_2\": {\n"
+                                    "            \"mesaj\": \"NameError\",\n"
+                                    "            \"dosya\": \"/tmp/a.py\",\n"
+                                    "            \"satir\": \"line 7\"\n"
+                                    "        }\n"
+                                    "    }\n"
+                                    "}]";
+        QCOMPARE(actionLog(), expected);
+        // the type check hands its report over the same way
+        QVERIFY(w->logAndInd->errorgridlog);
     }
 
     void machineIdIsLow40Bits()
