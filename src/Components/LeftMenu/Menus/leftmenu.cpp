@@ -248,8 +248,21 @@ void UcLMMenus::setupUi(QWidget *Form)
     leftMenuLayout->addWidget(downButton);
     leftMenuLayout->setSpacing(0);
 
-    connect(downButton, &QPushButton::clicked, this, &UcLMMenus::moveDown);
-    connect(upButton, &QPushButton::clicked, this, &UcLMMenus::moveUp);
+    // The handlers are the boundary of the event loop: nothing escapes them.
+    connect(downButton, &QPushButton::clicked, this, [this] {
+        try {
+            moveDown();
+        } catch (const std::exception &e) {
+            printLine(QStringLiteral("moveDown"), errorText(e));
+        }
+    });
+    connect(upButton, &QPushButton::clicked, this, [this] {
+        try {
+            moveUp();
+        } catch (const std::exception &e) {
+            printLine(QStringLiteral("moveUp"), errorText(e));
+        }
+    });
 
     treeView->setObjectName(QStringLiteral("treeView"));
     treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -264,7 +277,6 @@ void UcLMMenus::setupUi(QWidget *Form)
     treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeView->setHeaderHidden(true);
 
-    // The handlers are the boundary of the event loop: nothing escapes them.
     connect(treeView, &QTreeView::clicked, this, [this](const QModelIndex &index) {
         try {
             expanded(index);
