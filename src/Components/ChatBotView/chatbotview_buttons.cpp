@@ -2,6 +2,7 @@
 // opened from a link in a robot message.
 #include "Components/ChatBotView/chatbotview.h"
 
+#include "Components/LeftMenu/Menus/treehelpdialog.h"
 #include "configuration.h"
 #include "textrules.h"
 
@@ -15,10 +16,6 @@
 
 #include <cstdio>
 
-#if __has_include("Components/LeftMenu/Menus/treehelpdialog.h")
-#include "Components/LeftMenu/Menus/treehelpdialog.h"
-#define KIVRA_HAVE_TREEHELPDIALOG 1
-#endif
 
 namespace {
 
@@ -36,7 +33,6 @@ void printLine(const QString &line)
 // open nothing.
 void openHelpDialog(UcChatBotView *panel, const QString &title)
 {
-#ifdef KIVRA_HAVE_TREEHELPDIALOG
     if (TreeHelpDialog::getKey(title).isNull())
         return;
     TreeHelpDialog dialog(title);
@@ -44,10 +40,6 @@ void openHelpDialog(UcChatBotView *panel, const QString &title)
     dialog.setMinimumSize(800, 500);
     dialog.setMaximumSize(16777215, 16777215);
     dialog.exec();
-#else
-    Q_UNUSED(panel);
-    Q_UNUSED(title);
-#endif
 }
 
 UcChatBotView::HelpLinkOpener &linkOpener()
