@@ -1,0 +1,155 @@
+// The error help where things go another way: a fix for a line that has
+// changed or a tab that is gone, no suggestion to give, a line outside the
+// text, answers during the pause, buttons that are gone, markup and escaping.
+#include "chatpanel_errorhelp_fixture.h"
+
+using namespace errorhelptest;
+
+class TstChatPanelErrorFix : public QObject, public Fixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kivraInitResources(); }
+    void init()
+    {
+        setUp();
+        QVERIFY(ready);
+    }
+    void cleanup() { tearDown(); }
+
+    void fixRefusedWhenTheLineHasChanged()
+    {
+        handOver({11});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        // The learner edits the failing line meanwhile.
+        editor->setSelection(11, 0, 11, 4);
+        editor->replaceSelectedText("print");
+        const QString edited = editor->text();
+        QTest::mouseClick(errorButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+        QCOMPARE(editor->text(), edited);
+        QVERIFY(shown().last().contains(UcChatBotView::lineChangedText));
+    }
+
+    void fixRefusedWhenTheTabIsGone()
+    {
+        handOver({11});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        const QString before = editor->text();
+        w->notebook->closeTab(w->notebook->indexOf(editor));
+        QVERIFY(editor); // the tab container keeps its editors alive
+        QTest::mouseClick(errorButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+        QCOMPARE(editor->text(), before);
+        QVERIFY(shown().last().contains(UcChatBotView::lineChangedText));
+    }
+
+    void fixGoesIntoTheEditorOfTheErrors()
+    {
+        handOver({11});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        // Another tab becomes current: the fix still goes where the errors are.
+        dir->writeFile("baska.py", "x = 1\n");
+        w->openFile(dir->file("baska.py"));
+        QVERIFY(w->textPad != editor);
+        QTest::mouseClick(errorButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+        QCOMPARE(editor->text(11), panel->trueData + "\n");
+        QCOMPARE(w->textPad->text(), QString("x = 1\n"));
+    }
+
+    void withoutSuggestionTheConversationGoesOn()
+    {
+        // An empty code dataset: no suggestion can be computed.
+        QDir data(dir->file("Data/CodeDataset"));
+        for (const QString &f : data.entryList(QDir::Files))
+            QVERIFY(data.remove(f));
+        handOver({2, 6});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        QVERIFY(shown().last().contains(u("Hata 2 metni")));
+        QVERIFY(shown().last().contains(u("Bu satır için bir düzeltme önerisi hazırlayamadım.")));
+        QCOMPARE(errorButtonTexts(), (QStringList{"Evet", u("Hayır")}));
+        QCOMPARE(panel->label_robot->styleSheet(), QString("image: url(:/icon/images/robot.png);"));
+        QCOMPARE(panel->errorNo, 2);
+        QCOMPARE(int(panel->runErrors.size()), 1);
+
+        QVERIFY(clickAndWaitForError("Evet", 2));
+        // The last one without a suggestion ends the conversation at once.
+        QVERIFY(panel->errorButtons.isEmpty());
+        QVERIFY(panel->frame_userButton->isHidden());
+        QCOMPARE(panel->errorNo, 3);
+        QVERIFY(panel->runErrors.empty());
+        QCOMPARE(panel->label_robot->styleSheet(), QString("image: url(:/icon/images/robot.png);"));
+    }
+
+    void lineOutsideTheTextIsNeverUsed()
+    {
+        handOver({40});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        QVERIFY(shown().last().contains(u("Bu satır için bir düzeltme önerisi hazırlayamadım.")));
+        QVERIFY(panel->errorButtons.isEmpty());
+        QCOMPARE(editor->text(), lines.join('\n'));
+    }
+
+    void declineDuringThePauseShowsTheNextErrorOnce()
+    {
+        handOver({2, 6, 11});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        QTest::mouseClick(errorButton("Evet"), Qt::LeftButton);
+        // The fix buttons stay enabled during the pause; declining restarts it.
+        QVERIFY(errorButton(UcChatBotView::noFixedBtnTxt)->isEnabled());
+        QTest::mouseClick(errorButton(UcChatBotView::noFixedBtnTxt), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(countContaining(shown(), "2. Hata"), 1, pauseTimeout);
+        // Another tick after the end of the pause shows nothing more.
+        QTRY_VERIFY_WITH_TIMEOUT(panel->answertime < -1, pauseTimeout);
+        QCOMPARE(countContaining(shown(), "2. Hata"), 1);
+        QCOMPARE(countContaining(shown(), "3. Hata"), 0);
+    }
+
+    void goneButtonsAnswerNothing()
+    {
+        handOver({2, 6});
+        const QPointer<QPushButton> yes = errorButton("Evet");
+        // An ordinary answer with options takes the buttons off the panel.
+        panel->lineEdit_sendMessage->setText(u("for döngüsü nasıl yazılır"));
+        QTest::keyClick(panel->lineEdit_sendMessage, Qt::Key_Return);
+        QVERIFY(panel->answerButton);
+        const int before = shown().size();
+        if (yes)
+            yes->click();
+        QCOMPARE(shown().size(), before);
+        QVERIFY(!panel->robottimer->isActive());
+        // Nor does a typed "evet" reach the error help through the old entries.
+        panel->resizeObjects(139);
+        panel->lineEdit_sendMessage->setText("evet");
+        QTest::keyClick(panel->lineEdit_sendMessage, Qt::Key_Return);
+        QVERIFY(!panel->robottimer->isActive());
+    }
+
+    void escapedSuggestionAndMarkedUpError()
+    {
+        QCOMPARE(UcChatBotView::control(u("a<b>c&d\"e'f")), u("a&lt;b&gt;c&amp;d&quot;e&apos;f"));
+        QCOMPARE(UcChatBotView::control(u("&lt;")), u("&amp;lt;"));
+
+        DiagnosticList errors = DiagnosticList::array({record(11, u("<b>prnt</b> tanımlı değil"))});
+        panel->RunErrorMessage(errors, lines);
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        const QString html = panel->textEdit_message->toHtml();
+        QVERIFY(shown().last().contains(u("prnt tanımlı değil")));
+        QVERIFY(!shown().last().contains("<b>"));
+        QVERIFY(html.contains("font-weight:600") || html.contains("font-weight:700"));
+    }
+
+    void errorButtonsClear()
+    {
+        handOver({2});
+        panel->setChatbotEnable(false);
+        panel->ErrorButtonsClear();
+        QVERIFY(panel->errorButtons.isEmpty());
+        QCOMPARE(panel->frame_lineEdit->maximumHeight(), 70);
+        QVERIFY(panel->lineEdit_sendMessage->isEnabled());
+        QVERIFY(!shown().isEmpty());
+        panel->ErrorButtonsClear(true);
+        QVERIFY(shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstChatPanelErrorFix)
+#include "tst_chatpanel_errorfix.moc"
