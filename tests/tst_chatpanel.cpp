@@ -4,6 +4,7 @@
 #include "Components/ChatBotView/chatbotview.h"
 #include "Components/ChatBotView/replace_emoji.h"
 #include "Components/LeftMenu/Menus/treehelpdialog.h"
+#include "chatbot_testutil.h"
 #include "chatlog.h"
 #include "modalanswerer.h"
 #include "resources.h"
@@ -361,6 +362,35 @@ private slots:
         dir->writeFile("Data/HtmlChatbot/ballon_robot.html", tpl);
         QVERIFY(!panel->robotBalloonMessage(QString("y")));
         QVERIFY(!panel->answerButton);
+    }
+
+    void failedBalloonsSayWhy()
+    {
+        auto panel = makePanel();
+        QFile::remove(dir->file("Data/HtmlChatbot/ballon_robot.html"));
+        QFile::remove(dir->file("Data/HtmlChatbot/ballon_user.html"));
+        const QByteArray robot = chatbottest::captureStdout([&] { QVERIFY(!panel->robotBalloonMessage(QString("x"))); });
+        QVERIFY2(robot.startsWith("UserBallonError: "), robot.constData());
+        const QByteArray user = chatbottest::captureStdout([&] { QVERIFY(!panel->userBalloonMessage(QString("x"))); });
+        QVERIFY2(user.startsWith("userError: "), user.constData());
+        // Enter then shows nothing and asks no responder.
+        const int before = balloonCount(panel->textEdit_message);
+        panel->lineEdit_sendMessage->setText("merhaba");
+        chatbottest::captureStdout([&] { panel->enterSendAndReceive(); });
+        QCOMPARE(balloonCount(panel->textEdit_message), before);
+        QVERIFY(std::holds_alternative<std::monostate>(panel->robot_answer));
+        QVERIFY(panel->lineEdit_sendMessage->text().isEmpty());
+    }
+
+    void optionsThatAreNotOnOfferAreIgnored()
+    {
+        auto panel = makePanel();
+        const QString before = panel->textEdit_message->toHtml();
+        panel->chatButtonClicked("a"); // no options at all
+        panel->answerButton = chatbot_engine::ButtonOptions{{"a", 1}};
+        panel->chatButtonClicked("b"); // not one of them
+        QCOMPARE(panel->textEdit_message->toHtml(), before);
+        QVERIFY(sounds->played.isEmpty());
     }
 
     void emptyTextGivesNoUserBalloon()
@@ -810,6 +840,18 @@ private slots:
         panel->textEdit_message->append("x");
         whenPopupOpens([&](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
         panel->trushPopupDialog();
+        QCOMPARE(panel->textEdit_message->toPlainText(), QString("x"));
+        // A click outside the popup closes it and clears nothing.
+        bool closed = false;
+        whenPopupOpens([&](QWidget *w) {
+            const QPoint outside = w->geometry().bottomRight() + QPoint(40, 40);
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFromGlobal(outside));
+            closed = w->isHidden();
+            if (!closed)
+                w->close();
+        });
+        panel->trushPopupDialog();
+        QVERIFY(closed);
         QCOMPARE(panel->textEdit_message->toPlainText(), QString("x"));
     }
 
