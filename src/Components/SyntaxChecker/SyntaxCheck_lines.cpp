@@ -20,7 +20,10 @@ int field(const Diagnostic &d, const char *which, const char *name)
 void setField(Diagnostic &d, const char *which, const char *name, int value)
 {
     diagnostic::ensureRange(d);
-    d["range"][which][name] = value;
+    auto &end = d["range"][which];
+    if (!end.is_object())
+        end = {{"line", 0}, {"character", 0}};
+    end[name] = value;
 }
 
 // One key press that added a line at line L, column C (the cursor before
