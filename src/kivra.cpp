@@ -650,9 +650,8 @@ void MainWindow::zoomOut()
 
 void MainWindow::removeItemClick()
 {
-    if (rm)
-        rm->removeItem(removeItemPath);
-    loadRecents();
+    if (rm && rm->removeItem(removeItemPath))
+        loadRecents();
 }
 
 } // namespace kivra

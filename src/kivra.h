@@ -11,10 +11,12 @@
 #include "Components/LeftMenu/Menus/leftmenu.h"
 #include "configuration.h"
 #include "codeeditor.h"
+#include "diagnostic.h"
 #include "editorhost.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,7 +28,11 @@
 #include <optional>
 
 class QHBoxLayout;
+class QDialog;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPrintDialog;
 class QMenuBar;
 class QSplitter;
 class QStatusBar;
@@ -200,17 +206,21 @@ public:
     // an invalid QDateTime when the text does not read.
     static QDateTime readExamTime(const QString &text);
 
-    // --- commands (kivra_commands.cpp)
+    // --- commands (kivra_commands*.cpp)
+    // New, open and the user folder. `open` and `openFile` give true once a
+    // file was tried (or the dialog cancelled) and none while a started
+    // exam refuses them.
     void new_();
-    void open(std::optional<int> starter = std::nullopt, const QString &getPath = QString());
-    void openFile(const QString &filePath);
+    std::optional<bool> open(std::optional<int> starter = std::nullopt, const QString &getPath = QString());
+    std::optional<bool> openFile(const QString &filePath);
     // True when the text reached its file.
     bool save();
     bool saveAs();
-    void saveAsExample();
+    // True when the example was written and its tab opened.
+    bool saveAsExample();
     void onPrint();
     void history();
-    void onClickRecentItem(const QString &filePath);
+    void onClickRecentItem(QListWidgetItem *item);
     void loadRecents();
     void showSettings();
     void showPackage();
@@ -224,14 +234,28 @@ public:
     void interpreter();
     void terminal();
     void run();
+    // Deletes the run-error file `directory`, runs `command` through the
+    // system shell and waits for it about one second at most; a shell that
+    // is still running (a terminal kept open) is left to end by itself.
+    void command(const QString &command, const QString &directory);
+    // One tick of the run-result poll for the editor that ran.
+    void showMessage(CodeEditor *textpad, const QString &directory);
+    void currentErrorsChange();
+    void chatbotAddErrorMessage(const DiagnosticList &errorMessages);
+    void chatbotErrorButtonsClear();
+    // Records the errors of a check (a map whose "diagnostics" holds them) as
+    // one "Hata" record of the action log; a record with neither "satir" nor
+    // a range counts as line 0. Throws for a diagnostic without "message" or
+    // "file".
+    void errorgridlog(const nlohmann::ordered_json &hata_listesi_0);
+    // Copies the current editor's text into Data/CodeDataset; the new
+    // file's path. Throws std::runtime_error when it cannot be written.
+    QString addCodeData();
+    QString addCodeData(const QString &text);
     void onSearch();
     void refresh(CodeEditor *textPad = nullptr);
     void centerOnScreen();
     void log_messenger(const QString &some_info);
-    // Records the errors of a check (a map whose "diagnostics" holds them) as
-    // one "Hata" record of the action log. Throws std::runtime_error for a
-    // diagnostic without "message", "file" or a line.
-    void errorgridlog(const nlohmann::ordered_json &hata_listesi_0);
     void control();
     void exams();
     void fetchExams();
@@ -246,6 +270,15 @@ public:
 
     // Where the save-as dialog asks; tests replace it (an empty text cancels).
     static void setSaveAsPicker(std::function<QString(QWidget *, const QString &)> picker);
+    // The same for the open dialog.
+    static void setOpenPicker(std::function<QString(QWidget *, const QString &)> picker);
+    // How the print dialog runs (its result code); empty: exec().
+    static void setPrintDialogRunner(std::function<int(QPrintDialog *)> runner);
+    // How the help, licence, find, settings and package dialogs run; empty:
+    // exec().
+    static void setDialogRunner(std::function<int(QDialog *)> runner);
+    // A started exam refuses new and open, with its message box.
+    bool examRefuses();
 
     // --- members, in the order construction makes them
     QString token;                 // null while signed out
@@ -287,6 +320,16 @@ public:
     QTimer *timer = nullptr;
     QString removeItemPath;
 
+    // --- state of the commands (kivra_commands*.cpp)
+    // True when the console held rows right after this run's type check.
+    bool styntaxError = false;
+    // The recent-file popup and its parts, while it exists.
+    QPointer<QDialog> historyWindow;
+    QFont font_history_menu;
+    QPointer<QLabel> lbl_title_recent;
+    QPointer<QListWidget> lw_recent;
+    QPointer<QWidget> emptyrecent;
+
     // The picture resource the badge shows now (for tests and the look).
     QString examImage;
 
@@ -299,6 +342,13 @@ private:
     std::unique_ptr<writeLog> m_logAndInd;
     std::unique_ptr<error_outputs_to_db> m_errorToDb;
     std::shared_ptr<RecentManager> m_rm;
+    // The run: the editor that ran, the text its check saw, whether this
+    // run's copy into the code dataset was tried, and the poll timer that
+    // `timer` names (the badge timer is the window's child and never goes).
+    QPointer<CodeEditor> m_runEditor;
+    QString m_runText;
+    bool m_codeDataTried = false;
+    std::unique_ptr<QTimer> m_pollTimer;
 };
 
 } // namespace kivra

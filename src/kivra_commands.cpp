@@ -1,13 +1,26 @@
-// The main window's commands in their least form: enough to make, open, save
-// and close files, run a script in a terminal and reach the find dialog.
-// The commands module replaces this file with the full commands.
+// The main window's file, tool and dialog commands: new, open and the user
+// folder, save and save as, the example program, the current-editor
+// refresh, print, find, interpreter and terminal, the settings and package
+// dialogs, centring, the action-log hand-over, closing, help and licence.
+// The run and its poll are in kivra_commands_run.cpp, the recent-file popup
+// in kivra_commands_recent.cpp.
+#include "kivra_commands.h"
+
 #include "Components/ExamProcesses/examwindow.h"
 #include "Components/FindReplace/findreplacedialog.h"
 #include "Components/MessageBox/messagebox.h"
+#include "Components/StartPage/recentmanager.h"
+#include "Components/TopMenu/Help/gpldialog.h"
+#include "Components/TopMenu/Help/helpdialog.h"
+#include "Components/TopMenu/Settings/pmdialog.h"
+#include "Components/TopMenu/Settings/settingsdialog.h"
 #include "codeview.h"
 #include "kivra.h"
 #include "runthread.h"
 #include "tabwidget.h"
+#include "textrules.h"
+
+#include <Qsci/qsciprinter.h>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,27 +28,138 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextStream>
-#include <algorithm>
+#include <QTextCodec>
+#include <QUrl>
+#include <QWebEngineView>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace kivra {
 
+// ================================================================ helpers
+
+namespace commands {
+
 namespace {
-std::function<QString(QWidget *, const QString &)> &saveAsPicker()
+QString homeKivraKutu()
 {
-    static std::function<QString(QWidget *, const QString &)> picker;
-    return picker;
+    return QDir::homePath() + QStringLiteral("/KivraKutu");
 }
 
-QString pickSavePath(QWidget *parent, const QString &title)
+// The documents folder as xdg-user-dir names it; empty when it cannot say.
+QString xdgDocuments()
 {
-    if (saveAsPicker())
-        return saveAsPicker()(parent, title);
-    return QFileDialog::getSaveFileName(parent, title, QDir::homePath(), QStringLiteral("Python scripts (*.py)"));
+    QProcess p;
+    p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
+    if (!p.waitForStarted(5000))
+        return QString();
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return QString();
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return textrules::strip(QString::fromLocal8Bit(p.readAllStandardOutput()));
+}
+} // namespace
+
+QString userFolder(bool create)
+{
+    QString folder;
+    if (plt == QLatin1String("Windows")) {
+        const QString profile = qEnvironmentVariable("USERPROFILE");
+        folder = profile.isEmpty() ? homeKivraKutu() : profile + QStringLiteral("/Documents/KivraKutu/");
+    } else {
+        const QString documents = xdgDocuments();
+        folder = documents.isEmpty() ? homeKivraKutu() : documents + QStringLiteral("/KivraKutu");
+    }
+    if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        std::printf("user folder: %s could not be created\n", folder.toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
+    return folder;
+}
+
+bool decodeUtf8Strict(const QByteArray &bytes, QString *text, QString *error)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int n = bytes.size();
+    auto failAt = [&](int pos, const char *why) {
+        if (error)
+            *error = QStringLiteral("Dosya UTF-8 olarak okunamadı: %1. konumdaki 0x%2 baytı %3.")
+                         .arg(pos)
+                         .arg(int(p[pos]), 2, 16, QLatin1Char('0'))
+                         .arg(QString::fromUtf8(why));
+        return false;
+    };
+    auto cont = [&](int i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return i < n && p[i] >= lo && p[i] <= hi;
+    };
+    int i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b < 0x80)
+            len = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            len = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0)
+                lo = 0xA0;
+            else if (b == 0xED)
+                hi = 0x9F; // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0)
+                lo = 0x90;
+            else if (b == 0xF4)
+                hi = 0x8F; // nothing above U+10FFFF
+        } else {
+            return failAt(i, "geçerli bir başlangıç baytı değil");
+        }
+        for (int k = 1; k < len; ++k) {
+            const bool ok = k == 1 ? cont(i + 1, lo, hi) : cont(i + k);
+            if (!ok) {
+                if (i + k >= n)
+                    return failAt(i, "ile başlayan karakter yarım kalmış (dosya beklenmedik biçimde bitiyor)");
+                return failAt(i, "ile başlayan karakterin devam baytı geçersiz");
+            }
+        }
+        i += len;
+    }
+    if (text) {
+        // The codec keeps a byte-order mark as U+FEFF, which fromUtf8 drops.
+        QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        *text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    }
+    return true;
+}
+
+QString decodeUtf8Lenient(const QByteArray &bytes)
+{
+    QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->toUnicode(bytes.constData(), bytes.size(), &state);
+}
+
+QString toLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 QString baseName(const QString &path)
@@ -43,20 +167,138 @@ QString baseName(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Writes the text as UTF-8; the system's reason on failure.
+QString cutText(const QString &text, int limit, int keep)
+{
+    if (textrules::codePointCount(text) <= limit)
+        return text;
+    // Count code points, so a character outside the BMP is never split.
+    int units = 0;
+    for (int cp = 0; cp < keep && units < text.size(); ++cp)
+        units += (text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate())
+                     ? 2
+                     : 1;
+    return text.left(units) + QStringLiteral("...");
+}
+
+} // namespace commands
+
+namespace {
+using Picker = std::function<QString(QWidget *, const QString &)>;
+
+Picker &saveAsPicker()
+{
+    static Picker picker;
+    return picker;
+}
+
+Picker &openPicker()
+{
+    static Picker picker;
+    return picker;
+}
+
+const QString pythonFilter = QStringLiteral("Python scripts (*.py)");
+
+QString pickSavePath(QWidget *parent, const QString &caption, const QString &folder,
+                     const QString &suggested = QString())
+{
+    if (saveAsPicker())
+        return saveAsPicker()(parent, caption);
+    QFileDialog dialog(parent, caption, folder, pythonFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::List);
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString pickOpenPath(QWidget *parent, const QString &caption, const QString &folder)
+{
+    if (openPicker())
+        return openPicker()(parent, caption);
+    QFileDialog dialog(parent, caption, folder, pythonFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::List);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+// Writes the text as UTF-8, unchanged; true only once it is in the file and
+// the file is closed. `why` gets the system's reason otherwise.
 bool writeText(const QString &path, const QString &text, QString *why)
 {
     QSaveFile f(path);
+    // A file in a folder that is not writable can still be replaced in place.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) {
-        *why = f.errorString();
+        *why = path + QStringLiteral(" yazılamadı: ") + f.errorString();
         return false;
     }
     const QByteArray bytes = text.toUtf8();
     if (f.write(bytes) != bytes.size() || !f.commit()) {
-        *why = f.errorString();
+        *why = path + QStringLiteral(" yazılamadı: ") + f.errorString();
         return false;
     }
     return true;
+}
+
+// Reads a learner's file as strict UTF-8 with "\n" line ends; throws with a
+// Turkish description.
+QString readLearnerFile(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        throw std::runtime_error((path + QStringLiteral(" bir klasör; bir dosya seçin.")).toStdString());
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error((path + QStringLiteral(" açılamadı: ") + f.errorString()).toStdString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error((path + QStringLiteral(" okunamadı: ") + f.errorString()).toStdString());
+    QString text, error;
+    if (!commands::decodeUtf8Strict(bytes, &text, &error))
+        throw std::runtime_error(error.toStdString());
+    return commands::toLineFeeds(text);
+}
+
+// The question before a file that the dialog has not asked about is
+// replaced; true for "Evet".
+bool confirmOverwrite(const QString &path)
+{
+    bool yes = false;
+    CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> adında bir dosya zaten var.<br><br>Üzerine yazılsın mı ?")
+                                   .arg(commands::baseName(path).toHtmlEscaped()),
+                               [&yes] { yes = true; });
+    return yes;
+}
+
+std::function<int(QPrintDialog *)> &printDialogRunner()
+{
+    static std::function<int(QPrintDialog *)> runner;
+    return runner;
+}
+
+std::function<int(QDialog *)> &dialogRunner()
+{
+    static std::function<int(QDialog *)> runner;
+    return runner;
+}
+
+int runDialog(QDialog *dialog)
+{
+    if (dialogRunner())
+        return dialogRunner()(dialog);
+    return dialog->exec();
+}
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
 }
 } // namespace
 
@@ -65,8 +307,37 @@ void MainWindow::setSaveAsPicker(std::function<QString(QWidget *, const QString 
     saveAsPicker() = std::move(picker);
 }
 
+void MainWindow::setOpenPicker(std::function<QString(QWidget *, const QString &)> picker)
+{
+    openPicker() = std::move(picker);
+}
+
+void MainWindow::setPrintDialogRunner(std::function<int(QPrintDialog *)> runner)
+{
+    printDialogRunner() = std::move(runner);
+}
+
+void MainWindow::setDialogRunner(std::function<int(QDialog *)> runner)
+{
+    dialogRunner() = std::move(runner);
+}
+
+// ============================================================ new and open
+
+bool MainWindow::examRefuses()
+{
+    if (ExamWindow && ExamWindow->isStarted) {
+        CustomizeMessageBox_Ok(QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"),
+                               QMessageBox::Critical);
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::new_()
 {
+    if (examRefuses())
+        return;
     auto *editor = new CodeEditor(this, logAndInd, menus);
     notebook->newTab(editor);
     notebook->setCurrentIndex(notebook->count() - 1);
@@ -75,58 +346,65 @@ void MainWindow::new_()
     changeToolbarButtonActive(true);
 }
 
-void MainWindow::open(std::optional<int>, const QString &getPath)
+std::optional<bool> MainWindow::open(std::optional<int> starter, const QString &getPath)
 {
-    if (ExamWindow) {
-        CustomizeMessageBox_Ok(QStringLiteral("Sınav sırasında dosya açılamaz."), QMessageBox::Warning);
-        return;
+    if (examRefuses())
+        return std::nullopt;
+    const QString folder = commands::userFolder();
+    QString path;
+    if (starter.value_or(0) != 0) {
+        path = getPath;
+    } else {
+        path = pickOpenPath(this, QStringLiteral("Aç"), folder);
+        if (path.isEmpty())
+            return true;
     }
-    QString path = getPath;
-    if (path.isEmpty())
-        path = QFileDialog::getOpenFileName(this, QStringLiteral("Aç"), QDir::homePath(),
-                                            QStringLiteral("Python scripts (*.py)"));
-    if (path.isEmpty())
-        return;
-    openFile(path);
+    return openFile(path);
 }
 
-void MainWindow::openFile(const QString &filePath)
+std::optional<bool> MainWindow::openFile(const QString &filePath)
 {
-    QFile f(filePath);
-    if (!f.open(QIODevice::ReadOnly)) {
-        statusBar->showMessage(f.errorString(), 3000);
-        return;
+    if (examRefuses())
+        return std::nullopt;
+    try {
+        const QString text = readLearnerFile(filePath);
+        auto *editor = new CodeEditor(this, logAndInd, menus);
+        editor->setText(text);
+        editor->filename = filePath;
+        notebook->newTab(editor);
+        notebook->setCurrentIndex(notebook->count() - 1);
+        notebook->textPad = editor;
+        textPad = notebook->textPad;
+        if (rm)
+            rm->addItem(commands::baseName(filePath), filePath);
+        logfunc(QStringLiteral("Eylem: Aç"), filePath, "", this);
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
-    const QString text = QString::fromUtf8(f.readAll());
-    auto *editor = new CodeEditor(this, logAndInd, menus);
-    editor->filename = QFileInfo(filePath).absoluteFilePath();
-    // Loading the text is no change of the tab that is current now.
-    editor->blockSignals(true);
-    editor->setText(text);
-    editor->blockSignals(false);
-    notebook->newTab(editor);
-    notebook->setCurrentIndex(notebook->count() - 1);
-    textPad = editor;
-    notebook->textPad = editor;
-    changeToolbarButtonActive(true);
-    logfunc(QStringLiteral("Eylem: Aç"), editor->filename, "", this);
+    if (notebook->count() > 0)
+        changeToolbarButtonActive(true);
+    return true;
 }
+
+// ============================================================== save
 
 bool MainWindow::save()
 {
     if (!textPad)
         return false;
-    if (textPad->filename.isEmpty())
+    const QString filename = textPad->filename;
+    const int index = notebook->currentIndex();
+    if (filename.isEmpty())
         return saveAs();
     QString why;
-    if (!writeText(textPad->filename, textPad->text(), &why)) {
+    if (!writeText(filename, textPad->text(), &why)) {
         statusBar->showMessage(why, 3000);
         return saveAs();
     }
-    statusBar->showMessage(textPad->filename + QStringLiteral(" kaydedildi"), 3000);
-    const int i = notebook->indexOf(textPad);
-    if (i >= 0)
-        notebook->setTabText(i, baseName(textPad->filename));
+    statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
+    notebook->setTabText(index, commands::baseName(filename));
+    if (rm)
+        rm->addItem(commands::baseName(filename), filename);
     return true;
 }
 
@@ -134,91 +412,118 @@ bool MainWindow::saveAs()
 {
     if (!textPad)
         return false;
-    const QString path = pickSavePath(this, QStringLiteral("Kaydet"));
-    if (path.isEmpty())
+    QPointer<CodeEditor> editor = textPad;
+    const QString folder = commands::userFolder();
+    QString path = pickSavePath(this, QStringLiteral("Kaydet"), folder);
+    const QString refused = QStringLiteral("Dosya kayıt edilemedi !");
+    if (path.isEmpty() || !editor) {
+        statusBar->showMessage(refused, 3000);
         return false;
+    }
+    if (!path.endsWith(QStringLiteral(".py"))) {
+        // The dialog asked about the name as typed, not about this one.
+        path += QStringLiteral(".py");
+        if (QFileInfo::exists(path) && !confirmOverwrite(path)) {
+            statusBar->showMessage(refused, 3000);
+            return false;
+        }
+    }
     QString why;
-    if (!writeText(path, textPad->text(), &why)) {
+    if (!writeText(path, editor->text(), &why)) {
         statusBar->showMessage(why, 3000);
         return false;
     }
-    textPad->filename = path;
-    const int i = notebook->indexOf(textPad);
-    if (i >= 0) {
-        notebook->setTabText(i, baseName(path));
-        notebook->setTabToolTip(i, path);
-    }
     statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
-    refresh(textPad);
+    editor->filename = path;
+    refresh(editor);
+    notebook->setTabText(notebook->currentIndex(), commands::baseName(path));
+    if (rm)
+        rm->addItem(commands::baseName(path), path);
     return true;
 }
 
-namespace {
-void notYet(QStatusBar *bar)
+bool MainWindow::saveAsExample()
 {
-    bar->showMessage(QStringLiteral("Bu komut henüz kullanılamıyor."), 3000);
-}
-} // namespace
-
-void MainWindow::saveAsExample() { notYet(statusBar); }
-void MainWindow::onPrint() { notYet(statusBar); }
-void MainWindow::history() { notYet(statusBar); }
-void MainWindow::onClickRecentItem(const QString &filePath)
-{
-    removeItemPath = filePath;
-    if (QFileInfo::exists(filePath))
-        openFile(filePath);
-}
-void MainWindow::loadRecents() {}
-void MainWindow::showSettings() { notYet(statusBar); }
-void MainWindow::showPackage() { notYet(statusBar); }
-void MainWindow::showLicense() { notYet(statusBar); }
-void MainWindow::showHelp() { notYet(statusBar); }
-void MainWindow::help() { notYet(statusBar); }
-void MainWindow::sendCloud() { notYet(statusBar); }
-void MainWindow::installCloud() { notYet(statusBar); }
-void MainWindow::sendTeacher() { notYet(statusBar); }
-void MainWindow::kivraBox() { notYet(statusBar); }
-void MainWindow::terminal() { notYet(statusBar); }
-
-void MainWindow::interpreter()
-{
+    const QString folder = commands::userFolder();
+    QString path = pickSavePath(this, QStringLiteral("Kaydet"), folder, QStringLiteral("merhabadunya.py"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QStringLiteral(".py"))) {
+        path += QStringLiteral(".py");
+        if (QFileInfo::exists(path) && !confirmOverwrite(path))
+            return false;
+    }
     try {
-        Configuration conf;
-        (new RunThread(conf.getInterpreter(conf.getSystem())))->start();
+        QString why;
+        if (!writeText(path, QStringLiteral("print(\"Merhaba Dünya\")"), &why))
+            throw std::runtime_error(why.toStdString());
+        statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
+        const QString text = readLearnerFile(path);
+        auto *editor = new CodeEditor(this, logAndInd, menus);
+        editor->setText(text);
+        editor->filename = path;
+        notebook->newTab(editor);
+        notebook->setCurrentIndex(notebook->count() - 1);
+        notebook->textPad = editor;
+        textPad = notebook->textPad;
+        if (rm)
+            rm->addItem(commands::baseName(path), path);
+        changeToolbarButtonActive(true);
+        return true;
     } catch (const std::exception &e) {
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        printLine(QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
-void MainWindow::run()
+// ======================================================== current editor
+
+void MainWindow::refresh(CodeEditor *editor)
+{
+    if (!editor)
+        return;
+    textPad = editor;
+    const QString filename = editor->filename;
+    if (filename.isEmpty()) {
+        setWindowTitle(QStringLiteral("KiVra Kod Editörü"));
+        return;
+    }
+    const int slash = filename.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : filename.left(slash);
+    errno = 0;
+    if (folder.isEmpty() || !QDir::setCurrent(folder)) {
+        const int err = errno;
+        QString reason = folder.isEmpty() ? QStringLiteral("dosya adında klasör yok")
+                                          : QString::fromLocal8Bit(std::strerror(err ? err : ENOENT));
+        statusBar->showMessage(QStringLiteral("Çalışma klasörü değiştirilemedi: '%1': %2").arg(folder, reason), 3000);
+    } else {
+        setWindowTitle(filename);
+    }
+    if (codeView)
+        codeView->refresh();
+}
+
+// ================================================= editing and tool commands
+
+void MainWindow::onPrint()
 {
     if (!textPad)
         return;
-    save();
-    if (textPad->filename.isEmpty()) {
-        statusBar->showMessage(QStringLiteral("Dosya adı olmadan çalıştırılamaz!"), 3000);
+    QPointer<CodeEditor> editor = textPad;
+    QsciPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    const int result = printDialogRunner() ? printDialogRunner()(&dialog) : dialog.exec();
+    if (result != QDialog::Accepted || !editor)
         return;
-    }
+    editor->setPythonPrintStyle();
     try {
-        Configuration conf;
-        // The path is quoted for the two shells that read the template.
-        QString inner = textPad->filename;
-        inner.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-        inner = QLatin1Char('\'') + inner + QLatin1Char('\'');
-        QString outer;
-        for (const QChar ch : inner) {
-            if (ch == QLatin1Char('\\') || ch == QLatin1Char('$') || ch == QLatin1Char('"') || ch == QLatin1Char('`'))
-                outer += QLatin1Char('\\');
-            outer += ch;
-        }
-        QString command = conf.getRun(conf.getSystem());
-        command.replace(QStringLiteral("{}"), outer);
-        logfunc(QStringLiteral("Eylem: Çalıştır"), textPad->filename, "", this);
-        (new RunThread(command))->start();
+        printer.printRange(editor);
     } catch (const std::exception &e) {
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        printLine(QString::fromUtf8(e.what()));
     }
+    if (editor)
+        editor->setPythonStyle();
 }
 
 void MainWindow::onSearch()
@@ -226,22 +531,58 @@ void MainWindow::onSearch()
     if (!textPad)
         return;
     FindReplaceDialog dialog(this, textPad);
-    dialog.exec();
+    runDialog(&dialog);
 }
 
-void MainWindow::refresh(CodeEditor *editor)
+namespace {
+// Starts the command line of the settings' section for this system on a
+// shell-command thread; a missing line is told on the status bar.
+void startTerminalCommand(QStatusBar *bar, bool interpreter)
 {
-    if (!editor)
-        return;
-    textPad = editor;
-    if (!editor->filename.isEmpty()) {
-        const QString folder = QFileInfo(editor->filename).absolutePath();
-        if (!QDir::setCurrent(folder))
-            statusBar->showMessage(QStringLiteral("Klasöre geçilemedi: ") + folder, 3000);
-        setWindowTitle(editor->filename);
-        codeView->refresh();
-    } else {
-        setWindowTitle(QStringLiteral("KiVra Kod Editörü"));
+    try {
+        Configuration conf;
+        const QString system = conf.getSystem();
+        const QString line = interpreter ? conf.getInterpreter(system) : conf.getTerminal(system);
+        (new RunThread(line))->start();
+    } catch (const SettingsError &e) {
+        const QString what = interpreter ? QStringLiteral("Python yorumlayıcısı") : QStringLiteral("Terminal");
+        if (e.kind() == SettingsError::MissingKey || e.kind() == SettingsError::MissingSection)
+            bar->showMessage(what + QStringLiteral(" açılamadı: ayarlarda bu sistem için bir komut yok!"), 3000);
+        else
+            bar->showMessage(what + QStringLiteral(" açılamadı: ") + e.text(), 3000);
+    } catch (const std::exception &e) {
+        bar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
+}
+} // namespace
+
+void MainWindow::interpreter()
+{
+    startTerminalCommand(statusBar, true);
+}
+
+void MainWindow::terminal()
+{
+    startTerminalCommand(statusBar, false);
+}
+
+void MainWindow::showSettings()
+{
+    try {
+        SettingsDialog dialog(this, textPad);
+        runDialog(&dialog);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("error show settings: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::showPackage()
+{
+    try {
+        PMDialog dialog(this, textPad);
+        runDialog(&dialog);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("error show package: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -260,36 +601,76 @@ void MainWindow::log_messenger(const QString &some_info)
     logfunc(some_info, QString(""), "", this);
 }
 
-void MainWindow::errorgridlog(const nlohmann::ordered_json &hata_listesi_0)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    nlohmann::ordered_json errors = nlohmann::ordered_json::object();
-    int counter = 0;
-    const auto list = hata_listesi_0.find("diagnostics");
-    if (list != hata_listesi_0.end() && list->is_array()) {
-        for (const auto &d : *list) {
-            if (!d.is_object() || !d.contains("message") || !d.contains("file"))
-                throw std::runtime_error("errorgridlog: a diagnostic without message or file");
-            nlohmann::ordered_json line;
-            if (d.contains("satir"))
-                line = d["satir"];
-            else if (d.contains("range") && d["range"].is_object() && d["range"].contains("start")
-                     && d["range"]["start"].is_object() && d["range"]["start"].contains("line"))
-                line = d["range"]["start"]["line"];
-            else
-                throw std::runtime_error("errorgridlog: a diagnostic without a line");
-            std::string message = d["message"].is_string() ? d["message"].get<std::string>() : d["message"].dump();
-            message.erase(std::remove(message.begin(), message.end(), '"'), message.end());
-            message.erase(std::remove(message.begin(), message.end(), '\''), message.end());
-            ++counter;
-            nlohmann::ordered_json entry;
-            entry["mesaj"] = message;
-            entry["dosya"] = d["file"];
-            entry["satir"] = line;
-            errors["hata_" + std::to_string(counter)] = entry;
+    // Every tab is closed from the first, each with its save question. A tab
+    // whose text could not be saved after "Evet" stays, and so does the
+    // window, so no work is lost.
+    const int n = notebook->count();
+    for (int k = 0; k < n && notebook->count() > 0; ++k) {
+        const int before = notebook->count();
+        notebook->closeTab(0);
+        if (notebook->count() == before) {
+            event->ignore();
+            return;
         }
     }
-    logfunc(QStringLiteral("Hata"), QString(""), errors, this);
+    event->accept();
 }
+
+// ========================================================== help and licence
+
+void MainWindow::showHelp()
+{
+    try {
+        Configuration conf;
+        auto view = std::make_unique<QWebEngineView>();
+        const QString path = Configuration::getHomeDir() + conf.getHtmlHelpPath(QStringLiteral("html_help_path"))
+                             + QStringLiteral("KiVraKilavuz/index.html");
+        view->load(QUrl::fromLocalFile(path));
+        HelpDialog dialog(this, view.get());
+        view.release(); // laid out in the dialog, which owns it now
+        runDialog(&dialog);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("error show help: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::showLicense()
+{
+    try {
+        Configuration conf;
+        auto view = std::make_unique<QWebEngineView>();
+        const QString path = Configuration::getHomeDir() + conf.getLicenseFiles(QStringLiteral("license_files"))
+                             + QStringLiteral("license.html");
+        view->load(QUrl::fromLocalFile(path));
+        GPLDialog dialog(this, view.get());
+        view.release();
+        runDialog(&dialog);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("error show license: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::help()
+{
+    // F1 on any ribbon tab opens the guide, as "Yardım" does.
+    showHelp();
+}
+
+// ======================================================= cloud (later)
+
+namespace {
+void notYet(QStatusBar *bar)
+{
+    bar->showMessage(QStringLiteral("Bu komut henüz kullanılamıyor."), 3000);
+}
+} // namespace
+
+void MainWindow::sendCloud() { notYet(statusBar); }
+void MainWindow::installCloud() { notYet(statusBar); }
+void MainWindow::sendTeacher() { notYet(statusBar); }
+void MainWindow::kivraBox() { notYet(statusBar); }
 
 void MainWindow::control()
 {
@@ -308,25 +689,6 @@ void MainWindow::exams()
 void MainWindow::fetchExams()
 {
     // Without a web-service client there is nothing to ask; the list stays.
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    // Every tab is closed from the first, each with its save question. A tab
-    // whose text could not be saved after "Evet" stays, and so does the
-    // window, so no work is lost.
-    const int n = notebook->count();
-    int at = 0;
-    for (int k = 0; k < n && at < notebook->count(); ++k) {
-        const int before = notebook->count();
-        notebook->closeTab(at);
-        if (notebook->count() == before)
-            ++at;
-    }
-    if (notebook->count() > 0)
-        event->ignore();
-    else
-        event->accept();
 }
 
 } // namespace kivra

@@ -1,28 +1,43 @@
 #include "Components/TopMenu/Help/gpldialog.h"
 
+#include "configuration.h"
+#include "widgets.h"
+
+#include <QFont>
 #include <QIcon>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-GPLDialog::GPLDialog(QWidget *parent, QWebEngineView *pView_)
-    : dialog::Dialog(parent, pView_), pView(pView_)
+GPLDialog::GPLDialog(QWidget *parent, QWebEngineView *pView_) : dialog::Dialog(parent, pView_)
 {
-    initUI();
-}
-
-void GPLDialog::initUI()
-{
-    setWindowTitle(QStringLiteral("KiVra Hakkında"));
+    Configuration c;
+    view = pView_;
+    pView = pView_;
     setWindowIcon(QIcon(QStringLiteral(":/icon/images/license.png")));
+    auto *layout = new QVBoxLayout;
     setObjectName(QStringLiteral("GPLWidget"));
+    setWindowTitle(QStringLiteral("KiVra Hakkında"));
     setMinimumSize(800, 570);
+    setLayout(layout);
     setModal(false);
 
-    auto *layout = new QVBoxLayout(this);
-    if (pView)
-        layout->addWidget(pView);
-    closeButton = new QPushButton(QStringLiteral("KAPAT"), this);
-    layout->addWidget(closeButton);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    const QFont font(c.getEditorFont(), c.getEditorFontSize());
+    auto *button = new widgets::PushButton;
+    button->setMinimumSize(100, 41);
+    button->setMaximumSize(100, 41);
+    button->setLayoutDirection(Qt::RightToLeft);
+    button->setText(QStringLiteral("KAPAT"));
+    button->setFont(font);
+    button->setObjectName(QStringLiteral("closeButton"));
+    connect(button, &QPushButton::pressed, this, &GPLDialog::closeClicked);
+    closeButton = button;
+
+    if (view)
+        layout->addWidget(view);
+    layout->addWidget(button);
+}
+
+void GPLDialog::closeClicked()
+{
+    close();
 }

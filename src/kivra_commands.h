@@ -1,0 +1,81 @@
+#pragma once
+// Helpers of the main window's commands that stand on their own: the user
+// folder, strict reading of the learner's files, the quoting of a path for
+// the run template, the run's environment, the line cut of a traceback and
+// the shortened names of the recent-file popup.
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <functional>
+
+namespace kivra {
+namespace commands {
+
+// ------------------------------------------------------------- user folder
+
+// The user folder "KivraKutu" as the open, save-as and example commands
+// find it: on Windows USERPROFILE + "/Documents/KivraKutu/"; elsewhere the
+// output of `xdg-user-dir DOCUMENTS`, white space stripped, + "/KivraKutu".
+// A missing or failing xdg-user-dir or an empty answer gives the home
+// folder + "/KivraKutu". With `create` the folder and its missing parents
+// are made (a failure is printed and the path given all the same).
+QString userFolder(bool create = true);
+
+// --------------------------------------------------------------- file text
+
+// Decodes `bytes` as strict UTF-8 (invalid or cut-off sequences, surrogates
+// and overlong forms are errors, as Python's decoder has them); a byte-order
+// mark stays as the first character. On failure `error` holds a Turkish
+// description with the byte's position and the result is false.
+bool decodeUtf8Strict(const QByteArray &bytes, QString *text, QString *error);
+// Decodes with U+FFFD for every invalid sequence (never fails).
+QString decodeUtf8Lenient(const QByteArray &bytes);
+// "\r\n" and "\r" become "\n".
+QString toLineFeeds(QString text);
+// The part after the last "/" (the whole text without one).
+QString baseName(const QString &path);
+
+// ------------------------------------------------------------------ the run
+
+// The run-error file: QDir::tempPath() + "/hata.txt".
+QString runErrorFile();
+// The folder of the run-error writer: <program>/Bin/kivra_site.
+QString runErrorWriterDir();
+// The environment of the run's shell: the process's own, with the writer's
+// folder first on PYTHONPATH, KIVRA_RUN_ERROR_FILE naming the run-error file
+// and KIVRA_RUN_FILE the absolute path of the script.
+QProcessEnvironment runEnvironment(const QString &script, const QString &errorFile);
+
+// Puts `path` in place of every "{}" of the run template `tmpl`, quoted for
+// every parse that meets it: single quotes for the inner parse (`sh -c` or
+// the terminal's own), then, where "{}" stands inside double quotes of the
+// outer shell, "\" "$" """ and "`" escaped with a backslash (inside single
+// quotes, each "'" closed and reopened). Nothing else of the template
+// changes.
+QString fillRunTemplate(const QString &tmpl, const QString &path);
+
+// The script's line number in a traceback as the action log takes it: from
+// 5 past the first "line " up to the next "," ("" when there is none).
+QString satirOf(const QString &errorOutput);
+
+// Whether Python refuses `source` as a module (syntax error or any other
+// error of its translation). False when no interpreter can be asked.
+bool pythonRejects(const QByteArray &source);
+
+// ------------------------------------------------------------ recent popup
+
+// A text cut to `keep` characters (code points) and "..." when it has more
+// than `limit` of them.
+QString cutText(const QString &text, int limit, int keep);
+inline QString recentDisplayName(const QString &name) { return cutText(name, 28, 25); }
+inline QString recentDisplayPath(const QString &path) { return cutText(path, 75, 75); }
+
+// ------------------------------------------------------------ code dataset
+
+// Tests draw the numbers of the dataset's names; an empty function restores
+// the uniform draw from 10000000000 to 99999999999.
+void setCodeDataNumberSource(std::function<qint64()> source);
+qint64 drawCodeDataNumber();
+
+} // namespace commands
+} // namespace kivra

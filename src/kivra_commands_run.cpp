@@ -1,0 +1,518 @@
+// The run of the current file and what it leaves behind: the command line
+// from the run template, the shell that starts the terminal, the type check,
+// the run-result poll that reads the run-error file, and the hand-over of
+// errors to the action log, the chat-bot panel and the code dataset.
+//
+// The run-error file is written by the interpreter itself: Bin/kivra_site
+// holds a sitecustomize module that the run's environment puts first on
+// PYTHONPATH. For the script the editor ran it writes the traceback the
+// learner sees in the terminal to hata.txt in the temporary folder, at once
+// and whole (a rename), so the first non-empty file a tick finds is complete.
+#include "kivra_commands.h"
+
+#include "Components/ChatBotView/chatbotview.h"
+#include "Components/ErrorConsole/error_outputs_to_db.h"
+#include "Components/ErrorConsole/errorconsole.h"
+#include "Components/SyntaxChecker/SyntaxCheck.h"
+#include "kivra.h"
+#include "textrules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+namespace kivra {
+
+// ============================================================== helpers
+
+namespace commands {
+
+QString runErrorFile()
+{
+    return QDir::tempPath() + QStringLiteral("/hata.txt");
+}
+
+QString runErrorWriterDir()
+{
+    return Configuration::getHomeDir() + QStringLiteral("Bin/kivra_site");
+}
+
+QProcessEnvironment runEnvironment(const QString &script, const QString &errorFile)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString old = env.value(QStringLiteral("PYTHONPATH"));
+    const QString writer = runErrorWriterDir();
+    env.insert(QStringLiteral("PYTHONPATH"), old.isEmpty() ? writer : writer + QLatin1Char(':') + old);
+    env.insert(QStringLiteral("KIVRA_RUN_ERROR_FILE"), errorFile);
+    env.insert(QStringLiteral("KIVRA_RUN_FILE"), script.isEmpty() ? QString() : QFileInfo(script).absoluteFilePath());
+    return env;
+}
+
+namespace {
+// The path for sh's single quotes: 'it'\''s'.
+QString singleQuoted(const QString &path)
+{
+    QString inner = path;
+    inner.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+} // namespace
+
+QString fillRunTemplate(const QString &tmpl, const QString &path)
+{
+    const QString inner = singleQuoted(path);
+    // Where "{}" stands for the outer shell decides the second quoting.
+    QString inDouble;
+    for (const QChar ch : inner) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('$') || ch == QLatin1Char('"') || ch == QLatin1Char('`'))
+            inDouble += QLatin1Char('\\');
+        inDouble += ch;
+    }
+    QString inSingle = inner;
+    inSingle.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+
+    enum { Plain, Single, Double } state = Plain;
+    QString out;
+    for (int i = 0; i < tmpl.size(); ++i) {
+        const QChar ch = tmpl.at(i);
+        if (ch == QLatin1Char('{') && i + 1 < tmpl.size() && tmpl.at(i + 1) == QLatin1Char('}')) {
+            out += state == Double ? inDouble : state == Single ? inSingle : inner;
+            ++i;
+            continue;
+        }
+        out += ch;
+        if (state == Plain) {
+            if (ch == QLatin1Char('\\') && i + 1 < tmpl.size())
+                out += tmpl.at(++i);
+            else if (ch == QLatin1Char('\''))
+                state = Single;
+            else if (ch == QLatin1Char('"'))
+                state = Double;
+        } else if (state == Single) {
+            if (ch == QLatin1Char('\''))
+                state = Plain;
+        } else {
+            if (ch == QLatin1Char('\\') && i + 1 < tmpl.size())
+                out += tmpl.at(++i);
+            else if (ch == QLatin1Char('"'))
+                state = Plain;
+        }
+    }
+    return out;
+}
+
+QString satirOf(const QString &errorOutput)
+{
+    // As the slice text[start:start + text[start:].find(",")] would cut it.
+    const int start = errorOutput.indexOf(QStringLiteral("line ")) + 5;
+    const int comma = start <= errorOutput.size() ? errorOutput.indexOf(QLatin1Char(','), start) : -1;
+    const int end = comma < 0 ? start - 1 : comma;
+    if (end <= start)
+        return QString("");
+    return errorOutput.mid(start, end - start);
+}
+
+bool pythonRejects(const QByteArray &source)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return false;
+    QProcess p;
+    p.start(python, {QStringLiteral("-I"), QStringLiteral("-c"),
+                     QStringLiteral("import sys\ncompile(sys.stdin.buffer.read(), '<kivra>', 'exec')")});
+    if (!p.waitForStarted(5000))
+        return false;
+    p.write(source);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() != 0;
+}
+
+namespace {
+std::function<qint64()> &numberSource()
+{
+    static std::function<qint64()> source;
+    return source;
+}
+} // namespace
+
+void setCodeDataNumberSource(std::function<qint64()> source)
+{
+    numberSource() = std::move(source);
+}
+
+qint64 drawCodeDataNumber()
+{
+    if (numberSource())
+        return numberSource()();
+    std::uniform_int_distribution<qint64> draw(10000000000LL, 99999999999LL);
+    return draw(*QRandomGenerator::global());
+}
+
+} // namespace commands
+
+// ================================================== the type-check's parts
+
+// The type-check coordinator grows its check, its state and its explanation
+// with the type-check module; until then a run goes on without them (state
+// 0: no copy into the dataset, runtime errors stored unexplained).
+namespace {
+template <typename W, typename E>
+auto typeCheck(W *w, E *e, int) -> decltype(w->parser(e), void())
+{
+    w->parser(e);
+}
+template <typename W, typename E>
+void typeCheck(W *, E *, long)
+{
+}
+
+template <typename W>
+auto checkState(W *w, int) -> decltype(int(w->cmdControl))
+{
+    return int(w->cmdControl);
+}
+template <typename W>
+int checkState(W *, long)
+{
+    return 0;
+}
+
+template <typename W, typename E>
+auto explain(W *w, const QString &text, E *e, int) -> decltype(std::optional<QString>(w->showCmdMessage(text, e)))
+{
+    return std::optional<QString>(w->showCmdMessage(text, e));
+}
+template <typename W, typename E>
+std::optional<QString> explain(W *, const QString &, E *, long)
+{
+    return std::nullopt;
+}
+
+template <typename W, typename F>
+auto handOverReports(W *w, F f, int) -> decltype(w->errorgridlog = f, void())
+{
+    if (!w->errorgridlog)
+        w->errorgridlog = f;
+}
+template <typename W, typename F>
+void handOverReports(W *, F, long)
+{
+}
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+} // namespace
+
+// ================================================================= run
+
+void MainWindow::run()
+{
+    // The previous run's poll ends first: it must not copy or explain
+    // anything on behalf of this run.
+    if (m_pollTimer)
+        m_pollTimer->stop();
+
+    falseDataBase = QStringLiteral("");
+    errorConsole->message.reset();
+    errorConsole->clear();
+    if (splitterV->count() > 1)
+        splitterV->handle(1)->setEnabled(true);
+    if (!textPad)
+        return;
+    QPointer<CodeEditor> editor = textPad;
+    const bool saved = save();
+    if (!editor)
+        return;
+    const QString filename = editor->filename;
+    if (filename.isEmpty()) {
+        statusBar->showMessage(QStringLiteral("Dosya adı olmadan çalıştırılamaz!"), 3000);
+        return;
+    }
+    if (!saved) {
+        // The file on disk is not the text in the editor: running it would
+        // show errors of another program.
+        statusBar->showMessage(QStringLiteral("Dosya kaydedilemediği için çalıştırılamadı!"), 3000);
+        return;
+    }
+
+    QString commandLine;
+    try {
+        Configuration conf;
+        commandLine = commands::fillRunTemplate(conf.getRun(conf.getSystem()), filename);
+    } catch (const SettingsError &e) {
+        if (e.kind() == SettingsError::MissingKey || e.kind() == SettingsError::MissingSection)
+            statusBar->showMessage(QStringLiteral("Çalıştırılamadı: ayarlarda bu sistem için bir çalıştırma komutu yok!"),
+                                   3000);
+        else
+            statusBar->showMessage(QStringLiteral("Çalıştırılamadı: ") + e.text(), 3000);
+        return;
+    }
+    const QString text = editor->text();
+    // Only the Windows template changes for a text Python refuses, so the
+    // interpreter is asked only when the line holds "cmd.exe".
+    if (commandLine.contains(QStringLiteral("cmd.exe")) && commands::pythonRejects(text.toUtf8()))
+        commandLine.replace(QStringLiteral("cmd.exe"), QStringLiteral("/min cmd.exe"));
+
+    if (logAndInd)
+        logAndInd->clearIndıcator(editor);
+    logfunc(QStringLiteral("Eylem: Çalıştır"), filename, "", this);
+
+    m_runEditor = editor;
+    m_runText = text;
+    m_codeDataTried = false;
+    command(commandLine, commands::runErrorFile());
+
+    if (logAndInd && editor) {
+        handOverReports(
+            logAndInd, [this](const nlohmann::ordered_json &report) { errorgridlog(report); }, 0);
+        typeCheck(logAndInd, static_cast<codeeditor::CodeEditor *>(editor.data()), 0);
+    }
+
+    // A new poll timer replaces the previous one; the badge timer, the
+    // window's child, is never the one that goes.
+    if (m_pollTimer) {
+        m_pollTimer->disconnect();
+        m_pollTimer.release()->deleteLater();
+    }
+    m_pollTimer = std::make_unique<QTimer>();
+    timer = m_pollTimer.get();
+    connect(timer, &QTimer::timeout, this, [this] { showMessage(m_runEditor, commands::runErrorFile()); });
+    timer->start(1);
+
+    currentErrorsChange();
+    styntaxError = errorConsole->tableWidget->rowCount() > 0;
+    if (activeErrorCount == 0 && previousErrorCount > 0)
+        chatbotview->ErrorButtonsClear(true);
+}
+
+void MainWindow::command(const QString &commandLine, const QString &directory)
+{
+    if (QFileInfo(directory).isFile())
+        QFile::remove(directory);
+    auto *shell = new QProcess;
+    shell->setProcessEnvironment(commands::runEnvironment(m_runEditor ? m_runEditor->filename : QString(), directory));
+    shell->setProcessChannelMode(QProcess::ForwardedChannels);
+    shell->setInputChannelMode(QProcess::ForwardedInputChannel);
+    // The shell lives on until it ends, also after the window has gone, so a
+    // terminal kept open is never taken down with it.
+    connect(shell, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), shell, &QObject::deleteLater);
+    connect(shell, &QProcess::errorOccurred, shell, [shell](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            shell->deleteLater();
+    });
+    shell->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine});
+    // A terminal that stays in the foreground (xterm -hold) never returns:
+    // wait about a second, then go on with the check and the poll.
+    if (shell->waitForFinished(1000))
+        shell->deleteLater();
+}
+
+// ============================================================ the poll
+
+void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
+{
+    if (!textpad) {
+        // The editor that ran has gone: nothing can be attributed to it.
+        if (m_pollTimer)
+            m_pollTimer->stop();
+        return;
+    }
+    QPointer<CodeEditor> editor = textpad;
+    const QString filename = textpad->filename;
+    const QFileInfo info(directory);
+    if (info.isFile() && info.size() != 0) {
+        try {
+            QFile f(directory);
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error(f.errorString().toStdString());
+            const QByteArray bytes = f.readAll();
+            f.close();
+            QString text;
+            // A file that is not UTF-8 is read with replacement characters
+            // rather than tried again every millisecond.
+            if (!commands::decodeUtf8Strict(bytes, &text, nullptr))
+                text = commands::decodeUtf8Lenient(bytes);
+            QFile::remove(directory);
+            if (!text.endsWith(QStringLiteral("^C"))) {
+                try {
+                    errorToDb->writeNewLog(filename, text);
+                } catch (const std::exception &e) {
+                    printLine(QStringLiteral("error output store: ") + QString::fromUtf8(e.what()));
+                }
+                if (logAndInd && checkState(logAndInd, 0) == 2 && editor) {
+                    const std::optional<QString> shown =
+                        explain(logAndInd, text, static_cast<codeeditor::CodeEditor *>(editor.data()), 0);
+                    if (shown) {
+                        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+                        entry["file"] = filename.toStdString();
+                        entry["message"] = shown->toStdString();
+                        entry["satir"] = commands::satirOf(text).toStdString();
+                        nlohmann::ordered_json report = nlohmann::ordered_json::object();
+                        report["diagnostics"] = nlohmann::ordered_json::array({entry});
+                        errorgridlog(report);
+                    }
+                }
+                if (m_pollTimer)
+                    m_pollTimer->stop();
+            }
+        } catch (const std::exception &) {
+            // Tried again at the next tick (the timer keeps running); nothing
+            // is printed, so a file that stays unreadable fills no log.
+        }
+    }
+    if (!editor)
+        return;
+
+    try {
+        if (!styntaxError)
+            currentErrorsChange();
+        bool chatbotOn = false;
+        try {
+            chatbotOn = c->getChatbotStatusEnabled() == QStringLiteral("True");
+        } catch (const SettingsError &) {
+            // Without the setting the errors stay in the console.
+        }
+        const bool handOver = errorConsole->message && activeErrorCount > 0 && chatbotOn;
+        if (handOver) {
+            chatbotAddErrorMessage(*errorConsole->message);
+            if (m_pollTimer)
+                m_pollTimer->stop();
+        } else {
+            if (!chatbotview->answerButton)
+                chatbotErrorButtonsClear();
+            if (logAndInd && checkState(logAndInd, 0) == 2 && falseDataBase.isEmpty() && !m_codeDataTried) {
+                // One try per run: a copy that fails is not repeated every
+                // millisecond.
+                m_codeDataTried = true;
+                falseDataBase = addCodeData(m_runText);
+            }
+        }
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("run poll: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ==================================================== hand-over operations
+
+void MainWindow::currentErrorsChange()
+{
+    previousErrorCount = activeErrorCount;
+    activeErrorCount = errorConsole->tableWidget->rowCount();
+}
+
+void MainWindow::chatbotAddErrorMessage(const DiagnosticList &errorMessages)
+{
+    chatbotview->textEdit_message->append(QStringLiteral("\n"));
+    QStringList lines;
+    if (CodeEditor *editor = m_runEditor ? m_runEditor.data() : textPad.data())
+        lines = editor->text().split(QLatin1Char('\n'));
+    const std::optional<bool> opened =
+        chatbotview->RunErrorMessage(errorMessages, lines, m_runEditor ? m_runEditor.data() : textPad.data());
+    if (opened.value_or(false))
+        label_robot->hide();
+    chatbotview->textEdit_message->append(QStringLiteral("\n"));
+}
+
+void MainWindow::chatbotErrorButtonsClear()
+{
+    chatbotview->ErrorButtonsClear();
+}
+
+void MainWindow::errorgridlog(const nlohmann::ordered_json &hata_listesi_0)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::object();
+    int counter = 0;
+    const auto found = hata_listesi_0.find("diagnostics");
+    const nlohmann::ordered_json none = nlohmann::ordered_json::array();
+    const nlohmann::ordered_json &diagnostics = found != hata_listesi_0.end() && found->is_array() ? *found : none;
+    for (const auto &d : diagnostics) {
+        if (!d.is_object() || !d.contains("message") || !d.contains("file"))
+            throw std::runtime_error("errorgridlog: a diagnostic without message or file");
+        ++counter;
+        const auto &m = d.at("message");
+        std::string message = m.is_string() ? m.get<std::string>() : m.dump();
+        message.erase(std::remove(message.begin(), message.end(), '"'), message.end());
+        message.erase(std::remove(message.begin(), message.end(), '\''), message.end());
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        entry["mesaj"] = message;
+        entry["dosya"] = d.at("file");
+        if (d.contains("satir")) {
+            entry["satir"] = d.at("satir");
+        } else {
+            // A record without a range counts as the first line.
+            const auto range = d.find("range");
+            if (range != d.end() && range->is_object() && range->contains("start") && (*range)["start"].is_object()
+                && (*range)["start"].contains("line"))
+                entry["satir"] = (*range)["start"]["line"];
+            else
+                entry["satir"] = 0;
+        }
+        list["hata_" + std::to_string(counter)] = entry;
+    }
+    logfunc(QStringLiteral("Hata"), QString(""), list, this);
+}
+
+QString MainWindow::addCodeData()
+{
+    return addCodeData(textPad ? textPad->text() : QString());
+}
+
+QString MainWindow::addCodeData(const QString &text)
+{
+    QString home = Configuration::getHomeDir();
+    if (home.endsWith(QLatin1Char('/')))
+        home.chop(1);
+    const QString folder = home + QStringLiteral("/Data/CodeDataset");
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw std::runtime_error((folder + QStringLiteral(" oluşturulamadı")).toStdString());
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QByteArray bytes = text.toUtf8();
+    for (int tries = 0; tries < 1000; ++tries) {
+        const QString name = QString::number(commands::drawCodeDataNumber()) + QStringLiteral(".py");
+        if (names.contains(name))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile f(path);
+        // Files are only ever added: one that appeared meanwhile is kept.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path))
+                continue;
+            throw std::runtime_error((path + QStringLiteral(": ") + f.errorString()).toStdString());
+        }
+        if (f.write(bytes) != bytes.size() || !f.flush()) {
+            const QString why = f.errorString();
+            f.close();
+            f.remove();
+            throw std::runtime_error((path + QStringLiteral(": ") + why).toStdString());
+        }
+        f.close();
+        if (f.error() != QFileDevice::NoError)
+            throw std::runtime_error((path + QStringLiteral(": ") + f.errorString()).toStdString());
+        return path;
+    }
+    throw std::runtime_error((folder + QStringLiteral(": boş bir ad bulunamadı")).toStdString());
+}
+
+} // namespace kivra
