@@ -169,55 +169,7 @@ qint64 drawCodeDataNumber()
 
 } // namespace commands
 
-// ================================================== the type-check's parts
-
-// The type-check coordinator grows its check, its state and its explanation
-// with the type-check module; until then a run goes on without them (state
-// 0: no copy into the dataset, runtime errors stored unexplained).
 namespace {
-template <typename W, typename E>
-auto typeCheck(W *w, E *e, int) -> decltype(w->parser(e), void())
-{
-    w->parser(e);
-}
-template <typename W, typename E>
-void typeCheck(W *, E *, long)
-{
-}
-
-template <typename W>
-auto checkState(W *w, int) -> decltype(int(w->cmdControl))
-{
-    return int(w->cmdControl);
-}
-template <typename W>
-int checkState(W *, long)
-{
-    return 0;
-}
-
-template <typename W, typename E>
-auto explain(W *w, const QString &text, E *e, int) -> decltype(std::optional<QString>(w->showCmdMessage(text, e)))
-{
-    return std::optional<QString>(w->showCmdMessage(text, e));
-}
-template <typename W, typename E>
-std::optional<QString> explain(W *, const QString &, E *, long)
-{
-    return std::nullopt;
-}
-
-template <typename W, typename F>
-auto handOverReports(W *w, F f, int) -> decltype(w->errorgridlog = f, void())
-{
-    if (!w->errorgridlog)
-        w->errorgridlog = f;
-}
-template <typename W, typename F>
-void handOverReports(W *, F, long)
-{
-}
-
 void printLine(const QString &line)
 {
     std::printf("%s\n", line.toLocal8Bit().constData());
@@ -284,11 +236,8 @@ void MainWindow::run()
     m_codeDataTried = false;
     command(commandLine, commands::runErrorFile());
 
-    if (logAndInd && editor) {
-        handOverReports(
-            logAndInd, [this](const nlohmann::ordered_json &report) { errorgridlog(report); }, 0);
-        typeCheck(logAndInd, static_cast<codeeditor::CodeEditor *>(editor.data()), 0);
-    }
+    if (logAndInd && editor)
+        logAndInd->parser(editor);
 
     // A new poll timer replaces the previous one; the badge timer, the
     // window's child, is never the one that goes.
@@ -361,9 +310,8 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
                 } catch (const std::exception &e) {
                     printLine(QStringLiteral("error output store: ") + QString::fromUtf8(e.what()));
                 }
-                if (logAndInd && checkState(logAndInd, 0) == 2 && editor) {
-                    const std::optional<QString> shown =
-                        explain(logAndInd, text, static_cast<codeeditor::CodeEditor *>(editor.data()), 0);
+                if (logAndInd && logAndInd->cmdControl == 2 && editor) {
+                    const std::optional<QString> shown = logAndInd->showCmdMessage(text, editor);
                     if (shown) {
                         nlohmann::ordered_json entry = nlohmann::ordered_json::object();
                         entry["file"] = filename.toStdString();
@@ -402,7 +350,7 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
         } else {
             if (!chatbotview->answerButton)
                 chatbotErrorButtonsClear();
-            if (logAndInd && checkState(logAndInd, 0) == 2 && falseDataBase.isEmpty() && !m_codeDataTried) {
+            if (logAndInd && logAndInd->cmdControl == 2 && falseDataBase.isEmpty() && !m_codeDataTried) {
                 // One try per run: a copy that fails is not repeated every
                 // millisecond.
                 m_codeDataTried = true;
