@@ -6,6 +6,7 @@
 #include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/DetectOs/detectos.h"
 #include "Components/SplashScreen/splashscreen.h"
+#include "Components/StartPage/startpage.h"
 #include "chatlog.h"
 #include "configuration.h"
 #include "kivra.h"
@@ -94,8 +95,9 @@ int start(int &argc, char **argv)
     translator->load(QStringLiteral("qtbase_%1").arg(locale), path);
     app.installTranslator(translator);
 
-    // Until the start page exists the main window shows itself.
-    main->show();
+    // The start page comes first and shows the main window when the learner
+    // leaves it; it lives for the whole run.
+    StartPage startPage(main);
 
     const int status = app.exec();
     RunThread::waitForAll();

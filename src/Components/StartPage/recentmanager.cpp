@@ -4,6 +4,7 @@
 #include "textrules.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
@@ -47,8 +48,10 @@ void writeFile(const QString &path, const json &doc)
         throw std::runtime_error(QStringLiteral("%1: %2").arg(path, f.errorString()).toStdString());
 }
 
-// The time an "opendate" denotes; a text that does not read as one counts as
-// the oldest possible, so hand-edited entries sink to the end.
+// The time an "opendate" denotes, as a plain calendar date and time of day
+// (no time zone: a record written in the hour a clock change repeats or
+// skips still sorts by its fields). A text that does not read as one counts
+// as the oldest possible, so hand-edited entries sink to the end.
 QDateTime openDateOf(const json &record)
 {
     const auto it = record.find("opendate");
@@ -56,9 +59,16 @@ QDateTime openDateOf(const json &record)
         throw std::runtime_error("a record holds no \"opendate\"");
     if (!it->is_string())
         return QDateTime();
-    const QDateTime t = QDateTime::fromString(QString::fromStdString(it->get<std::string>()),
-                                              QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    return t;
+    static const QRegularExpression form(
+        QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4}) ([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})$"));
+    const QRegularExpressionMatch m = form.match(QString::fromStdString(it->get<std::string>()));
+    if (!m.hasMatch())
+        return QDateTime();
+    const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
 }
 
 void sortNewestFirst(json &files)
@@ -147,7 +157,9 @@ bool RecentManager::removeItem(const QString &pFilePath)
         const std::string path = pFilePath.toStdString();
         for (size_t i = 0; i < files.size(); ++i) {
             const auto fp = files[i].find("filepath");
-            if (fp != files[i].end() && fp->is_string() && fp->get<std::string>() == path) {
+            if (fp == files[i].end())
+                throw std::runtime_error("a record holds no \"filepath\"");
+            if (fp->is_string() && fp->get<std::string>() == path) {
                 files.erase(i);
                 break;
             }
