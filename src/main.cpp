@@ -97,7 +97,7 @@ int start(int &argc, char **argv)
 
     // The start page comes first and shows the main window when the learner
     // leaves it; it lives for the whole run.
-    StartPage startPage(main);
+    StartPage startPage(main.get());
 
     const int status = app.exec();
     RunThread::waitForAll();

@@ -13,7 +13,6 @@
 #include "tempprogramdir.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,17 +84,6 @@ QByteArray recentsJson(const QList<Record> &records)
                          {"filepath", r.filepath.toStdString()},
                          {"opendate", r.opendate.toStdString()}});
     return QByteArray::fromStdString(nlohmann::ordered_json{{"files", files}}.dump());
-}
-
-// Fills the next file dialog with `path` and accepts it.
-std::function<void(QWidget *)> chooseFile(const QString &path)
-{
-    return [path](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        QVERIFY(dialog);
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
 }
 
 } // namespace
@@ -177,6 +165,8 @@ private slots:
     }
     void cleanup()
     {
+        kivra::MainWindow::setSaveAsPicker({});
+        kivra::MainWindow::setOpenPicker({});
         page.reset();
         w.reset();
         qApp->setStyleSheet(QString());
@@ -316,13 +306,15 @@ private slots:
             QVERIFY(item);
             QCOMPARE(page->lw_recent->item(i)->sizeHint(), item->sizeHint());
             QCOMPARE(item->lbl_description->text(), recentPaths()[i]);
-            QCOMPARE(item->lbl_description->toolTip(), recentPaths()[i]);
+            if (i != 1)
+                QCOMPARE(item->lbl_description->toolTip(), recentPaths()[i]);
         }
         // Names are shown as they are, never as markup.
         auto *bold = qobject_cast<UcSpRecentItem *>(page->lw_recent->itemWidget(page->lw_recent->item(1)));
         QCOMPARE(bold->lbl_title->text(), QStringLiteral("<b>kalın</b>.py"));
         QCOMPARE(bold->lbl_title->textFormat(), Qt::PlainText);
         QCOMPARE(bold->lbl_description->textFormat(), Qt::PlainText);
+        QCOMPARE(bold->lbl_description->toolTip(), QStringLiteral("/k/&lt;b&gt;kalın&lt;/b&gt;.py"));
         // The wrapped long path makes its row higher.
         QVERIFY(page->lw_recent->item(0)->sizeHint().height() > page->lw_recent->item(1)->sizeHint().height());
     }
@@ -361,23 +353,18 @@ private slots:
         if (!exampleReports)
             QSKIP("the main window's example command reports no result yet");
         makePage();
-        {
-            ModalAnswerer boxes;
-            boxes.escape();
-            clickMenu("Örnek Uygulama");
-            QCOMPARE(boxes.count(), 1);
-        }
+        QString chosen;
+        kivra::MainWindow::setSaveAsPicker([&](QWidget *, const QString &) { return chosen; });
+        ModalAnswerer noBox;
+        clickMenu("Örnek Uygulama"); // the save dialog cancelled
         QVERIFY(stayed());
         QCOMPARE(w->notebook->count(), 0);
 
-        const QString path = QDir::home().absoluteFilePath("merhaba.py");
-        ModalAnswerer boxes;
-        boxes.act(chooseFile(path));
+        chosen = QDir::home().absoluteFilePath("merhaba.py");
         clickMenu("Örnek Uygulama");
-        QVERIFY(boxes.waitForCount(1));
         QVERIFY(handedOver());
         QCOMPARE(w->notebook->count(), 1);
-        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(QFileInfo::exists(chosen));
     }
 
     void openHandsOverAfterEveryAttempt_data()
@@ -393,13 +380,9 @@ private slots:
         QFETCH(bool, cancel);
         const QString path = writeHomeFile("acilacak.py");
         makePage();
-        ModalAnswerer boxes;
-        if (cancel)
-            boxes.escape();
-        else
-            boxes.act(chooseFile(path));
+        kivra::MainWindow::setOpenPicker([&](QWidget *, const QString &) { return cancel ? QString() : path; });
+        ModalAnswerer noBox;
         clickMenu("Aç");
-        QVERIFY(boxes.waitForCount(1));
         QVERIFY(handedOver());
         QCOMPARE(w->notebook->count(), cancel ? 0 : 1);
     }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace uc_sp_recentitem {
@@ -93,7 +94,9 @@ void UcSpRecentItem::setValue(const QString &filename, const QString &filepath, 
 {
     lbl_title->setText(filename);
     lbl_description->setText(filepath);
-    lbl_description->setToolTip(filepath);
+    // A tool tip is read as markup when it looks like markup; such a path
+    // (say "<b>.py") goes in escaped, so that it shows as it is.
+    lbl_description->setToolTip(Qt::mightBeRichText(filepath) ? filepath.toHtmlEscaped() : filepath);
     lbl_date->setText(opendate);
 }
 
