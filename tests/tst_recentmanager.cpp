@@ -1,43 +1,17 @@
 // The recent-files store: the byte form of the file and its ordering rules.
 #include "Components/StartPage/recentmanager.h"
+#include "modalanswerer.h"
+#include "startpage_testkit.h"
 #include "tempprogramdir.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QtTest>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
+using sptest::StdoutCapture;
+
 namespace {
-// Answers the next message box by its button text and keeps what it showed.
-class ModalAnswererLocal {
-public:
-    explicit ModalAnswererLocal(const QString &button)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_text = box->text();
-            m_icon = box->icon();
-            m_seen = true;
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == button)
-                    b->click();
-            m_timer.stop();
-        });
-        m_timer.start(10);
-    }
-    QString text() const { return m_text; }
-    QMessageBox::Icon icon() const { return m_icon; }
-    bool seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    QString m_text;
-    QMessageBox::Icon m_icon = QMessageBox::NoIcon;
-    bool m_seen = false;
-};
-
 QString stamp(int d, int mo, int y, int h = 12, int mi = 0, int s = 0)
 {
     return RecentManager::formatOpenDate(QDateTime(QDate(y, mo, d), QTime(h, mi, s)));
@@ -183,14 +157,44 @@ private slots:
         QVERIFY(file().endsWith("], \"note\": \"kept\"}"));
     }
 
+    // A list that addItem cannot use is printed about and left as it is,
+    // every time; nothing is shown to the learner.
+    void addItemLeavesBadListsAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{\"files\": [");
+        QTest::newRow("no files") << QByteArray("{\"recent\": []}");
+        QTest::newRow("files not a list") << QByteArray("{\"files\": {}}");
+        QTest::newRow("a list, not an object") << QByteArray("[]");
+        QTest::newRow("record without filepath")
+            << QByteArray("{\"files\": [{\"filename\": \"a\", \"opendate\": \"01/03/2026 09:05:07\"}]}");
+        QTest::newRow("record without opendate")
+            << QByteArray("{\"files\": [{\"filename\": \"a\", \"filepath\": \"/b\"}]}");
+    }
+    void addItemLeavesBadListsAlone()
+    {
+        QFETCH(QByteArray, content);
+        setFile(content);
+        RecentManager rm;
+        ModalAnswerer noBox;
+        for (int i = 0; i < 2; ++i) {
+            StdoutCapture out;
+            rm.addItem("a", "/a");
+            QVERIFY2(out.text().startsWith("error: ") && out.text().count('\n') == 1, qPrintable(out.text()));
+            QCOMPARE(file(), content);
+        }
+    }
+
     void unparsableNeverRepairedByAdd()
     {
         setFile("{\"files\": [");
         RecentManager rm;
         rm.addItem("a", "/a");
         QCOMPARE(file(), QByteArray("{\"files\": ["));
-        ModalAnswererLocal answer("Tamam");
+        ModalAnswerer answer;
+        answer.answer("Tamam");
         QVERIFY(!rm.removeItem("/a"));
+        QCOMPARE(answer.count(), 1);
         QCOMPARE(answer.text(), QStringLiteral("Listeden çıkarma işlemi gerçekleştirilemedi!"));
         QCOMPARE(answer.icon(), QMessageBox::Critical);
         QCOMPARE(file(), QByteArray("{\"files\": ["));
@@ -207,9 +211,11 @@ private slots:
         QVERIFY(rm.removeItem("/not/listed"));
         QCOMPARE(file(), before);
         QFile::remove(dir->file("Data/recents.json"));
-        ModalAnswererLocal answer("Tamam");
+        ModalAnswerer answer;
+        answer.answer("Tamam");
         QVERIFY(!rm.removeItem("/k/f0"));
-        QVERIFY(answer.seen());
+        QCOMPARE(answer.count(), 1);
+        QVERIFY(!QFileInfo::exists(dir->file("Data/recents.json")));
     }
 
     void firstRunReset()
@@ -227,6 +233,117 @@ private slots:
         early.removeAllItemNotExist();
         QCOMPARE(file().count("filepath"), 1);
         QCOMPARE(Configuration().getTab(), QStringLiteral("4"));
+    }
+
+    void firstOfSamePathOnly()
+    {
+        setFile("{\"files\": [{\"filename\": \"one\", \"filepath\": \"/same\", \"opendate\": \"02/01/2026 10:00:00\"}, "
+                "{\"filename\": \"other\", \"filepath\": \"/other\", \"opendate\": \"01/01/2026 10:00:00\"}, "
+                "{\"filename\": \"two\", \"filepath\": \"/same\", \"opendate\": \"01/01/2025 10:00:00\"}]}");
+        RecentManager rm;
+        rm.addItem("x", "/same");
+        QCOMPARE(file(), QByteArray("{\"files\": [{\"filename\": \"one\", \"filepath\": \"/same\", \"opendate\": \"01/03/2026 09:05:07\"}, "
+                                    "{\"filename\": \"other\", \"filepath\": \"/other\", \"opendate\": \"01/01/2026 10:00:00\"}, "
+                                    "{\"filename\": \"two\", \"filepath\": \"/same\", \"opendate\": \"01/01/2025 10:00:00\"}]}"));
+        QVERIFY(rm.removeItem("/same"));
+        QCOMPARE(file(), QByteArray("{\"files\": [{\"filename\": \"other\", \"filepath\": \"/other\", \"opendate\": \"01/01/2026 10:00:00\"}, "
+                                    "{\"filename\": \"two\", \"filepath\": \"/same\", \"opendate\": \"01/01/2025 10:00:00\"}]}"));
+    }
+
+    // A record keeps the key order it has in the file when it is refreshed.
+    void refreshedRecordKeepsItsKeyOrder()
+    {
+        setFile("{\"files\": [{\"opendate\": \"01/01/2026 10:00:00\", \"filepath\": \"/a\", \"filename\": \"a\", \"extra\": 1}]}");
+        RecentManager rm;
+        rm.addItem("a", "/a");
+        QCOMPARE(file(), QByteArray("{\"files\": [{\"opendate\": \"01/03/2026 09:05:07\", \"filepath\": \"/a\", "
+                                    "\"filename\": \"a\", \"extra\": 1}]}"));
+    }
+
+    // Dates are compared as the calendar and the clock show them, also in
+    // the hour a change of summer time skips or repeats.
+    void summerTimeChangeKeepsTheOrder()
+    {
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        setFile("{\"files\": [{\"filename\": \"late\", \"filepath\": \"/late\", \"opendate\": \"31/03/2024 03:30:00\"}, "
+                "{\"filename\": \"skipped\", \"filepath\": \"/skipped\", \"opendate\": \"31/03/2024 02:30:00\"}, "
+                "{\"filename\": \"early\", \"filepath\": \"/early\", \"opendate\": \"31/03/2024 01:30:00\"}, "
+                "{\"filename\": \"autumn\", \"filepath\": \"/autumn\", \"opendate\": \"27/10/2023 02:30:00\"}]}");
+        RecentManager rm;
+        rm.addItem("new", "/new");
+        if (oldTz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", oldTz);
+        tzset();
+        const QByteArray b = file();
+        QVERIFY(b.indexOf("/new") < b.indexOf("/late"));
+        QVERIFY(b.indexOf("/late") < b.indexOf("/skipped"));
+        QVERIFY(b.indexOf("/skipped") < b.indexOf("/early"));
+        QVERIFY(b.indexOf("/early") < b.indexOf("/autumn"));
+    }
+
+    void pathBelowTheProgramFolder()
+    {
+        Configuration().updateConfig("JsonFiles", "recentjson", "/Data/liste.json");
+        RecentManager rm;
+        QCOMPARE(rm.jsonFile, dir->path() + "/Data/liste.json");
+        rm.addItem("a", "/a");
+        QVERIFY(QFileInfo::exists(dir->file("Data/liste.json")));
+    }
+
+    void constructorNeedsTheListSetting()
+    {
+        IniDocument doc;
+        doc.read(Configuration::getDir());
+        doc.set("JsonFiles", "other", "x");
+        IniDocument without;
+        for (const QString &section : doc.sections()) {
+            without.addSection(section);
+            for (const QString &key : doc.keys(section))
+                if (key != "recentjson")
+                    without.set(section, key, doc.raw(section, key));
+        }
+        Configuration::writeDocument(without, Configuration::getDir());
+        QVERIFY_EXCEPTION_THROWN(RecentManager(), MissingKeyError);
+    }
+
+    void createFailsWhereNothingCanBeWritten()
+    {
+        Configuration().updateConfig("JsonFiles", "recentjson", "Yok/liste.json");
+        RecentManager rm;
+        QVERIFY_EXCEPTION_THROWN(rm.createRecentJson(), std::runtime_error);
+        // addItem prints its failure; the reset prints and keeps "first".
+        StdoutCapture out;
+        rm.addItem("a", "/a");
+        Configuration().updateConfig("PreferenceRecent", "prefrecent", "first");
+        rm.removeAllItemNotExist();
+        const QStringList lines = out.text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        for (const QString &line : lines)
+            QVERIFY2(line.startsWith("error: "), qPrintable(line));
+        QCOMPARE(Configuration().config.get("PreferenceRecent", "prefrecent"), QStringLiteral("first"));
+    }
+
+    void resetWithoutItsSettingReachesTheCaller()
+    {
+        IniDocument doc;
+        doc.read(Configuration::getDir());
+        IniDocument without;
+        for (const QString &section : doc.sections()) {
+            if (section == "PreferenceRecent")
+                continue;
+            without.addSection(section);
+            for (const QString &key : doc.keys(section))
+                without.set(section, key, doc.raw(section, key));
+        }
+        Configuration::writeDocument(without, Configuration::getDir());
+        setFile(listOf(2));
+        RecentManager rm;
+        QVERIFY_EXCEPTION_THROWN(rm.removeAllItemNotExist(), MissingSectionError);
+        QCOMPARE(file(), listOf(2));
     }
 
     void resetOnlyOnExactFirst()

@@ -9,6 +9,7 @@
 #include "kivra.h"
 #include "modalanswerer.h"
 #include "resources.h"
+#include "startpage_testkit.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 
@@ -19,58 +20,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QtTest>
-#include <cstdio>
 #include <memory>
-#include <type_traits>
-#include <unistd.h>
 
+using sptest::StdoutCapture;
 using uc_sp_recentitem::UcSpRecentItem;
 
 namespace {
-
-// Collects what the code under test prints on standard output.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        m_file.open();
-        std::fflush(stdout);
-        m_saved = dup(fileno(stdout));
-        dup2(m_file.handle(), fileno(stdout));
-    }
-    ~StdoutCapture() { text(); }
-    QString text()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stdout);
-            dup2(m_saved, fileno(stdout));
-            close(m_saved);
-            m_saved = -1;
-            m_file.seek(0);
-            m_text = QString::fromUtf8(m_file.readAll());
-        }
-        return m_text;
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-    QString m_text;
-};
 
 int floorDiv(int a, int b)
 {
     return int(std::floor(double(a) / double(b)));
 }
-
-// Whether the main window's commands report a result yet (the full commands
-// do; their least stand-ins return nothing).
-constexpr bool openReports =
-    !std::is_void_v<decltype(std::declval<kivra::MainWindow &>().open({}, QString()))>;
-constexpr bool exampleReports =
-    !std::is_void_v<decltype(std::declval<kivra::MainWindow &>().saveAsExample())>;
 
 struct Record {
     QString filename, filepath, opendate;
@@ -350,8 +311,6 @@ private slots:
 
     void exampleHandsOverOnlyWhenSaved()
     {
-        if (!exampleReports)
-            QSKIP("the main window's example command reports no result yet");
         makePage();
         QString chosen;
         kivra::MainWindow::setSaveAsPicker([&](QWidget *, const QString &) { return chosen; });
@@ -375,8 +334,6 @@ private slots:
     }
     void openHandsOverAfterEveryAttempt()
     {
-        if (!openReports)
-            QSKIP("the main window's open command reports no result yet");
         QFETCH(bool, cancel);
         const QString path = writeHomeFile("acilacak.py");
         makePage();

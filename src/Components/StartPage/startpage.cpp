@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <type_traits>
 
 using json = nlohmann::ordered_json;
 using uc_sp_recentitem::UcSpRecentItem;
@@ -47,29 +46,6 @@ void guarded(const char *operation, F &&step)
     } catch (const std::exception &e) {
         std::printf("%s: %s\n", operation, e.what());
         std::fflush(stdout);
-    }
-}
-
-// Whether a command of the main window reported success. A command that
-// reports nothing, or an empty optional (refused during an exam), did not.
-template <typename T>
-bool isTrue(const T &value)
-{
-    return static_cast<bool>(value);
-}
-template <typename T>
-bool isTrue(const std::optional<T> &value)
-{
-    return value.has_value() && isTrue(*value);
-}
-template <typename F>
-bool reportsTrue(F &&command)
-{
-    if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
-        command();
-        return false;
-    } else {
-        return isTrue(command());
     }
 }
 
@@ -421,15 +397,17 @@ void StartPage::onClickMenuItem(QListWidgetItem *item)
 {
     const QString code = item->data(Qt::UserRole).toString();
     if (code == QLatin1String("example")) {
-        if (mainWindow && reportsTrue([this] { return mainWindow->saveAsExample(); }))
+        if (mainWindow && mainWindow->saveAsExample())
             handOver();
     } else if (code == QLatin1String("new")) {
         if (mainWindow)
             mainWindow->new_();
         handOver();
     } else if (code == QLatin1String("open")) {
-        const QString home = Configuration::getHomeDir();
-        if (mainWindow && reportsTrue([this, &home] { return mainWindow->open({}, home); }))
+        // None when the command refused to run (an exam is on).
+        const std::optional<bool> opened =
+            mainWindow ? mainWindow->open(std::nullopt, Configuration::getHomeDir()) : std::nullopt;
+        if (opened.value_or(false))
             handOver();
     } else if (code == QLatin1String("skip")) {
         handOver();
