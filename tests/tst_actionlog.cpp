@@ -55,7 +55,7 @@ private slots:
     void init()
     {
         kivraInitResources();
-        dir = std::make_unique<TempProgramDir>();
+        dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles"}); // the ribbon reads its style sheet
         machineid::setAddressOverride(123456789012ULL);
         kivra::setLogClock([] { return QDateTime(QDate(2021, 3, 5), QTime(14, 7, 9, 42)); });
         w = std::make_unique<kivra::MainWindow>();

@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         kivraInitResources();
-        dir = std::make_unique<TempProgramDir>();
+        dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles"}); // the ribbon reads its style sheet
         w = std::make_unique<kivra::MainWindow>();
         picked.clear();
         kivra::MainWindow::setSaveAsPicker([this](QWidget *, const QString &) { return picked; });

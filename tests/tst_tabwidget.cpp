@@ -38,7 +38,7 @@ private slots:
     void init()
     {
         kivraInitResources();
-        dir = std::make_unique<TempProgramDir>();
+        dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles"}); // the ribbon reads its style sheet
         w = std::make_unique<kivra::MainWindow>();
         picked.clear();
         pickerCalls = 0;
