@@ -109,7 +109,7 @@ private slots:
             qInfo("%s", qPrintable(n));
         // While a part of the program the journey needs is still being
         // built, the journey says which, and what else it saw.
-        if (!r.missing.isEmpty())
+        if (!r.missing.isEmpty() && qEnvironmentVariableIsEmpty("KIVRA_JOURNEY_ALL"))
             QSKIP(qPrintable(QStringLiteral("not in the program yet: %1; first failure: %2")
                                  .arg(r.missing.join(QStringLiteral("; ")),
                                       r.failure.isEmpty() ? QStringLiteral("none")
@@ -140,10 +140,13 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
 
         // Step 7: what the run left behind.
-        checkActionLog(l);
-        checkErrorDatabase(l);
-        checkChatLog(l);
-        checkTerminal(l);
+        // Each check stops the test at its first fault.
+        for (auto check : {&TestJourney::checkActionLog, &TestJourney::checkErrorDatabase,
+                           &TestJourney::checkChatLog, &TestJourney::checkTerminal}) {
+            (this->*check)(l);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
 private:

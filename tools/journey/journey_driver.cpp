@@ -103,8 +103,20 @@ void Driver::fail(const QString &text)
     std::_Exit(3);
 }
 
+// Every window paints what it holds now, before the screen is read.
+static void paintNow()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            t->repaint();
+    QCoreApplication::processEvents();
+}
+
 void Driver::shot(const QString &name)
 {
+    paintNow();
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -115,8 +127,7 @@ void Driver::guideShot(const QString &name, QWidget *widget, QRect area)
 {
     if (!m_guide || !widget)
         return;
-    // Everything the learner would see has been painted.
-    QCoreApplication::processEvents();
+    paintNow();
     QWidget *window = widget->window();
     if (area.isEmpty())
         area = widget == window ? window->frameGeometry()

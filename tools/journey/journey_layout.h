@@ -100,7 +100,7 @@ inline QByteArray standinTerminalScript(const QString &log)
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QStringLiteral(
                "#!/bin/sh\n"
-               "printf '%%s\\n' \"$*\" >> '%1'\n"
+               "printf '%s\\n' \"$*\" >> '%1'\n"
                "while [ $# -gt 0 ]; do\n"
                "  case \"$1\" in\n"
                "    -e) shift; break ;;\n"

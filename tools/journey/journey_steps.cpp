@@ -99,9 +99,13 @@ QWidget *ribbonButton(kivra::MainWindow *w, const QString &text)
     return nullptr;
 }
 
-void clickRibbon(kivra::MainWindow *w, const QString &text)
+// `older`: the name the button had before the ribbon was built; finding it
+// only under that name is reported as a missing part.
+void clickRibbon(kivra::MainWindow *w, const QString &text, const QString &older = QString())
 {
     QWidget *b = ribbonButton(w, text);
+    if (!b && !older.isEmpty() && (b = ribbonButton(w, older)) != nullptr)
+        Driver::instance().missing(QStringLiteral("şeritte \"%1\" yok, yalnız \"%2\" var").arg(text, older));
     require(b != nullptr, QStringLiteral("şeritte \"%1\" düğmesi yok").arg(text));
     waitUntil([b] { return b->isVisible() && b->isEnabled(); }, 5000,
               QStringLiteral("şeritteki \"%1\" düğmesi görünür ve etkin değil").arg(text));
@@ -359,7 +363,9 @@ void stepWriteAndSave(Driver &d, kivra::MainWindow *w, QString *savedPath)
     const QString recents = Configuration::getHomeDir() + QStringLiteral("Data/recents.json");
     nlohmann::ordered_json list;
     try {
-        list = nlohmann::ordered_json::parse(readAll(recents).toStdString());
+        const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(readAll(recents).toStdString());
+        if (doc.is_object() && doc.contains("files"))
+            list = doc["files"];
     } catch (const std::exception &e) {
         fail(QStringLiteral("son kullanılanlar dosyası okunamadı (%1): %2").arg(recents, QString::fromUtf8(e.what())));
     }
@@ -533,7 +539,7 @@ void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
     // The help category "Döngüler", its first topic and first snippet.
     QToolButton *category = nullptr;
     for (QToolButton *b : qAsConst(w->menus->toolButtons))
-        if (b->text() == QLatin1String("Döngüler"))
+        if (b->text() == QStringLiteral("Döngüler"))
             category = b;
     click(category, QStringLiteral("yardım menüsünün \"Döngüler\" konusu"));
     QTreeView *tree = w->menus->treeView;
@@ -596,7 +602,7 @@ void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
             replacedSeen = editor->text() == expectedText;
             dialog->close();
         });
-    clickRibbon(w, QStringLiteral("Bul & Değiştir"));
+    clickRibbon(w, QStringLiteral("Bul & Değiştir"), QStringLiteral("Bul"));
     waitUntil([&] { return dialogSeen->seen; }, 5000, QStringLiteral("\"Bul & Değiştir\" penceresini açmadı"));
     waitUntil([&] {
         for (QWidget *t : QApplication::topLevelWidgets())
