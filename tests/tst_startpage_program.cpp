@@ -1,0 +1,316 @@
+// test-labels: web
+// The program started as a child on a virtual screen, from a temporary
+// program folder, and driven through the X server's test extension the way a
+// person drives it: it opens on the start page, its close button and Escape
+// end it with status 0 before the main window is ever shown, and a file named
+// on the command line opens the main window directly. In this process: the
+// help entry opens the help dialog on a release of any mouse button.
+#include "Components/StartPage/startpage.h"
+#include "Components/StartPage/uc_sp_menuitem.h"
+#include "kivra.h"
+#include "resources.h"
+#include "tempprogramdir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
+#include <memory>
+
+namespace {
+
+// The few calls of libX11 and libXtst the tests need, looked up at run time
+// (the build has the Xlib headers, not the test extension's).
+class XInput {
+public:
+    XInput()
+    {
+        m_x11 = dlopen("libX11.so.6", RTLD_NOW);
+        m_xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!m_x11 || !m_xtst)
+            return;
+        load(m_x11, "XOpenDisplay", openDisplay);
+        load(m_x11, "XCloseDisplay", closeDisplay);
+        load(m_x11, "XDefaultRootWindow", defaultRoot);
+        load(m_x11, "XQueryTree", queryTree);
+        load(m_x11, "XGetWindowAttributes", windowAttributes);
+        load(m_x11, "XFree", xfree);
+        load(m_x11, "XFlush", flush);
+        load(m_x11, "XSync", sync);
+        load(m_x11, "XKeysymToKeycode", keycode);
+        load(m_xtst, "XTestFakeMotionEvent", fakeMotion);
+        load(m_xtst, "XTestFakeButtonEvent", fakeButton);
+        load(m_xtst, "XTestFakeKeyEvent", fakeKey);
+        if (openDisplay && fakeKey && fakeButton && fakeMotion && queryTree && windowAttributes)
+            m_display = openDisplay(nullptr);
+    }
+    ~XInput()
+    {
+        if (m_display)
+            closeDisplay(m_display);
+    }
+    bool usable() const { return m_display != nullptr; }
+
+    // The mapped top-level windows.
+    QList<QRect> mappedWindows()
+    {
+        QList<QRect> out;
+        Window rootReturn, parentReturn;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        sync(m_display, False);
+        if (!queryTree(m_display, defaultRoot(m_display), &rootReturn, &parentReturn, &children, &count))
+            return out;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (windowAttributes(m_display, children[i], &a) && a.map_state == IsViewable)
+                out << QRect(a.x, a.y, a.width, a.height);
+        }
+        if (children)
+            xfree(children);
+        return out;
+    }
+    void click(const QPoint &at)
+    {
+        fakeMotion(m_display, -1, at.x(), at.y(), 0);
+        fakeButton(m_display, 1, True, 0);
+        fakeButton(m_display, 1, False, 0);
+        flush(m_display);
+    }
+    void moveTo(const QPoint &at)
+    {
+        fakeMotion(m_display, -1, at.x(), at.y(), 0);
+        flush(m_display);
+    }
+    void pressKey(KeySym key)
+    {
+        const unsigned int code = keycode(m_display, key);
+        fakeKey(m_display, code, True, 0);
+        fakeKey(m_display, code, False, 0);
+        flush(m_display);
+    }
+
+private:
+    template <typename F>
+    static void load(void *lib, const char *name, F &f)
+    {
+        f = reinterpret_cast<F>(dlsym(lib, name));
+    }
+
+    void *m_x11 = nullptr;
+    void *m_xtst = nullptr;
+    Display *m_display = nullptr;
+    decltype(&XOpenDisplay) openDisplay = nullptr;
+    decltype(&XCloseDisplay) closeDisplay = nullptr;
+    decltype(&XDefaultRootWindow) defaultRoot = nullptr;
+    decltype(&XQueryTree) queryTree = nullptr;
+    decltype(&XGetWindowAttributes) windowAttributes = nullptr;
+    decltype(&XFree) xfree = nullptr;
+    decltype(&XFlush) flush = nullptr;
+    decltype(&XSync) sync = nullptr;
+    decltype(&XKeysymToKeycode) keycode = nullptr;
+    int (*fakeMotion)(Display *, int, int, int, unsigned long) = nullptr;
+    int (*fakeButton)(Display *, unsigned int, Bool, unsigned long) = nullptr;
+    int (*fakeKey)(Display *, unsigned int, Bool, unsigned long) = nullptr;
+};
+
+const QSize pageSize(1004, 660);
+
+bool isMainWindow(const QRect &r)
+{
+    return r.width() >= 1200 && r.height() >= 700;
+}
+
+} // namespace
+
+class TestStartPageProgram : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> dir;
+    std::unique_ptr<QProcess> child;
+    XInput x;
+    // Every window size the child has mapped so far.
+    QList<QRect> seen;
+
+    void startChild(const QStringList &arguments = {})
+    {
+        const QString exe = dir->file("kivra");
+        QVERIFY(QFile::copy(TempProgramDir::buildProgramDir() + "/kivra", exe));
+        QFile::setPermissions(exe, QFile::permissions(exe) | QFileDevice::ExeOwner);
+        child = std::make_unique<QProcess>();
+        child->setProgram(exe);
+        child->setArguments(arguments);
+        // Started elsewhere than the home folder, where relative names are
+        // looked up.
+        child->setWorkingDirectory(QDir::tempPath());
+        child->start();
+        QVERIFY(child->waitForStarted());
+    }
+    // Waits until `ready` holds for the mapped windows, recording them.
+    bool waitFor(const std::function<bool(const QList<QRect> &)> &ready, int ms = 30000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            const QList<QRect> now = x.mappedWindows();
+            for (const QRect &r : now)
+                if (!seen.contains(r))
+                    seen << r;
+            if (ready(now))
+                return true;
+            if (child && child->state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+    // The start page alone on the screen (the splash has closed).
+    QRect pageAlone()
+    {
+        QRect page;
+        const bool ok = waitFor([&](const QList<QRect> &now) {
+            if (now.size() != 1 || now.first().size() != pageSize)
+                return false;
+            page = now.first();
+            return true;
+        });
+        return ok ? page : QRect();
+    }
+    // Where the close button sits on a page built the same way here.
+    static QPoint closeButtonOnPage()
+    {
+        StartPage page(nullptr, QStringList{"kivra"});
+        QTest::qWait(20);
+        const QPoint p = page.closePushButton->mapTo(&page, page.closePushButton->rect().center());
+        page.hide();
+        return p;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kivraInitResources();
+        QDir().mkpath(QDir::homePath());
+        if (!x.usable())
+            QSKIP("no X display with the test extension");
+    }
+    void init()
+    {
+        dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data", "Config"});
+        Configuration().updateConfig("PreferenceRecent", "prefrecent", "second");
+        seen.clear();
+    }
+    void cleanup()
+    {
+        if (child && child->state() != QProcess::NotRunning) {
+            child->kill();
+            child->waitForFinished();
+        }
+        child.reset();
+        dir.reset();
+    }
+
+    void closeButtonAndEscapeEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void closeButtonAndEscapeEndTheProgram()
+    {
+        QFETCH(bool, escape);
+        const QPoint button = closeButtonOnPage();
+        startChild();
+        const QRect page = pageAlone();
+        QVERIFY2(page.isValid(), child->readAllStandardError().constData());
+        // Centred on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(page.topLeft(), QPoint((screen.width() - 1004) / 2, (screen.height() - 660) / 2));
+        if (escape) {
+            // On the white panel, away from every entry and button.
+            x.moveTo(page.topLeft() + QPoint(900, 600));
+            QTest::qWait(100);
+            x.pressKey(XK_Escape);
+        } else {
+            x.click(page.topLeft() + button);
+        }
+        QVERIFY2(child->waitForFinished(20000), "the program did not end");
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        for (const QRect &r : seen)
+            QVERIFY2(!isMainWindow(r), "the main window was shown");
+    }
+
+    // A name relative to the home folder, given on the command line, opens in
+    // the main window at once; the page is gone and the recent list records
+    // the full path.
+    void commandLineFileOpensDirectly()
+    {
+        const QString path = QDir::home().absoluteFilePath("komut_satiri.py");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("print('merhaba')\n");
+        f.close();
+        startChild({"komut_satiri.py"});
+        QVERIFY2(waitFor([](const QList<QRect> &now) {
+                     bool main = false, page = false;
+                     for (const QRect &r : now) {
+                         main = main || isMainWindow(r);
+                         page = page || r.size() == pageSize;
+                     }
+                     return main && !page;
+                 }),
+                 child->readAllStandardError().constData());
+        QElapsedTimer t;
+        t.start();
+        QByteArray recents;
+        while (t.elapsed() < 10000 && !recents.contains("komut_satiri.py")) {
+            QFile r(dir->file("Data/recents.json"));
+            if (r.open(QIODevice::ReadOnly))
+                recents = r.readAll();
+            QTest::qWait(50);
+        }
+        QVERIFY2(recents.contains("\"filepath\": \"" + path.toUtf8() + "\""), recents.constData());
+        QFile::remove(path);
+    }
+
+    // In this process: the help entry answers a release of any button and
+    // leaves the page where it is.
+    void helpEntryOpensTheHelp_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left") << int(Qt::LeftButton);
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+    void helpEntryOpensTheHelp()
+    {
+        QFETCH(int, button);
+        QStringList opened;
+        kivra::MainWindow::setDialogRunner([&](QDialog *d) {
+            opened << QString::fromLatin1(d->metaObject()->className());
+            return 0;
+        });
+        {
+            kivra::MainWindow w;
+            StartPage page(&w, QStringList{"kivra"});
+            QVERIFY(page.btnHelp);
+            QTest::mouseRelease(page.btnHelp->frame, Qt::MouseButton(button), {}, QPoint(10, 10));
+            QCOMPARE(opened, QStringList{"HelpDialog"});
+            QVERIFY(page.isVisible());
+            QVERIFY(!w.isVisible());
+        }
+        kivra::MainWindow::setDialogRunner({});
+    }
+};
+
+QTEST_MAIN(TestStartPageProgram)
+#include "tst_startpage_program.moc"
