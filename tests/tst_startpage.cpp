@@ -532,6 +532,16 @@ private slots:
         QVERIFY(handedOver());
     }
 
+    // Enter is no way out: the close button is not the page's default.
+    void enterKeepsThePage()
+    {
+        makePage();
+        QTest::keyClick(page->lw_menu, Qt::Key_Return);
+        QTest::keyClick(page.get(), Qt::Key_Enter);
+        QVERIFY(stayed());
+        QVERIFY(!page->closePushButton->isDefault());
+    }
+
     // Run last: the event loop runs and ends here, as in the program.
     void closeAndEscapeEndTheEventLoop_data()
     {

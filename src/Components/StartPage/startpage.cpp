@@ -243,6 +243,8 @@ void StartPage::leftPanelUI(QFrame *panel)
     closePushButton->setText(system == QLatin1String("windows") ? QStringLiteral("r") : QStringLiteral("X"));
     closePushButton->setMinimumSize(30, 30);
     closePushButton->setMaximumSize(30, 30);
+    // A dialog's first button takes Enter; Enter must not end the program.
+    closePushButton->setAutoDefault(false);
     connect(closePushButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
