@@ -2,6 +2,7 @@
 // next to the window's corner, fills it from the recent-files file and runs
 // it; a row opens its file, a row whose file is gone offers to drop it.
 #include "Components/MessageBox/messagebox.h"
+#include "Components/StartPage/emptyrecent.h"
 #include "Components/StartPage/recentmanager.h"
 #include "Components/TopMenu/uc_sp_recentitem.h"
 #include "kivra.h"
@@ -91,9 +92,15 @@ void MainWindow::history()
         if (list->count() == 0) {
             title->hide();
             list->hide();
-            auto *empty = new topmenu::UcEmptyRecent(popup);
-            emptyrecent = empty;
-            layout->addWidget(empty);
+            try {
+                auto *empty = new UcEmptyRecent(popup);
+                emptyrecent = empty;
+                layout->addWidget(empty);
+            } catch (const std::exception &e) {
+                // Without its font settings the placeholder is left out;
+                // the popup still opens.
+                printError(e.what());
+            }
         } else {
             layout->addWidget(title);
             layout->addWidget(list, 2);

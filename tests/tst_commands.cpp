@@ -833,6 +833,27 @@ private slots:
         QVERIFY(QFileInfo::exists(dir->file("Data/recents.json")));
     }
 
+    // "Hayır" to the question for a gone file changes nothing.
+    void aGoneFileKeptOnNo()
+    {
+        const QByteArray json = "{\"files\": [{\"filename\": \"gone.py\", \"filepath\": \"/yok/gone.py\", "
+                                "\"opendate\": \"01/01/2024 00:00:00\"}]}";
+        dir->writeFile("Data/recents.json", json);
+        int rows = -1;
+        ModalAnswerer boxes;
+        boxes.answer(QStringLiteral("Hayır"));
+        QTimer::singleShot(0, this, [&] {
+            emit w->lw_recent->itemClicked(w->lw_recent->item(0));
+            rows = w->lw_recent->count();
+            w->historyWindow->close();
+        });
+        w->history();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(rows, 1);
+        QCOMPARE(dir->readFile("Data/recents.json"), json);
+        QCOMPARE(tabs()->count(), 0);
+    }
+
     // Removing the last row keeps the title and an empty list.
     void removingTheLastRowKeepsTheTitle()
     {

@@ -400,6 +400,31 @@ private slots:
         QCOMPARE(datasetFiles(dir->file("Data/CodeDataset")).size(), before);
     }
 
+    // A copy that fails is tried once per run, not at every tick.
+    void aFailedCopyIsTriedOncePerRun()
+    {
+        const QString script = work.filePath(QStringLiteral("kopyasiz.py"));
+        openScript(script, "print(5)\n");
+        const QString folder = dir->file("Data/CodeDataset");
+        const QString kept = work.filePath(QStringLiteral("dataset-aside"));
+        QVERIFY(QDir().rename(folder, kept));
+        writeBytes(folder, "bir dosya, klasör değil"); // the folder cannot be made
+        w->run();
+        QCOMPARE(w->logAndInd->cmdControl, 2);
+        QTest::qWait(100);
+        QVERIFY(w->falseDataBase.isEmpty());
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(kept, folder));
+        const int before = datasetFiles(folder).size();
+        QTest::qWait(100);
+        QVERIFY(w->timer->isActive());
+        QCOMPARE(datasetFiles(folder).size(), before);
+        // the next run copies again
+        w->run();
+        QTRY_VERIFY(!w->falseDataBase.isEmpty());
+        QCOMPARE(datasetFiles(folder).size(), before + 1);
+    }
+
     // An error that comes while another tab is current belongs to the
     // editor that ran.
     void theErrorBelongsToTheEditorThatRan()

@@ -120,23 +120,4 @@ void UcSpRecentItem::setValue(const QString &filename, const QString &filepath, 
     lbl_date->setText(opendate);
 }
 
-UcEmptyRecent::UcEmptyRecent(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("ucEmptyRecent"));
-    auto *layout = new QVBoxLayout(this);
-    lbl_image = new QLabel(this);
-    lbl_image->setObjectName(QStringLiteral("lblEmptyRecentImage"));
-    lbl_image->setPixmap(QPixmap(QStringLiteral(":/icon/images/empty_recent.png")));
-    lbl_image->setAlignment(Qt::AlignCenter);
-    layout->addWidget(lbl_image);
-    lbl_text = new QLabel(this);
-    lbl_text->setObjectName(QStringLiteral("lblEmptyRecentText"));
-    lbl_text->setText(QStringLiteral("Henüz son kullanılan dosya yok. Açtığınız ve kaydettiğiniz dosyalar burada "
-                                     "listelenecek."));
-    lbl_text->setStyleSheet(QStringLiteral("color:#808080;"));
-    lbl_text->setWordWrap(true);
-    lbl_text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(lbl_text);
-}
-
 } // namespace topmenu

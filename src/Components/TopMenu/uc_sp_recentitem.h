@@ -35,15 +35,4 @@ public:
     QLabel *lbl_date = nullptr;
 };
 
-// The placeholder of an empty recent-file list: a picture above a grey,
-// word-wrapped text.
-class UcEmptyRecent : public QWidget {
-    Q_OBJECT
-public:
-    explicit UcEmptyRecent(QWidget *parent = nullptr);
-
-    QLabel *lbl_image = nullptr;
-    QLabel *lbl_text = nullptr;
-};
-
 } // namespace topmenu
