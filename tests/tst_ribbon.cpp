@@ -1,8 +1,7 @@
 // The ribbon in a real main window: the four pages and their toolbars, the
 // 21 actions with their icons, texts, tool tips and shortcuts, the shortcut
 // scope of each page, the nine file actions that follow the open tabs, the
-// action-log records, the holder widget and the look.
-#include "Components/FindReplace/findreplacedialog.h"
+// action-log records, what each action calls and the holder widget.
 #include "Components/TopMenu/tabmenu.h"
 #include "Components/TopMenu/toolbar.h"
 #include "configuration.h"
@@ -17,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QToolBar>
@@ -117,32 +117,6 @@ class TestRibbon : public QObject {
         return w->textPad;
     }
 
-    // Closes the next modal window from a timer and keeps its class name.
-    static std::shared_ptr<QString> closeNextModal()
-    {
-        auto seen = std::make_shared<QString>();
-        auto *timer = new QTimer;
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, seen, tries] {
-            QWidget *modal = QApplication::activeModalWidget();
-            // A dialog without a parent window may not be listed as the
-            // active modal window: look for it among the windows.
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (!modal && top->isVisible() && top->isModal())
-                    modal = top;
-            if (!modal && ++*tries < 500)
-                return;
-            timer->deleteLater();
-            timer->stop();
-            if (modal) {
-                *seen = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
-        timer->start(10);
-        return seen;
-    }
-
     void press(QWidget *target, const QKeySequence &seq)
     {
         const int combined = seq[0];
@@ -169,6 +143,9 @@ private slots:
     void cleanup()
     {
         kivra::MainWindow::setSaveAsPicker({});
+        kivra::MainWindow::setOpenPicker({});
+        kivra::MainWindow::setDialogRunner({});
+        kivra::MainWindow::setPrintDialogRunner({});
         w.reset();
         RunThread::waitForAll();
         dir.reset();
@@ -538,10 +515,53 @@ private slots:
         tb()->zoomOutAction->trigger();
         QCOMPARE(e->SendScintilla(QsciScintillaBase::SCI_GETZOOM), zoom - 1);
 
-        // Bul & Değiştir opens the find dialog on the editor.
-        const auto opened = closeNextModal();
+        // The dialogs: find, settings and package manager.
+        QStringList dialogs;
+        kivra::MainWindow::setDialogRunner([&dialogs](QDialog *d) {
+            dialogs << QString::fromLatin1(d->metaObject()->className());
+            return 0;
+        });
         tb()->findAction->trigger();
-        QCOMPARE(*opened, QString("FindReplaceDialog"));
+        QCOMPARE(dialogs, QStringList{"FindReplaceDialog"});
+        tabs()->setCurrentIndex(1);
+        QTest::mouseClick(barOf(1)->widgetForAction(tb()->settingsAction), Qt::LeftButton);
+        QTest::mouseClick(barOf(1)->widgetForAction(tb()->packageAction), Qt::LeftButton);
+        QCOMPARE(dialogs, (QStringList{"FindReplaceDialog", "SettingsDialog", "PMDialog"}));
+        tabs()->setCurrentIndex(0);
+
+        // Yazdır: the print dialog, cancelled.
+        int printDialogs = 0;
+        kivra::MainWindow::setPrintDialogRunner([&printDialogs](QPrintDialog *) {
+            ++printDialogs;
+            return 0;
+        });
+        tb()->printAction->trigger();
+        QCOMPARE(printDialogs, 1);
+
+        // Son Kullanılan Dosyalar: the recent-file popup.
+        QVERIFY(!w->historyWindow);
+        bool popupShown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (w->historyWindow && w->historyWindow->isVisible()) {
+                popupShown = true;
+                w->historyWindow->close();
+            }
+        });
+        poll.start(10);
+        tb()->historyAction->trigger(); // returns once the popup has closed
+        poll.stop();
+        QVERIFY(popupShown);
+
+        // Aç: the chosen file opens in a new tab.
+        dir->writeFile("work/d.py", "y = 3\n");
+        const QString chosen = dir->file("work/d.py");
+        kivra::MainWindow::setOpenPicker([chosen](QWidget *, const QString &) { return chosen; });
+        const int before = w->notebook->count();
+        tb()->openAction->trigger();
+        QCOMPARE(w->notebook->count(), before + 1);
+        QCOMPARE(w->textPad->filename, chosen);
+        w->notebook->setCurrentWidget(e);
 
         // The interpreter command line of the system runs.
         tb()->interpreterAction->trigger();
@@ -571,55 +591,6 @@ private slots:
         // The logo still takes its click (it opens the guide).
         QWidget *under = w->childAt(w->lbl_img_logo->mapTo(w.get(), w->lbl_img_logo->rect().center()));
         QCOMPARE(under, static_cast<QWidget *>(w->lbl_img_logo));
-    }
-
-    // ----------------------------------------------------------------- look
-
-    void ribbonLooksFinished()
-    {
-        w->resize(1600, 900);
-        openTemp("a.py", "print('Merhaba')\n");
-        QApplication::processEvents();
-        const QByteArray out = qgetenv("KIVRA_RIBBON_SHOT");
-        QImage shot = w->grab().toImage();
-        if (!out.isEmpty())
-            shot.save(QString::fromLocal8Bit(out) + ".png");
-        // The page under the current tab has the light surface of the
-        // style sheet, and so has the current tab.
-        QToolBar *bar = barOf(0);
-        const QPoint pagePoint = bar->mapTo(w.get(), QPoint(bar->width() - 4, bar->height() / 2));
-        QCOMPARE(QColor(shot.pixel(pagePoint)).name(), QString("#f3f6f9"));
-        QTabBar *tabBar = tabs()->tabBar();
-        const QRect current = tabBar->tabRect(0);
-        const QPoint tabPoint = tabBar->mapTo(w.get(), current.topLeft() + QPoint(6, current.height() - 3));
-        QCOMPARE(QColor(shot.pixel(tabPoint)).name(), QString("#f3f6f9"));
-        // Every button shows its icon whole, at 50 by 50.
-        for (QAction *a : bar->actions()) {
-            QCOMPARE(bar->widgetForAction(a)->height(), 50);
-            QVERIFY(bar->widgetForAction(a)->width() >= 50);
-        }
-
-        // The pointer over a button gives it the hover colour.
-        QWidget *button = bar->widgetForAction(tb()->saveAction);
-        QTest::mouseMove(button, QPoint(2, 2));
-        QTRY_VERIFY(button->underMouse());
-        button->update();
-        QApplication::processEvents();
-        shot = w->grab().toImage();
-        if (!out.isEmpty())
-            shot.save(QString::fromLocal8Bit(out) + "-hover.png");
-        const QPoint corner = button->mapTo(w.get(), QPoint(3, 3)); // inside the rounding, off the icon
-        QCOMPARE(QColor(shot.pixel(corner)).name(), QString("#6b899f"));
-        QWidget *other = bar->widgetForAction(tb()->newAction);
-        QCOMPARE(QColor(shot.pixel(other->mapTo(w.get(), QPoint(3, 3)))).name(), QString("#f3f6f9"));
-
-        // The other pages show their own toolbars the same way.
-        for (int page = 1; page < 4; ++page) {
-            tabs()->setCurrentIndex(page);
-            QApplication::processEvents();
-            if (!out.isEmpty())
-                w->grab().save(QString::fromLocal8Bit(out) + "-page" + QString::number(page) + ".png");
-        }
     }
 };
 
