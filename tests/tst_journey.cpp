@@ -254,7 +254,8 @@ private:
         QVERIFY2(!log.isEmpty(), "step 7: Log/chat.log is empty");
         // The log folds every letter to ASCII.
         for (const char *wanted : {"2 adet hata bulunmustur", "Kullanici: Evet", "1. Hata", "2. Hata",
-                                   "Kullanici: Hatali Satiri Duzelt", "Hatali satir duzeltildi"}) {
+                                   "Kullanici: Hatali Satiri Duzelt", "Hatali satir duzeltildi", "Kullanici: donguler nedir",
+                                   "bir isi tekrar tekrar yapmani saglar"}) {
             QVERIFY2(log.contains(QLatin1String(wanted)),
                      qPrintable(QStringLiteral("step 7: the chat log lacks \"%1\":\n%2").arg(QLatin1String(wanted), log.right(3000))));
         }

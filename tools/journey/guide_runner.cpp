@@ -22,7 +22,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kullanım: kivra_guide_runner <program klasörü> <kivra_journey> <resim klasörü>\n");
         return 2;
     }
-    QTemporaryDir root;
+    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/kivra-XXXXXX"));
     if (!root.isValid()) {
         std::fprintf(stderr, "geçici klasör oluşturulamadı\n");
         return 1;

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -17,6 +19,24 @@
 #include <unistd.h>
 
 namespace journey {
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// A fatal message ends the process: the report says so first.
+void journeyMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg)
+        Driver::instance().fatal(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+void Driver::fatal(const QString &message)
+{
+    writeLine(QStringLiteral("FAIL %1 programda ölümcül hata: %2").arg(m_step).arg(message));
+}
 
 Driver &Driver::instance()
 {
@@ -36,6 +56,7 @@ void Driver::startIfAsked()
         std::_Exit(4);
     // The watch looks for boxes to answer and for steps that overrun, also
     // inside the modal loops the program runs.
+    previousHandler = qInstallMessageHandler(journeyMessages);
     m_watch.setInterval(20);
     connect(&m_watch, &QTimer::timeout, this, [this] { watch(); });
     m_watch.start();
@@ -103,39 +124,48 @@ void Driver::fail(const QString &text)
     std::_Exit(3);
 }
 
-// Every window paints what it holds now, before the screen is read.
-static void paintNow()
+// The screen as the windows paint it now, put together from the windows
+// themselves (the X server's own picture of a spot a closed box left is
+// repainted only later): the plain windows first, then dialogs, then the
+// modal box and an open popup on top.
+static QImage screenNow()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QImage canvas(screen ? screen->size() : QSize(1920, 1080), QImage::Format_RGB32);
+    canvas.fill(QColor(40, 44, 52));
+    QList<QWidget *> windows;
     for (QWidget *t : QApplication::topLevelWidgets())
-        if (t->isVisible())
-            t->repaint();
-    QCoreApplication::processEvents();
+        if (t->isVisible() && t->isWindow())
+            windows << t;
+    auto layer = [](QWidget *w) {
+        if (w == QApplication::activePopupWidget())
+            return 3;
+        if (w == QApplication::activeModalWidget())
+            return 2;
+        return w->inherits("QDialog") || w->inherits("QSplashScreen") ? 1 : 0;
+    };
+    std::stable_sort(windows.begin(), windows.end(), [&](QWidget *a, QWidget *b) { return layer(a) < layer(b); });
+    QPainter painter(&canvas);
+    for (QWidget *w : qAsConst(windows))
+        painter.drawPixmap(w->geometry().topLeft(), w->grab());
+    return canvas;
 }
 
 void Driver::shot(const QString &name)
 {
-    paintNow();
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    screen->grabWindow(0).save(m_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    screenNow().save(m_out + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void Driver::guideShot(const QString &name, QWidget *widget, QRect area)
 {
     if (!m_guide || !widget)
         return;
-    paintNow();
-    QWidget *window = widget->window();
-    if (area.isEmpty())
-        area = widget == window ? window->frameGeometry()
-                                : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QPixmap p = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // `area` in the widget's own coordinates; empty: the whole widget.
+    const QPixmap p = widget->grab(area.isEmpty() ? QRect(QPoint(0, 0), widget->size()) : area);
     p.save(m_out + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG", 9);
 }
 

@@ -59,13 +59,15 @@ public:
     void endStep(const QString &shotName);
     void note(const QString &text);
     [[noreturn]] void fail(const QString &text);
+    // Reports a fatal message of the toolkit (the process ends after it).
+    void fatal(const QString &message);
     // A part of the program the step needs has not been built yet; the step
     // goes on the nearest way it can, and the test reports the gap.
     void missing(const QString &text);
 
     // --- screenshots: the whole screen for the test, a part of it for the guide
     void shot(const QString &name);
-    // `area` in global coordinates; empty: the widget's window.
+    // `area` in the widget's coordinates; empty: the whole widget.
     void guideShot(const QString &name, QWidget *widget, QRect area = QRect());
 
     // --- modal boxes

@@ -6,7 +6,7 @@
 //                      (not linked), the shipped Config databases, Data,
 //                      qssfiles and images, an empty Log, and a settings file
 //                      whose run template for "xterm" is the stand-in
-//   <root>/home        HOME, with XDG_CONFIG_HOME in it and the documents
+//   <root>/ogrenci     HOME, with XDG_CONFIG_HOME in it and the documents
 //                      folder "Belgeler" that xdg-user-dir names
 //   <root>/tmp         TMPDIR (the run-error file hata.txt goes here)
 //   <root>/standins    the stand-in terminal "xterm" and its record
@@ -123,7 +123,7 @@ inline QString layOut(const QString &buildProgramDir, const QString &driverExe, 
     Layout l;
     l.root = root;
     l.program = root + QStringLiteral("/program");
-    l.home = root + QStringLiteral("/home");
+    l.home = root + QStringLiteral("/ogrenci");
     l.tmp = root + QStringLiteral("/tmp");
     l.standins = root + QStringLiteral("/standins");
     l.terminalLog = l.standins + QStringLiteral("/terminal.log");
@@ -206,8 +206,16 @@ inline QProcessEnvironment environment(const Layout &l, const QString &mode)
     env.insert(QStringLiteral("XDG_MENU_PREFIX"), QStringLiteral("xterm-"));
     env.insert(QStringLiteral("KIVRA_SERVICE_URL"), QStringLiteral("https://127.0.0.1:%1").arg(l.closedPort));
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (mode == QLatin1String("guide")) {
+        // The guide shows the toolkit's own dialogs in Turkish, as a
+        // learner's machine does.
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("tr"));
+    } else {
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     env.insert(QStringLiteral("KIVRA_JOURNEY_OUT"), l.out);

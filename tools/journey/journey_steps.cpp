@@ -178,12 +178,26 @@ QString shown(const QString &text)
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
+// Types a text key by key; letters beyond ASCII (the Turkish ones) go as
+// key events that carry their text, the way a keyboard layout sends them.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(widget, char(ch.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
 // Types the lines as the learner does, Return after each; a word-completion
 // list that is open is closed first with Escape, so Return breaks the line.
 void typeLines(QsciScintilla *editor, const QStringList &lines, bool lastReturn = true)
 {
     for (int i = 0; i < lines.size(); ++i) {
-        QTest::keyClicks(editor, lines.at(i));
+        typeText(editor, lines.at(i));
         if (editor->isListActive())
             QTest::keyClick(editor, Qt::Key_Escape);
         if (i + 1 < lines.size() || lastReturn)
@@ -232,16 +246,6 @@ void clickConsoleRow(kivra::MainWindow *w, int row)
     QTableWidget *t = consoleTable(w);
     const QRect r = t->visualItemRect(t->item(row, 1));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-}
-
-// The rectangle that holds several widgets, in global coordinates.
-QRect unite(std::initializer_list<QWidget *> widgets, int margin = 6)
-{
-    QRect r;
-    for (QWidget *w : widgets)
-        if (w && w->isVisible())
-            r = r.united(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
-    return r.adjusted(-margin, -margin, margin, margin);
 }
 
 // ------------------------------------------------------------ the steps
@@ -302,6 +306,12 @@ void stepStart(Driver &d, kivra::MainWindow *&w)
     }
     waitUntil([&] { return w->notebook->count() == 1; }, 5000,
               QStringLiteral("ana pencerede bir sekme açılmadı (%1 sekme)").arg(w->notebook->count()));
+    // The guide's pictures show the window at its smallest size, the one a
+    // small school laptop gives it, so they fit the pages.
+    if (d.guide()) {
+        w->resize(w->minimumSize());
+        waitUntil([&] { return w->size() == w->minimumSize(); }, 5000, QStringLiteral("pencere küçültülemedi"));
+    }
     require(tabTitle(w, 0) == QLatin1String("Program*"),
             QStringLiteral("yeni sekmenin başlığı \"Program*\" değil: %1").arg(shown(tabTitle(w, 0))));
     require(w->textPad && w->textPad->text().isEmpty(), QStringLiteral("yeni sekmenin düzenleyicisi boş değil"));
@@ -328,7 +338,7 @@ void stepWriteAndSave(Driver &d, kivra::MainWindow *w, QString *savedPath)
             QStringLiteral("yazılan metin düzenleyicide başka: %1").arg(shown(editor->text())));
     require(tabTitle(w, 0) == QLatin1String("Program*"),
             QStringLiteral("yazdıktan sonra sekme başlığı \"Program*\" değil: %1").arg(shown(tabTitle(w, 0))));
-    d.guideShot(QStringLiteral("yazmak"), w);
+    d.guideShot(QStringLiteral("yazmak"), w->notebook);
 
     QString dialogFolder;
     auto saveDialog = d.expect(
@@ -342,7 +352,7 @@ void stepWriteAndSave(Driver &d, kivra::MainWindow *w, QString *savedPath)
                 return;
             }
             name->setFocus();
-            QTest::keyClicks(name, QStringLiteral("ilk.py"));
+            typeText(name, QStringLiteral("ilk.py"));
             d.guideShot(QStringLiteral("kaydet_penceresi"), dialog);
             QTest::keyClick(name, Qt::Key_Return);
         });
@@ -376,7 +386,7 @@ void stepWriteAndSave(Driver &d, kivra::MainWindow *w, QString *savedPath)
             QStringLiteral("son kullanılanlar listesinin başında ilk.py yok: %1")
                 .arg(QString::fromStdString(list.dump())));
     *savedPath = path;
-    d.guideShot(QStringLiteral("kaydedildi"), w->notebook);
+    d.guideShot(QStringLiteral("kaydedildi"), w);
     d.endStep(QStringLiteral("kaydet"));
 }
 
@@ -400,7 +410,7 @@ void stepRunWithErrors(Driver &d, kivra::MainWindow *w)
     waitUntil([&] { return indicatorOnLine(editor, 1); }, 5000,
               QStringLiteral("hata satırına tıklamak düzenleyicide ikinci satırı işaretlemedi"));
     require(!indicatorOnLine(editor, 0), QStringLiteral("ikinci hataya tıklayınca birinci satır da işaretli"));
-    d.guideShot(QStringLiteral("hata_listesi"), w);
+    d.guideShot(QStringLiteral("hata_listesi"), w->splitterV);
 
     // The chat-bot offers to explain them.
     waitUntil([&] { return chatText(w).contains(QStringLiteral("2 adet hata bulunmuştur")); }, 20000,
@@ -440,6 +450,18 @@ void stepRunWithErrors(Driver &d, kivra::MainWindow *w)
     require(tabTitle(w, 0).contains(QLatin1Char('*')),
             QStringLiteral("düzeltilen dosyanın sekmesi kaydedilmemiş görünmüyor: %1").arg(tabTitle(w, 0)));
     d.guideShot(QStringLiteral("duzeltildi"), w);
+
+    // A question of the learner's own.
+    QLineEdit *input = w->chatbotview->lineEdit_sendMessage;
+    click(input, QStringLiteral("sohbet robotunun mesaj kutusu"));
+    typeText(input, QStringLiteral("döngüler nedir"));
+    QTest::keyClick(input, Qt::Key_Return);
+    waitUntil([&] { return chatText(w).contains(QStringLiteral("bir işi tekrar tekrar yapmanı sağlar")); }, 10000,
+              QStringLiteral("robot \"döngüler nedir\" sorusuna döngüleri anlatarak cevap vermedi; panelde: %1")
+                  .arg(shown(chatText(w).right(400))));
+    waitUntil([&] { return chatButton(w, QStringLiteral("koşula bağlı tekrarlar")) != nullptr; }, 10000,
+              QStringLiteral("robotun cevabında seçenek düğmeleri yok"));
+    d.guideShot(QStringLiteral("robot_sohbet"), w->chatbotview);
     d.endStep(QStringLiteral("calistir_hatalar"));
 }
 
@@ -467,7 +489,7 @@ void stepRuntimeError(Driver &d, kivra::MainWindow *w, const QString &path)
             QStringLiteral("çalışma hatasının açıklaması Türkçe değil: %1").arg(shown(explanation)));
     require(consoleOpen(w), QStringLiteral("çalışma hatasında hata listesi açılmadı"));
     d.note(QStringLiteral("çalışma hatası: ") + explanation);
-    d.guideShot(QStringLiteral("calisma_hatasi"), w);
+    d.guideShot(QStringLiteral("calisma_hatasi"), w->splitterV);
 
     // The fix: the last line divides by two; the clean run copies the
     // program into the dataset once.
@@ -477,7 +499,7 @@ void stepRuntimeError(Driver &d, kivra::MainWindow *w, const QString &path)
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, QStringLiteral("2"));
+    typeText(editor, QStringLiteral("2"));
     const QString cleanText = kLine1Fixed + QLatin1Char('\n') + kFixed2 + QLatin1Char('\n') + kClean;
     require(editor->text() == cleanText, QStringLiteral("düzenleyicideki metin başka: %1").arg(shown(editor->text())));
     click(w->btnRun, QStringLiteral("çalıştır düğmesi"));
@@ -569,9 +591,9 @@ void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
     d.guideShot(QStringLiteral("parca_birakildi"), w);
 
     // Find and replace: a word of the snippet for another.
-    const QString word = QStringLiteral("range");
+    const QString word = QStringLiteral("Python");
     require(snippetText.contains(word), QStringLiteral("kod parçasında \"%1\" yok: %2").arg(word, shown(snippetText)));
-    const QString replacement = QStringLiteral("aralik");
+    const QString replacement = QStringLiteral("Merhaba");
     QString expectedText = snippetText;
     expectedText.replace(word, replacement);
     bool replacedSeen = false;
@@ -586,9 +608,9 @@ void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
                 if (bar->tabText(i).contains(QStringLiteral("Değiştir")))
                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
             QTest::mouseClick(dialog->replace_findText, Qt::LeftButton);
-            QTest::keyClicks(dialog->replace_findText, word);
+            typeText(dialog->replace_findText, word);
             QTest::mouseClick(dialog->replace_replaceText, Qt::LeftButton);
-            QTest::keyClicks(dialog->replace_replaceText, replacement);
+            typeText(dialog->replace_replaceText, replacement);
             d.guideShot(QStringLiteral("bul_degistir"), dialog);
             *countBox = d.expect(
                 QStringLiteral("değiştirme sonucu kutusu"), [](QWidget *b) { return qobject_cast<QMessageBox *>(b); },
