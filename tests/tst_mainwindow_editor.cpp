@@ -159,10 +159,13 @@ private slots:
         press(Qt::Key_F10, Qt::KeyboardModifiers(mods), QString());
         QCOMPARE(ribbonPage(), 0);
         QCOMPARE(actions(), QStringList{record});
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(bin.path() + "/ran.txt"), 10000);
-        QFile ran(bin.path() + "/ran.txt");
-        QVERIFY(ran.open(QIODevice::ReadOnly));
-        QCOMPARE(ran.readAll(), QByteArray("python3\n"));
+        // The stand-in terminal runs on a thread of its own: the file can
+        // exist before its line is written, so wait for the content itself.
+        auto ranText = [this] {
+            QFile ran(bin.path() + "/ran.txt");
+            return ran.open(QIODevice::ReadOnly) ? ran.readAll() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ranText(), QByteArray("python3\n"), 10000);
     }
 
     void everyKeyClearsTheErrorMarks()
