@@ -39,6 +39,51 @@ void printLine(const QString &line)
     std::fflush(stdout);
 }
 
+// An error's text as its balloon shows it, closed by one full stop. An
+// explained run error is the failing line of code, a line feed and the
+// Turkish explanation: the line of code is the learner's own text and is
+// shown as typed ("<" in code is no tag), the line feed becomes a line
+// break. The explanation, like a one-line error text, may carry simple
+// markup, which is kept; a "<" that cannot open a tag (the explanation of
+// "'<' not supported ...") is shown as itself rather than hiding the rest.
+QString withLoneLessThanShown(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        const bool opensTag = (next.unicode() < 128 && next.isLetter()) || next == QLatin1Char('/') ||
+                              next == QLatin1Char('!');
+        if (ch == QLatin1Char('<') && !opensTag)
+            out += QStringLiteral("&lt;");
+        else
+            out += ch;
+    }
+    return out;
+}
+
+QString balloonDescription(const QString &message)
+{
+    QString text = message;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (!text.isEmpty() && text.at(text.size() - 1).isSpace())
+        text.chop(1);
+    const bool closed = text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) ||
+                        text.endsWith(QLatin1Char('?'));
+    const int feed = text.indexOf(QLatin1Char('\n'));
+    if (feed >= 0) {
+        QString rest = withLoneLessThanShown(text.mid(feed + 1));
+        rest.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        text = UcChatBotView::control(text.left(feed)) + QStringLiteral("<br>") + rest;
+    } else {
+        text = withLoneLessThanShown(text);
+    }
+    if (!closed)
+        text += QLatin1Char('.');
+    return text;
+}
+
 // The leading white space of a line, as the interpreter counts white space.
 QString leadingWhiteSpace(const QString &line)
 {
@@ -229,7 +274,7 @@ void UcChatBotView::showRunErrorMessage()
     const bool computed = !suggestion.isEmpty();
     trueData = suggestion.suggestedLine;
 
-    const QString description = diagnostic::text(first, "message");
+    const QString description = balloonDescription(diagnostic::text(first, "message"));
     const QString escaped = control(trueData);
     runErrors.erase(runErrors.begin());
     const bool more = !runErrors.empty();
@@ -237,7 +282,7 @@ void UcChatBotView::showRunErrorMessage()
     QString balloon;
     if (computed) {
         balloon = QString::number(errorNo) + QStringLiteral(". Hata <br /><br />") + description +
-                  QStringLiteral(".<br/><p style=\"color:green\">Bu hatayı düzeltmek için önerimiz şöyle:</p>"
+                  QStringLiteral("<br/><p style=\"color:green\">Bu hatayı düzeltmek için önerimiz şöyle:</p>"
                                  "&#9989;&nbsp; ") +
                   escaped + QStringLiteral(" <br/>");
         balloon += QStringLiteral("<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri "
@@ -249,7 +294,7 @@ void UcChatBotView::showRunErrorMessage()
         // suggestion cannot read): the error alone, and no fix button.
         trueData.clear();
         balloon = QString::number(errorNo) + QStringLiteral(". Hata <br /><br />") + description +
-                  QStringLiteral(".<br/><p style=\"color:green\">Bu satır için bir düzeltme önerisi "
+                  QStringLiteral("<br/><p style=\"color:green\">Bu satır için bir düzeltme önerisi "
                                  "hazırlayamadım.</p>");
     }
     balloon += more ? QStringLiteral("<br/>Diğer Hata(ları)nızı da görmek ister misiniz?") : QStringLiteral("<br/>");
