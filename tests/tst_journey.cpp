@@ -43,7 +43,6 @@ struct Report {
     QString failure;                  // "FAIL n text" without "FAIL "
     int failedStep = 0;
     QStringList notes;
-    QStringList missing;              // parts of the program not built yet
     bool ended = false;
 };
 
@@ -61,8 +60,6 @@ Report readReport(const QString &path)
             const int sp = line.indexOf(QLatin1Char(' '), 5);
             r.failedStep = line.mid(5, sp - 5).toInt();
             r.failure = line.mid(sp + 1);
-        } else if (line.startsWith(QLatin1String("MISSING "))) {
-            r.missing << QStringLiteral("step ") + line.mid(8);
         } else if (line.startsWith(QLatin1String("NOTE "))) {
             r.notes << line.mid(5);
         } else if (line == QLatin1String("END")) {
@@ -97,7 +94,7 @@ private slots:
         program.setStandardErrorFile(out + QStringLiteral("/stderr.txt"));
         program.start();
         QVERIFY2(program.waitForStarted(20000), qPrintable(program.errorString()));
-        const bool finished = program.waitForFinished(9 * 60 * 1000);
+        const bool finished = program.waitForFinished(570 * 1000);
         if (!finished) {
             program.kill();
             program.waitForFinished(5000);
@@ -107,13 +104,6 @@ private slots:
         const Report r = readReport(out + QStringLiteral("/report.txt"));
         for (const QString &n : r.notes)
             qInfo("%s", qPrintable(n));
-        // While a part of the program the journey needs is still being
-        // built, the journey says which, and what else it saw.
-        if (!r.missing.isEmpty() && qEnvironmentVariableIsEmpty("KIVRA_JOURNEY_ALL"))
-            QSKIP(qPrintable(QStringLiteral("not in the program yet: %1; first failure: %2")
-                                 .arg(r.missing.join(QStringLiteral("; ")),
-                                      r.failure.isEmpty() ? QStringLiteral("none")
-                                                          : QStringLiteral("step %1: %2").arg(r.failedStep).arg(r.failure))));
         for (const auto &step : r.steps) {
             if (r.ok.contains(step.first))
                 continue;

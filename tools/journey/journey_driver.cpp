@@ -109,11 +109,6 @@ void Driver::note(const QString &text)
     writeLine(QStringLiteral("NOTE ") + text);
 }
 
-void Driver::missing(const QString &text)
-{
-    writeLine(QStringLiteral("MISSING %1 %2").arg(m_step).arg(text));
-}
-
 void Driver::fail(const QString &text)
 {
     writeLine(QStringLiteral("FAIL %1 %2").arg(m_step).arg(text));

@@ -8,7 +8,6 @@
 //   OK <n>                the step did what the learner expects
 //   NOTE <text>           something worth knowing (not a fault)
 //   FAIL <n> <text>       the first step that did not work, and why
-//   MISSING <n> <text>    a part the step needs is not in the program yet
 //
 // and a screenshot of the screen at the end of every step (<out>/NN-name.png,
 // and FAIL.png at a failure). After a failure the process ends at once with
@@ -61,9 +60,6 @@ public:
     [[noreturn]] void fail(const QString &text);
     // Reports a fatal message of the toolkit (the process ends after it).
     void fatal(const QString &message);
-    // A part of the program the step needs has not been built yet; the step
-    // goes on the nearest way it can, and the test reports the gap.
-    void missing(const QString &text);
 
     // --- screenshots: the whole screen for the test, a part of it for the guide
     void shot(const QString &name);

@@ -99,13 +99,9 @@ QWidget *ribbonButton(kivra::MainWindow *w, const QString &text)
     return nullptr;
 }
 
-// `older`: the name the button had before the ribbon was built; finding it
-// only under that name is reported as a missing part.
-void clickRibbon(kivra::MainWindow *w, const QString &text, const QString &older = QString())
+void clickRibbon(kivra::MainWindow *w, const QString &text)
 {
     QWidget *b = ribbonButton(w, text);
-    if (!b && !older.isEmpty() && (b = ribbonButton(w, older)) != nullptr)
-        Driver::instance().missing(QStringLiteral("şeritte \"%1\" yok, yalnız \"%2\" var").arg(text, older));
     require(b != nullptr, QStringLiteral("şeritte \"%1\" düğmesi yok").arg(text));
     waitUntil([b] { return b->isVisible() && b->isEnabled(); }, 5000,
               QStringLiteral("şeritteki \"%1\" düğmesi görünür ve etkin değil").arg(text));
@@ -296,14 +292,9 @@ void stepStart(Driver &d, kivra::MainWindow *&w)
     d.beginStep(1, QStringLiteral("başlangıç sayfası; \"Yeni\" ana pencereyi bir \"Program*\" sekmesiyle açar"), 60000);
     waitUntil([&] { return (w = mainWindow()) != nullptr; }, 30000, QStringLiteral("ana pencere kurulmadı"));
     QWidget *page = nullptr;
-    waitUntil([&] { return ((page = startPage()) != nullptr && page->isVisible()) || (!page && w->isVisible()); },
-              30000, QStringLiteral("başlangıç sayfası görünmedi"));
-    if (!page) {
-        d.missing(QStringLiteral("başlangıç sayfası yok: ana pencere doğrudan açıldı; sekme şeritteki \"Yeni\" ile açılıyor"));
-        clickRibbon(w, QStringLiteral("Yeni"));
-    } else {
-        leaveStartPage(d, w, page);
-    }
+    waitUntil([&] { return (page = startPage()) != nullptr && page->isVisible(); }, 30000,
+              QStringLiteral("başlangıç sayfası görünmedi"));
+    leaveStartPage(d, w, page);
     waitUntil([&] { return w->notebook->count() == 1; }, 5000,
               QStringLiteral("ana pencerede bir sekme açılmadı (%1 sekme)").arg(w->notebook->count()));
     // The guide's pictures show the window at its smallest size, the one a
@@ -387,12 +378,34 @@ void stepWriteAndSave(Driver &d, kivra::MainWindow *w, QString *savedPath)
                 .arg(QString::fromStdString(list.dump())));
     *savedPath = path;
     d.guideShot(QStringLiteral("kaydedildi"), w);
+
+    // The ribbon's list of recent files shows it too; Escape closes it.
+    int recentRows = -1;
+    bool named = false;
+    auto popup = d.expect(
+        QStringLiteral("son kullanılan dosyalar listesi"), [w](QWidget *m) { return m == w->historyWindow.data(); },
+        [&, w](QWidget *m) {
+            if (QListWidget *recent = w->lw_recent; recent && recent->isVisible()) {
+                recentRows = recent->count();
+                if (QWidget *row = recentRows > 0 ? recent->itemWidget(recent->item(0)) : nullptr)
+                    for (QLabel *l : row->findChildren<QLabel *>())
+                        named = named || l->text() == QLatin1String("ilk.py");
+            }
+            d.guideShot(QStringLiteral("son_dosyalar"), m);
+            QTest::keyClick(m, Qt::Key_Escape);
+        });
+    clickRibbon(w, QStringLiteral("Son Kullanılan Dosyalar"));
+    waitUntil([&] { return popup->seen; }, 5000, QStringLiteral("\"Son Kullanılan Dosyalar\" listesi açılmadı"));
+    waitUntil([&] { return !w->historyWindow || !w->historyWindow->isVisible(); }, 5000,
+              QStringLiteral("son kullanılan dosyalar listesi Esc ile kapanmadı"));
+    require(recentRows == 1, QStringLiteral("son kullanılan dosyalar listesinde bir satır yok (%1)").arg(recentRows));
+    require(named, QStringLiteral("son kullanılan dosyalar listesinde ilk.py görünmüyor"));
     d.endStep(QStringLiteral("kaydet"));
 }
 
 void stepRunWithErrors(Driver &d, kivra::MainWindow *w)
 {
-    d.beginStep(3, QStringLiteral("çalıştırmak: hata listesi, işaretler ve sohbet robotunun yardımı"), 180000);
+    d.beginStep(3, QStringLiteral("çalıştırmak: hata listesi, işaretler ve sohbet robotunun yardımı"), 150000);
     kivra::CodeEditor *editor = w->textPad;
     click(w->btnRun, QStringLiteral("çalıştır düğmesi"));
     waitUntil([&] { return consoleRows(w) == 2; }, 90000,
@@ -468,7 +481,7 @@ void stepRunWithErrors(Driver &d, kivra::MainWindow *w)
 void stepRuntimeError(Driver &d, kivra::MainWindow *w, const QString &path)
 {
     d.beginStep(4, QStringLiteral("çalışma hatası (10 / 0) Türkçe açıklanır; temiz çalışma programı bir kez veri kümesine kopyalar"),
-                240000);
+                180000);
     kivra::CodeEditor *editor = w->textPad;
     focusEditor(editor);
     // The first line gets a number, and a new last line divides by zero.
@@ -549,7 +562,7 @@ void dragInto(QsciScintilla *editor, const QMimeData *data, bool *accepted)
 void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
 {
     d.beginStep(5, QStringLiteral("yardım menüsünden yeni sekmeye kod parçası, bul ve değiştir, yorum işareti, geri al"),
-                90000);
+                60000);
     clickRibbon(w, QStringLiteral("Yeni"));
     waitUntil([&] { return w->notebook->count() == 2 && w->notebook->currentIndex() == 1; }, 5000,
               QStringLiteral("\"Yeni\" ikinci bir sekme açmadı"));
@@ -624,7 +637,7 @@ void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
             replacedSeen = editor->text() == expectedText;
             dialog->close();
         });
-    clickRibbon(w, QStringLiteral("Bul & Değiştir"), QStringLiteral("Bul"));
+    clickRibbon(w, QStringLiteral("Bul & Değiştir"));
     waitUntil([&] { return dialogSeen->seen; }, 5000, QStringLiteral("\"Bul & Değiştir\" penceresini açmadı"));
     waitUntil([&] {
         for (QWidget *t : QApplication::topLevelWidgets())
