@@ -647,10 +647,10 @@ void stepHelpFindCommentUndo(Driver &d, kivra::MainWindow *w)
     }, 5000, QStringLiteral("bul ve değiştir penceresi kapanmadı"));
     require(replacedSeen || editor->text() == expectedText,
             QStringLiteral("\"Tümünü Değiştir\" sözcüğü değiştirmedi: %1").arg(shown(editor->text())));
-    if (*countBox && (*countBox)->seen)
-        d.note(QStringLiteral("değiştirme kutusu: ") + (*countBox)->text);
-    else
-        d.note(QStringLiteral("değiştirme sonrası kutu çıkmadı"));
+    const QString told = QStringLiteral("1 Adet \"%1\" İfadesi \"%2\" ile Değiştirildi.").arg(word, replacement);
+    require(*countBox && (*countBox)->seen, QStringLiteral("\"Tümünü Değiştir\" kaç kelimenin değiştiğini söylemedi"));
+    require((*countBox)->text == told,
+            QStringLiteral("değiştirme kutusunun metni başka: %1").arg(shown((*countBox)->text)));
 
     // Comment toggling on the first line, and undo.
     focusEditor(editor);
