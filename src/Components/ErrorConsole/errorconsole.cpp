@@ -5,6 +5,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -69,6 +71,40 @@ QString shown(const Diagnostic &d, const char *key)
 void printLine(const QString &line)
 {
     QTextStream(stdout) << line << '\n';
+}
+
+// Measures the rows again once the header (as wide as the table's visible
+// part) has changed width and the stretched columns have followed it.
+class RowMeasurer : public QObject {
+public:
+    explicit RowMeasurer(QTableWidget *table) : QObject(table), m_table(table) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                if (m_table->rowCount() > 0)
+                    m_table->resizeRowsToContents();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget *m_table;
+    bool m_pending = false;
+};
+
+// The line column keeps its 45 pixels unless its bold header or its longest
+// number needs more: at 45 alone "Satır" was cut off at the panel's right
+// edge.
+void fitLineColumn(QTableWidget *table)
+{
+    table->resizeColumnToContents(3);
+    if (table->columnWidth(3) < 45)
+        table->setColumnWidth(3, 45);
 }
 
 } // namespace
@@ -183,7 +219,15 @@ void ErrorConsole::createTable()
     tableWidget->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tableWidget->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     tableWidget->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);
+    fitLineColumn(tableWidget);
     connect(tableWidget, &QTableWidget::cellClicked, this, &ErrorConsole::Indicator);
+
+    // Rows are as tall as their text needs at the present column widths.
+    // The panel is often filled while the splitter gives it no room (the
+    // scroll bar then narrows the columns) or before the window is laid
+    // out, and the window can be resized later: when the table changes
+    // width, the rows are measured again.
+    tableWidget->horizontalHeader()->installEventFilter(new RowMeasurer(tableWidget));
 
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
@@ -228,6 +272,7 @@ void ErrorConsole::fill(bool sound)
         tableWidget->setItem(i, 2, new QTableWidgetItem(fileColumnText(shown(d, "file"))));
         tableWidget->setItem(i, 3, new QTableWidgetItem(QString::number(diagnostic::startLine(d) + 1)));
     }
+    fitLineColumn(tableWidget);
     tableWidget->resizeRowsToContents();
     if (sound)
         sound::player().play(soundPath());
