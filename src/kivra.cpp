@@ -612,6 +612,10 @@ void MainWindow::tabClosed(CodeEditor *closed)
 {
     if (logAndInd && closed)
         logAndInd->removeError(closed);
+    // With no tab left nothing selects another tab's errors: the list would
+    // go on showing the closed file's rows, so it is emptied and closed.
+    if (logAndInd && notebook && notebook->count() == 0)
+        logAndInd->closePressed(closed);
 }
 
 void MainWindow::closeErrorConsole()
