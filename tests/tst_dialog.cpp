@@ -151,6 +151,10 @@ private slots:
         QCOMPARE(s.mainWindow.data(), static_cast<QWidget *>(&main));
         QCOMPARE(s.textPad.data(), &editor);
         QCOMPARE(iconImage(s.windowIcon()), iconImage(QIcon(QStringLiteral(":/icon/images/settings_i.png"))));
+        // Not an empty window: it tells the learner the settings cannot be edited here yet.
+        auto *note = s.findChild<QLabel *>(QStringLiteral("settingsPendingNote"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("Ayarlar bu sürümde henüz buradan değiştirilemiyor."));
     }
 
     void hostWindowEndsWithTheDialogsResult()

@@ -1,6 +1,8 @@
 #include "settingsdialog.h"
 
 #include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
 
 SettingsDialog::SettingsDialog(QWidget *parent, QWidget *textPad_)
     : dialog::Dialog(parent, textPad_), textPad(textPad_)
@@ -14,5 +16,12 @@ SettingsDialog::SettingsDialog(QWidget *parent, QWidget *textPad_)
 
 void SettingsDialog::initUI()
 {
-    // The settings pages come with the settings editor itself.
+    // Until the settings editor exists the dialog says so, rather than
+    // opening empty; the settings file can still be edited by hand.
+    auto *layout = new QVBoxLayout(this);
+    auto *note = new QLabel(QStringLiteral("Ayarlar bu sürümde henüz buradan değiştirilemiyor."), this);
+    note->setObjectName(QStringLiteral("settingsPendingNote"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note);
 }
