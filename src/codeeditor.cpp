@@ -727,6 +727,9 @@ void CodeEditor::setPythonAutocomplete()
 {
     setAutoCompletionThreshold(1);
     setAutoCompletionSource(QsciScintilla::AcsAPIs);
+    // The list's own default of five rows (fewer once a sideways scroll bar
+    // takes its share) showed too little of the text's names: eight rows.
+    SendScintilla(SCI_AUTOCSETMAXHEIGHT, 8);
     updateAutoComplete();
 }
 
