@@ -137,6 +137,12 @@ void UcChatBotView::createUserButton(const QStringList &buttonTextList, bool err
     }
 
     resizeObjects((totalLineCount - doubleLineCount + 1.5) * 34 + (doubleLineCount + 1) * 54);
+    // The option area lies inside the input frame's border: at its full
+    // width the last button of a row ran over the panel's right edge.
+    const QRect room = frame_lineEdit->contentsRect();
+    if (room.width() > 0)
+        frame_userButton->setGeometry(room.x(), frame_userButton->y(), qMin(frame_userButton->width(), room.width()),
+                                      frame_userButton->height());
     frame_lineEdit->hide();
     frame_lineEdit->show();
     textEdit_message->viewport()->setCursor(Qt::PointingHandCursor);
