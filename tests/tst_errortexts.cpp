@@ -200,7 +200,7 @@ const Case kCases[] = {
  "Fonksiyon kendini durmadan çağırıyor. Fonksiyona, kendini bir daha çağırmadan sonuç döndürdüğü bir durma koşulu ekleyin."},
 {"dictionary grows in its loop", "x.py", "d = {'a': 1}\nfor k in d:\n    d[k + k] = 2\n", 2, "for k in d:",
  "RuntimeError: dictionary changed size during iteration",
- "Bir sözlük for ile dolaşılırken ona öğe eklenemez ve ondan öğe silinemez. Döngüyü sözlüğün bir kopyası üzerinde kurun: for anahtar in list(sözlük):"},
+ "Bir sözlük for ile dolaşılırken ona öğe eklenemez ve ondan öğe silinemez. Döngüyü sözlüğün bir kopyası üzerinde kurun, örneğin for anahtar in list(sözlük) biçiminde."},
 };
 // clang-format on
 

@@ -119,5 +119,5 @@ INSERT INTO errorMessage VALUES ('FileNotFoundError: [Errno 2] No such file or d
 INSERT INTO errorMessage VALUES ('RecursionError: maximum recursion depth exceeded', 'da21f49311f7ef20',
     'Fonksiyon kendini durmadan çağırıyor. Fonksiyona, kendini bir daha çağırmadan sonuç döndürdüğü bir durma koşulu ekleyin.');
 INSERT INTO errorMessage VALUES ('RuntimeError: dictionary changed size during iteration', '9ac924504c236fc0',
-    'Bir sözlük for ile dolaşılırken ona öğe eklenemez ve ondan öğe silinemez. Döngüyü sözlüğün bir kopyası üzerinde kurun: for anahtar in list(sözlük):');
+    'Bir sözlük for ile dolaşılırken ona öğe eklenemez ve ondan öğe silinemez. Döngüyü sözlüğün bir kopyası üzerinde kurun, örneğin for anahtar in list(sözlük) biçiminde.');
 COMMIT;
