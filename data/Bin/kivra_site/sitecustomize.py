@@ -58,11 +58,11 @@ def _chain_site_customisation():
             continue
         paths.append(entry)
     try:
-        spec = machinery.PathFinder.find_spec("sitecustomize", paths)
-        if spec is None or spec.loader is None:
+        found = machinery.PathFinder.find_spec("sitecustomize", paths)
+        if found is None or found.loader is None:
             return
-        module = util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module = util.module_from_spec(found)
+        found.loader.exec_module(module)
     except Exception:
         # The system's customisation is not ours to report.
         pass
