@@ -1,0 +1,454 @@
+#include "net/webclient.h"
+
+#include "chatlog.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSemaphore>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace webclient {
+
+namespace {
+
+const char *const kDefaultServiceUrl = "https://kivra.org.tr";
+const char *const kDefaultPackageIndexUrl = "https://pypi.org";
+const char *const kUserAgent = "KiVra Paket Yoneticisi";
+
+QAtomicInt g_timeoutMs(15000);
+
+QString dropTrailingSlashes(QString url)
+{
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+// A cookie jar that keeps nothing: every call stands alone.
+class ForgetfulJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+};
+
+struct Request {
+    QByteArray method;   // "POST" or "GET"
+    QUrl url;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    bool hasBody = false;
+    bool followRedirects = false;
+};
+
+struct Call {
+    Request request;
+    Reply reply;
+    QSemaphore done;
+    QAtomicInt abandoned{0};
+};
+
+// Lives on the network thread; runs one call at a time as it is posted.
+class Worker : public QObject {
+public:
+    Worker()
+    {
+        m_manager = new QNetworkAccessManager(this);
+        m_manager->setCookieJar(new ForgetfulJar(m_manager));
+        m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+
+    void start(std::shared_ptr<Call> call, int timeout)
+    {
+        QNetworkRequest req(call->request.url);
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
+        if (!caFile.isEmpty()) {
+            QList<QSslCertificate> cas = ssl.caCertificates();
+            cas += QSslCertificate::fromPath(caFile, QSsl::Pem);
+            ssl.setCaCertificates(cas);
+        }
+        req.setSslConfiguration(ssl);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         call->request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                       : QNetworkRequest::ManualRedirectPolicy);
+        req.setMaximumRedirectsAllowed(10);
+        req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        for (const auto &h : call->request.headers)
+            req.setRawHeader(h.first, h.second);
+
+        QNetworkReply *reply = nullptr;
+        if (call->request.method == "GET")
+            reply = m_manager->get(req);
+        else if (call->request.hasBody)
+            reply = m_manager->post(req, call->request.body);
+        else
+            reply = m_manager->sendCustomRequest(req, "POST");
+
+        auto *timer = new QTimer(reply);
+        timer->setSingleShot(true);
+        auto timedOut = std::make_shared<bool>(false);
+        QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+            *timedOut = true;
+            reply->abort();
+        });
+        timer->start(timeout);
+        QObject::connect(reply, &QNetworkReply::finished, this, [call, reply, timedOut] {
+            Reply &r = call->reply;
+            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            r.body = reply->readAll();
+            const QNetworkReply::NetworkError err = reply->error();
+            // An HTTP error status with a body is still a reply; the callers judge it.
+            const bool httpLevel = r.status != 0 && err >= QNetworkReply::ContentAccessDenied
+                                   && err != QNetworkReply::OperationCanceledError;
+            if (*timedOut) {
+                r.ok = false;
+                r.status = 0;
+                r.errorText = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
+            } else if (err == QNetworkReply::NoError || httpLevel) {
+                r.ok = true;
+            } else {
+                r.ok = false;
+                r.errorText = reply->errorString();
+            }
+            reply->deleteLater();
+            call->done.release();
+        });
+    }
+
+private:
+    QNetworkAccessManager *m_manager = nullptr;
+};
+
+class Network {
+public:
+    static Network &instance()
+    {
+        static Network *n = new Network; // lives until the process ends
+        return *n;
+    }
+
+    Reply run(Request request)
+    {
+        auto call = std::make_shared<Call>();
+        call->request = std::move(request);
+        const int timeout = g_timeoutMs.loadRelaxed();
+        Worker *worker = m_worker;
+        QMetaObject::invokeMethod(worker, [worker, call, timeout] { worker->start(call, timeout); },
+                                  Qt::QueuedConnection);
+        // The worker's own timer ends the call; the margin covers a stuck thread.
+        if (!call->done.tryAcquire(1, timeout + 5000)) {
+            call->abandoned.storeRelaxed(1);
+            Reply r;
+            r.errorText = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
+            return r;
+        }
+        return call->reply;
+    }
+
+private:
+    Network()
+    {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("webclient"));
+        m_worker = new Worker;
+        m_worker->moveToThread(m_thread);
+        m_thread->start();
+    }
+    QThread *m_thread = nullptr;
+    Worker *m_worker = nullptr;
+};
+
+bool hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            return true;
+    }
+    return false;
+}
+
+void logCall(const QByteArray &method, const QUrl &url, const Reply &r)
+{
+    const QString status = r.ok ? QString::number(r.status) : QStringLiteral("başarısız");
+    chatlog::info(QStringLiteral("webclient"),
+                  QString::fromLatin1(method) + QLatin1Char(' ') + url.path(QUrl::FullyEncoded) + QLatin1Char(' ')
+                      + status);
+}
+
+Reply refused(const QString &why)
+{
+    Reply r;
+    r.errorText = why;
+    return r;
+}
+
+bool addAuthorization(Request &req, const QString &token, Reply *failure)
+{
+    if (token.isEmpty())
+        return true;
+    if (hasControlCharacters(token)) {
+        *failure = refused(QStringLiteral("Oturum anahtarı geçersiz karakterler içeriyor"));
+        return false;
+    }
+    req.headers.append(qMakePair(QByteArray("Authorization"), QByteArray("Bearer " + token.toUtf8())));
+    return true;
+}
+
+QUrl serviceUrl(const QString &path) { return QUrl(serviceBaseUrl() + path, QUrl::StrictMode); }
+
+bool checkServiceUrl(const QUrl &url, Reply *failure)
+{
+    if (!url.isValid() || url.scheme() != QLatin1String("https")) {
+        *failure = refused(QStringLiteral("Sunucu adresi geçersiz (https olmalı)"));
+        return false;
+    }
+    return true;
+}
+
+Reply runLogged(Request req)
+{
+    const QByteArray method = req.method;
+    const QUrl url = req.url;
+    Reply r = Network::instance().run(std::move(req));
+    logCall(method, url, r);
+    return r;
+}
+
+// A file name inside a quoted header parameter: quotes and line breaks would
+// end the parameter or the header, so they travel percent-encoded, as web
+// browsers send them.
+QByteArray quoteHeaderParameter(const QString &text)
+{
+    QByteArray out;
+    for (const char ch : text.toUtf8()) {
+        if (ch == '"')
+            out += "%22";
+        else if (ch == '\r')
+            out += "%0D";
+        else if (ch == '\n')
+            out += "%0A";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+} // namespace
+
+QString serviceBaseUrl()
+{
+    QString base = qEnvironmentVariable("KIVRA_SERVICE_URL");
+    if (base.isEmpty())
+        base = QString::fromLatin1(kDefaultServiceUrl);
+    return dropTrailingSlashes(base);
+}
+
+QString packageIndexBaseUrl()
+{
+    QString base = qEnvironmentVariable("KIVRA_PACKAGE_INDEX_URL");
+    if (base.isEmpty())
+        base = QString::fromLatin1(kDefaultPackageIndexUrl);
+    return dropTrailingSlashes(base);
+}
+
+QByteArray encodeFormValue(const QString &value)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    for (const char ch : value.toUtf8()) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.'
+            || b == '_' || b == '~') {
+            out += char(b);
+        } else if (b == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        }
+    }
+    return out;
+}
+
+QByteArray encodePathSegment(const QString &segment) { return encodeFormValue(segment); }
+
+QByteArray encodeForm(const Fields &fields)
+{
+    QByteArray out;
+    for (const auto &f : fields) {
+        if (!out.isEmpty())
+            out += '&';
+        out += encodeFormValue(f.first) + '=' + encodeFormValue(f.second);
+    }
+    return out;
+}
+
+Reply postForm(const QString &path, const Fields &fields, const QString &token)
+{
+    Request req;
+    req.method = "POST";
+    req.url = serviceUrl(path);
+    Reply failure;
+    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+        return failure;
+    req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+    req.body = encodeForm(fields);
+    req.hasBody = true;
+    return runLogged(std::move(req));
+}
+
+Reply postMultipart(const QString &path, const Fields &fields, const QVector<FilePart> &files,
+                    const QString &token)
+{
+    Request req;
+    req.method = "POST";
+    req.url = serviceUrl(path);
+    Reply failure;
+    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+        return failure;
+    const QByteArray boundary = "----kivra" + QByteArray::number(QRandomGenerator::global()->generate64(), 16)
+                                + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    QByteArray body;
+    for (const auto &f : fields) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=\"" + quoteHeaderParameter(f.first) + "\"\r\n\r\n";
+        body += f.second.toUtf8() + "\r\n";
+    }
+    for (const auto &p : files) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=\"" + quoteHeaderParameter(p.partName) + "\"; filename=\""
+                + quoteHeaderParameter(p.fileName) + "\"\r\n";
+        body += "Content-Type: " + p.contentType.toUtf8() + "\r\n\r\n";
+        body += p.content + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("multipart/form-data; boundary=" + boundary)));
+    req.body = body;
+    req.hasBody = true;
+    return runLogged(std::move(req));
+}
+
+Reply postEmpty(const QString &path, const QString &token)
+{
+    Request req;
+    req.method = "POST";
+    req.url = serviceUrl(path);
+    Reply failure;
+    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+        return failure;
+    req.hasBody = false;
+    return runLogged(std::move(req));
+}
+
+Reply get(const QUrl &url)
+{
+    Request req;
+    req.method = "GET";
+    req.url = url;
+    req.followRedirects = true;
+    req.headers.append(qMakePair(QByteArray("User-Agent"), QByteArray(kUserAgent)));
+    return runLogged(std::move(req));
+}
+
+bool okIsTrue(const nlohmann::ordered_json &ok)
+{
+    if (ok.is_boolean())
+        return ok.get<bool>();
+    if (ok.is_number_integer() || ok.is_number_unsigned())
+        return ok.get<long long>() == 1;
+    if (ok.is_number_float())
+        return ok.get<double>() == 1.0;
+    return false;
+}
+
+bool okIsTruthy(const nlohmann::ordered_json &ok)
+{
+    if (ok.is_null())
+        return false;
+    if (ok.is_boolean())
+        return ok.get<bool>();
+    if (ok.is_number_float())
+        return ok.get<double>() != 0.0;
+    if (ok.is_number())
+        return ok.get<long long>() != 0;
+    if (ok.is_string())
+        return !ok.get<std::string>().empty();
+    if (ok.is_array() || ok.is_object())
+        return !ok.empty();
+    return true;
+}
+
+nlohmann::ordered_json parseBody(const QByteArray &body, QString *error)
+{
+    try {
+        return nlohmann::ordered_json::parse(body.constBegin(), body.constEnd());
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return nlohmann::ordered_json();
+    }
+}
+
+Envelope readEnvelope(const Reply &reply, bool needResult)
+{
+    Envelope env;
+    if (!reply.ok) {
+        env.errorText = reply.errorText;
+        return env;
+    }
+    QString parseError;
+    env.document = parseBody(reply.body, &parseError);
+    if (!parseError.isEmpty()) {
+        env.document = nullptr;
+        env.errorText = parseError;
+        return env;
+    }
+    if (!env.document.is_object() || !env.document.contains("ok")) {
+        env.errorText = QStringLiteral("Sunucunun yanıtında \"ok\" yok");
+        return env;
+    }
+    if (okIsTrue(env.document["ok"])) {
+        if (env.document.contains("result")) {
+            env.result = env.document["result"];
+        } else if (needResult) {
+            env.errorText = QStringLiteral("Sunucunun yanıtında \"result\" yok");
+            return env;
+        }
+        env.outcome = Outcome::Success;
+        return env;
+    }
+    if (!env.document.contains("description")) {
+        env.errorText = QStringLiteral("Sunucunun yanıtında \"description\" yok");
+        return env;
+    }
+    const auto &d = env.document["description"];
+    env.description = d.is_string() ? QString::fromStdString(d.get<std::string>())
+                                    : QString::fromStdString(d.dump());
+    env.outcome = Outcome::Refusal;
+    return env;
+}
+
+void setTimeoutMs(int ms) { g_timeoutMs.storeRelaxed(ms > 0 ? ms : 15000); }
+int timeoutMs() { return g_timeoutMs.loadRelaxed(); }
+
+} // namespace webclient
