@@ -137,7 +137,8 @@ public:
         QObject::connect(reply, &QNetworkReply::finished, this, [call, reply, timedOut] {
             Reply &r = call->reply;
             r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            r.body = reply->readAll();
+            if (reply->isOpen())
+                r.body = reply->readAll();
             const QNetworkReply::NetworkError err = reply->error();
             // An HTTP error status (4xx, 5xx; Qt reports 400 as an invalid
             // operation) is still a reply: the callers judge its body. Network,
