@@ -246,9 +246,9 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
         openExam = QString();
         if (examWindow)
             examWindow->hide();
-        CustomizeMessageBox_Ok(QStringLiteral("Bu sınav açılamadı: ") + QString::fromUtf8(e.what()).toHtmlEscaped()
+        CustomizeMessageBox_Ok(QStringLiteral("Bu sınav açılamadı: ") + QString::fromUtf8(e.what())
                                    + QStringLiteral(". Öğretmeniniz ile iletişime geçiniz."),
-                               QMessageBox::Critical);
+                               QMessageBox::Critical, Qt::PlainText);
         return;
     }
     ExamWindow->show();

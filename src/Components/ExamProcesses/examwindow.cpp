@@ -514,7 +514,7 @@ void ExamWindow::startExamClick()
     CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + lesson.toHtmlEscaped()
                                    + QStringLiteral("</b> adlı sınavınızı başlatmak istediğinize emin misiniz?<br/>"
                                                     "Bu işlem <b>geri alınamaz.</b>"),
-                               [this] { startButton(); });
+                               [this] { startButton(); }, {}, Qt::RichText);
 }
 
 void ExamWindow::startButton()
@@ -539,8 +539,8 @@ void ExamWindow::startButton()
         setExamLogFileName();
     } catch (const std::exception &e) {
         CustomizeMessageBox_Ok(QStringLiteral("Sınav kayıt dosyası oluşturulamadığı için sınav başlatılamadı: ")
-                                   + QString::fromUtf8(e.what()).toHtmlEscaped(),
-                               QMessageBox::Critical);
+                                   + QString::fromUtf8(e.what()),
+                               QMessageBox::Critical, Qt::PlainText);
         return;
     }
     // The exam starts on the web service before its countdown does; a start
@@ -551,8 +551,8 @@ void ExamWindow::startButton()
         if (m_logCreated)
             QFile::remove(file_to_write);
         file_to_write.clear();
-        CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başlatılamadı: ") + why.toHtmlEscaped(),
-                               QMessageBox::Critical);
+        CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başlatılamadı: ") + why, QMessageBox::Critical,
+                               Qt::PlainText);
         return;
     }
     m_startData = *data;
@@ -744,7 +744,7 @@ void ExamWindow::loadQuestion()
         CustomizeMessageBox_Yes_No(QStringLiteral("Sınav sorusu yüklenemedi: ") + why.toHtmlEscaped()
                                        + QStringLiteral("<br/>Süreniz işlemeye devam ediyor. Soruyu yeniden "
                                                         "yüklemek ister misiniz?"),
-                                   [&again] { again = true; });
+                                   [&again] { again = true; }, {}, Qt::RichText);
         // The time may have run out while the question was open.
         if (!self || !again || m_released || sendExam)
             return;

@@ -94,7 +94,7 @@ void SendWindow::stopExam1()
         // Nothing reached the teacher: the exam goes on and can be sent again.
         CustomizeMessageBox_Ok(QStringLiteral("Sınavınız gönderilemedi: ") + why.toHtmlEscaped()
                                    + QStringLiteral("<br/>Sınav pencereniz açık kalıyor; lütfen yeniden gönderiniz."),
-                               QMessageBox::Critical);
+                               QMessageBox::Critical, Qt::RichText);
         if (parent)
             parent->sendExam = nullptr;
         if (time_left_int > 0 && timer) {
@@ -175,7 +175,7 @@ SendWindow::Result SendWindow::finishExam(QString *why)
     if (!textPad->filename.isEmpty()) {
         const QString text = textPad->text();
         if (!writeAnswer(textPad->filename, text, &failure))
-            CustomizeMessageBox_Ok(failure.toHtmlEscaped(), QMessageBox::Critical); // the file on disk is sent
+            CustomizeMessageBox_Ok(failure, QMessageBox::Critical, Qt::PlainText); // the file on disk is sent
     } else {
         const std::optional<QString> name = fileNameComponent(answerFileName(exam->lesson, kivra::logClock()));
         if (!name)
