@@ -70,7 +70,13 @@ private slots:
     {
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
         kivra::setLogClock([] { return QDateTime(QDate(2021, 3, 1), QTime(9, 5, 7, 123)); });
-        w = std::make_unique<kivra::MainWindow>();
+        // The rules and the small windows need no main window.
+        static const QStringList standalone{"timeText", "examLength", "questionPage", "questionPageTwoDigitIndex",
+                                            "pngDataUri", "fileNames", "answerFolder", "bridgeHandsOnEveryWrite",
+                                            "examItem", "floatingCountdown", "floatingCountdownDrag",
+                                            "zoomFrameGripsAndButtons", "zoomLabelPaints"};
+        if (!standalone.contains(QString::fromLatin1(QTest::currentTestFunction())))
+            w = std::make_unique<kivra::MainWindow>();
     }
     void cleanup()
     {
@@ -282,7 +288,7 @@ private slots:
 
     void examItem()
     {
-        topmenu::UcSpExamItem item(w.get());
+        topmenu::UcSpExamItem item(nullptr);
         QCOMPARE(item.lbl_title->text(), QStringLiteral("Title"));
         QCOMPARE(item.lbl_description->text(), QStringLiteral("Desc"));
         const QString description = QStringLiteral("Sınav Süresi     :45 dk\nBaşlangıç Tarihi:05-03-2021, 14:30:00\n"
