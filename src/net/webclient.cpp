@@ -461,6 +461,11 @@ Reply get(const QUrl &url)
     req.method = "GET";
     req.url = url;
     req.followRedirects = true;
+    // Only https: the toolkit would also read files and resources for other
+    // schemes, and the index's replies are trusted only when verified.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return refused(QStringLiteral("Paket dizini adresi geçersiz: https ile başlamalı (")
+                       + url.toString(QUrl::RemoveUserInfo) + QLatin1Char(')'));
     req.headers.append(qMakePair(QByteArray("User-Agent"), QByteArray(kUserAgent)));
     return runLogged(std::move(req));
 }
