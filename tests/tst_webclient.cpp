@@ -231,6 +231,9 @@ void TestWebClient::envelopeRules_data()
     QTest::newRow("html error page") << 502 << QByteArray("<html><body>Bad Gateway</body></html>") << false << F << "";
     QTest::newRow("json but not an object") << 200 << QByteArray("[true]") << false << F << "";
     QTest::newRow("empty body") << 200 << QByteArray() << false << F << "";
+    QTest::newRow("nested far too deep")
+        << 200 << QByteArray(R"({"ok": true, "result": )") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+        << true << F << "";
     QTest::newRow("truncated json") << 200 << QByteArray(R"({"ok": true, "result": {)") << false << F << "";
 }
 

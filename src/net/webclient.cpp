@@ -1,6 +1,7 @@
 #include "net/webclient.h"
 
 #include "chatlog.h"
+#include "textrules.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -501,7 +502,9 @@ bool okIsTruthy(const nlohmann::ordered_json &ok)
 nlohmann::ordered_json parseBody(const QByteArray &body, QString *error)
 {
     try {
-        return nlohmann::ordered_json::parse(body.constBegin(), body.constEnd());
+        // The nesting limit keeps a hostile or broken reply from exhausting
+        // the stack of every later copy or walk of the value.
+        return textrules::parseJson(body);
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromUtf8(e.what());
@@ -520,7 +523,7 @@ Envelope readEnvelope(const Reply &reply, bool needResult)
     env.document = parseBody(reply.body, &parseError);
     if (!parseError.isEmpty()) {
         env.document = nullptr;
-        env.errorText = parseError;
+        env.errorText = QStringLiteral("Sunucunun yanıtı okunamadı (") + parseError + QLatin1Char(')');
         return env;
     }
     if (!env.document.is_object() || !env.document.contains("ok")) {
