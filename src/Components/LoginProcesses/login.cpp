@@ -130,16 +130,26 @@ bool read(const QString &path, QByteArray *content)
 void write(const QString &path, const QByteArray &content, bool directFallback)
 {
     refuseLink(path);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QSaveFile file(path);
-    file.setDirectWriteFallback(directFallback);
-    // The mode is set on the file being written, before any byte of the
-    // token is in it and before it takes the old file's place.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(content) != content.size() || !file.commit()) {
+    if (file.open(QIODevice::WriteOnly)) {
+        // The mode is set on the file being written, before any byte of the
+        // token is in it and before it takes the old file's place.
+        if (file.setPermissions(ownerOnly) && file.write(content) == content.size() && file.commit())
+            return;
         const QString reason = file.errorString();
         file.cancelWriting();
         throw Error(fileError("Oturum bilgisi kaydedilemedi.", reason).toStdString());
     }
+    // A folder that takes no new file may still let the file itself be
+    // rewritten.
+    const QString reason = file.errorString();
+    if (!directFallback || !QFileInfo(path).isFile())
+        throw Error(fileError("Oturum bilgisi kaydedilemedi.", reason).toStdString());
+    QFile direct(path);
+    if (!direct.open(QIODevice::ReadWrite) || !direct.setPermissions(ownerOnly)
+        || direct.write(content) != content.size() || !direct.resize(content.size()) || !direct.flush())
+        throw Error(fileError("Oturum bilgisi kaydedilemedi.", direct.errorString()).toStdString());
 }
 
 } // namespace tokenfile

@@ -60,8 +60,9 @@ QByteArray withToken(const QByteArray &content, const QString &token, bool appen
 // Reads the file; false when there is none. Throws Error when it cannot be
 // read or is a link.
 bool read(const QString &path, QByteArray *content);
-// Writes `content` in place of the file, owner-only. `directFallback`: when
-// the folder takes no new file, the file itself is rewritten. Throws Error.
+// Writes `content` in place of the file, owner-only, through a new file that
+// replaces it. `directFallback`: when the folder takes no new file, the
+// existing file itself is rewritten. Throws Error.
 void write(const QString &path, const QByteArray &content, bool directFallback = false);
 
 } // namespace tokenfile
