@@ -58,6 +58,19 @@ class TestLoginDialogs : public QObject {
         QVERIFY2(service->start(), qPrintable(service->errorText()));
     }
 
+    // The one box a failed call shows: critical, the text as plain text
+    // (`text` empty: any text but `notThis`).
+    static void checkFailureBox(const ModalAnswerer &boxes, const QString &text, const QString &notThis = {})
+    {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.icon(), QMessageBox::Critical);
+        QCOMPARE(boxes.box().textFormat, Qt::PlainText);
+        if (!text.isEmpty())
+            QCOMPARE(boxes.text(), text);
+        else
+            QVERIFY(!boxes.text().isEmpty() && (notThis.isEmpty() || !boxes.text().startsWith(notThis)));
+    }
+
     static void fill(Login &d, const QString &mail, const QString &password)
     {
         d.input_email->setText(mail);
@@ -292,13 +305,7 @@ private slots:
         ModalAnswerer boxes;
         boxes.answer("Tamam");
         d.button->click();
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.icon(), QMessageBox::Critical);
-        QCOMPARE(boxes.box().textFormat, Qt::PlainText);
-        if (!text.isEmpty())
-            QCOMPARE(boxes.text(), text);
-        else
-            QVERIFY(!boxes.text().isEmpty());
+        checkFailureBox(boxes, text);
         QVERIFY(d.token.isNull());
         QVERIFY(d.kullanici.isNull());
         QVERIFY(d.result() != QDialog::Accepted);
@@ -428,13 +435,7 @@ private slots:
         ModalAnswerer boxes;
         boxes.answer("Tamam");
         d.button->click();
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.icon(), QMessageBox::Critical);
-        QCOMPARE(boxes.box().textFormat, Qt::PlainText);
-        if (!text.isEmpty())
-            QCOMPARE(boxes.text(), text);
-        else
-            QVERIFY(!boxes.text().isEmpty() && !boxes.text().startsWith("Tebrikler"));
+        checkFailureBox(boxes, text, "Tebrikler");
         QVERIFY(d.result() != QDialog::Accepted);
         QCOMPARE(d.input_ad->text(), QStringLiteral("Ali"));
     }

@@ -167,6 +167,23 @@ void centerOnPrimaryScreen(QWidget *window)
     window->move(floorHalf(s.width() - g.width()), floorHalf(s.height() - g.height()));
 }
 
+QGroupBox *setUpAccountDialog(QDialog *dialog, const QString &title, const QSize &size, const QFont &font)
+{
+    dialog->setWindowTitle(title);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    dialog->setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
+    dialog->setMinimumSize(size);
+    dialog->setMaximumSize(size);
+    auto *panel = new QGroupBox;
+    panel->setFont(font);
+    panel->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
+    panel->setObjectName(QStringLiteral("settingsTab"));
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(panel);
+    dialog->setLayout(layout);
+    return panel;
+}
+
 QString dialogButtonStyle()
 {
     return QStringLiteral("QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; "
@@ -201,11 +218,6 @@ void showError(const QString &text)
 
 Login::Login(kivra::MainWindow *parent_) : QDialog(nullptr), parent(parent_), c(std::make_unique<Configuration>())
 {
-    setWindowTitle(QStringLiteral("Giriş Yap"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
-    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
-    setMinimumSize(330, 200);
-    setMaximumSize(330, 200);
     setUI();
 }
 
@@ -214,10 +226,7 @@ Login::~Login() = default;
 void Login::setUI()
 {
     const QFont font(c->getEditorFont(), c->getEditorFontSize());
-    groupBox = new QGroupBox;
-    groupBox->setFont(font);
-    groupBox->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
-    groupBox->setObjectName(QStringLiteral("settingsTab"));
+    groupBox = setUpAccountDialog(this, QStringLiteral("Giriş Yap"), QSize(330, 200), font);
 
     email = new QLabel(QStringLiteral("E-mail: "), groupBox);
     email->setFont(font);
@@ -237,10 +246,6 @@ void Login::setUI()
     button->setGeometry(90, 100, 100, 40);
     button->setStyleSheet(dialogButtonStyle());
     connect(button, &QPushButton::clicked, this, [this] { login(); });
-
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(groupBox);
-    setLayout(layout);
     center();
 }
 

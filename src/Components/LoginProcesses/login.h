@@ -13,10 +13,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSize;
 
 namespace kivra {
 class MainWindow;
@@ -105,5 +107,9 @@ public:
 // Moves `window` to the middle of the primary screen's full geometry
 // (rounded down, the screen's origin not added).
 void centerOnPrimaryScreen(QWidget *window);
-// The look the sign-in and sign-up dialogs share.
+// The frame the sign-in and sign-up dialogs share: title, icon, colour and a
+// fixed size, with a white inner panel (returned, with `font`) filling the
+// dialog through a vertical layout.
+QGroupBox *setUpAccountDialog(QDialog *dialog, const QString &title, const QSize &size, const QFont &font);
+// Their button style.
 QString dialogButtonStyle();
