@@ -13,7 +13,7 @@
 // Only transport, TLS and time-out problems, and a request the client
 // refuses to build (a token holding control characters, an address that is
 // not https or cannot stand as one), are failures of the call itself
-// (`Reply::ok == false`, `status` 0, `errorText` in Turkish).
+// (`Reply::ok == false`, `errorText` in Turkish).
 //
 // TLS is always verified: against the system's authorities and, when
 // KIVRA_SERVICE_CA names a PEM file, that file's as well (service and
