@@ -4,6 +4,8 @@
 #include "tabwidget.h"
 #include "textrules.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
@@ -37,6 +39,9 @@ CodeView::CodeView(kivra::MainWindow *parent, tabwidget::TabWidget *notebook_)
     popMenu->addSeparator();
     popMenu->addAction(compileAction);
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { gotoPos(); });
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(followPauseMs);
+    connect(&m_followTimer, &QTimer::timeout, this, &CodeView::catchUp);
 }
 
 CodeView::~CodeView()
@@ -90,8 +95,24 @@ QMap<int, QString> CodeView::makeDictForCodeView(const QString &text)
     return entries;
 }
 
+void CodeView::followEditor(QsciScintilla *editor)
+{
+    m_following = editor;
+    m_followTimer.start();
+}
+
+void CodeView::catchUp()
+{
+    m_followTimer.stop();
+    if (QsciScintilla *editor = m_following.data())
+        updateCodeView(makeDictForCodeView(editor->text()));
+    m_following.clear();
+}
+
 void CodeView::updateCodeView(const QMap<int, QString> &codeViewDict)
 {
+    m_followTimer.stop();
+    m_following.clear();
     clear();
     code = codeViewDict.values();
     linenumbers = codeViewDict.keys();
@@ -99,6 +120,7 @@ void CodeView::updateCodeView(const QMap<int, QString> &codeViewDict)
 
 void CodeView::gotoPos()
 {
+    catchUp();
     const int row = currentRow();
     kivra::CodeEditor *textPad = notebook ? notebook->textPad.data() : nullptr;
     if (row >= 0 && row < linenumbers.size() && textPad) {
