@@ -258,6 +258,9 @@ CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), c()
     initUi(parent);
 
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
+    // The component paints every pixel of what it updates, so the widgets
+    // behind it need not be painted first at every key.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
 
     QString helpFile;
