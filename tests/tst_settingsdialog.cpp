@@ -84,9 +84,9 @@ private slots:
         const QByteArray before = readAll(Configuration::getDir());
         auto d = make();
         QCOMPARE(d->windowTitle(), QStringLiteral("Editör Ayarları"));
-        QCOMPARE(d->QWidget::size(), QSize(600, 363));
-        // The offscreen screen is 800 x 600.
-        QCOMPARE(d->pos(), QPoint(100, 118));
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        // Centred on the 800 x 600 offscreen screen.
+        QCOMPARE(d->pos(), QPoint((800 - d->QWidget::size().width()) / 2, (600 - d->QWidget::size().height()) / 2));
         QCOMPARE(d->editorBox->text(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(d->editorSizeBox->text(), QStringLiteral("10"));
         QCOMPARE(d->codeBox->text(), QStringLiteral("DejaVu Sans Mono"));
@@ -110,6 +110,47 @@ private slots:
         d->reject();
         d.reset();
         QCOMPARE(readAll(Configuration::getDir()), before);
+    }
+
+    // The fixed places hold a narrow font; a wider one moves the controls
+    // right and widens the dialog rather than cutting a title.
+    void pageMakesRoomForItsTexts_data()
+    {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("6 points: the fixed places") << "6" << false;
+        QTest::newRow("10 points") << "10" << true;
+        QTest::newRow("14 points") << "14" << true;
+    }
+    void pageMakesRoomForItsTexts()
+    {
+        QFETCH(QString, points);
+        QFETCH(bool, moved);
+        setStored("Size", "editorsize", points);
+        auto d = make();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        if (!moved) {
+            QCOMPARE(d->QWidget::size(), QSize(600, 363));
+            QCOMPARE(d->pos(), QPoint(100, 118));
+            QCOMPARE(d->chatbotStatus->geometry(), QRect(295, 134, 20, 20));
+            QCOMPARE(d->editorBox->geometry(), QRect(295, 40, 150, 25));
+        } else {
+            QVERIFY(d->chatbotStatus->x() > 295);
+        }
+        QCOMPARE(d->QWidget::size().height(), 363);
+        const QRect page = d->groupBox->rect();
+        for (QWidget *w : d->groupBox->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(page.contains(w->geometry()), qPrintable(w->metaObject()->className()));
+            if (auto *l = qobject_cast<QLabel *>(w)) {
+                const bool rich = l->textFormat() != Qt::PlainText && l->text().contains(QLatin1Char('<'));
+                QVERIFY2(l->width() >= (rich ? l->minimumSizeHint() : l->sizeHint()).width(), qPrintable(l->text()));
+            }
+        }
+        // The titles stay left of their controls.
+        QLabel *chatbot = labelWithText(d->groupBox, QStringLiteral("Hata düzeltme için sohbet robotunu kullan:"));
+        QVERIFY(chatbot->geometry().right() < d->chatbotStatus->x());
+        d->reject();
     }
 
     void switchStartsFromItsStoredText_data()

@@ -1,6 +1,7 @@
 #include "Components/TopMenu/Settings/settingsdialog.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "Components/TopMenu/Settings/pagefit.h"
 #include "widgets.h"
 
 #include <QCheckBox>
@@ -210,6 +211,7 @@ void SettingsDialog::initUI()
     auto *layout = new QVBoxLayout();
     layout->addWidget(pageGuard.release());
     setLayout(layout);
+    pagefit::fitDialog(this, groupBox, 295, QSize(600, 363));
 
     center();
 }
