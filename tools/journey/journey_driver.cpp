@@ -75,7 +75,11 @@ void Driver::startIfAsked()
 void Driver::run()
 {
     writeLine(QStringLiteral("START %1").arg(m_guide ? QStringLiteral("guide") : QStringLiteral("test")));
-    walk(*this);
+    const QString online = qEnvironmentVariable("KIVRA_JOURNEY_WALK");
+    if (online.isEmpty())
+        walk(*this);
+    else
+        walkOnline(*this, online);
     writeLine(QStringLiteral("END"));
 }
 

@@ -28,6 +28,11 @@
 
 class QAbstractButton;
 class QWidget;
+class QsciScintilla;
+
+namespace kivra {
+class MainWindow;
+}
 
 namespace journey {
 
@@ -106,5 +111,21 @@ QStringList buttonTexts(QWidget *box);
 
 // The steps of the journey (journey_steps.cpp).
 void walk(Driver &d);
+
+// The online journey against the stand-in web service (journey_online.cpp):
+// KIVRA_JOURNEY_WALK names the run, "online-1" (the first start) or
+// "online-2" (the start after it, with what the first one stored).
+void walkOnline(Driver &d, const QString &run);
+
+// Shared by the walks (journey_steps.cpp).
+QWidget *startPage();
+// Types a text key by key (letters beyond ASCII as key events with text).
+void typeText(QWidget *widget, const QString &text);
+// Clicks the ribbon button of an action, its page brought to the front.
+void clickRibbon(kivra::MainWindow *w, const QString &text);
+// Gives the editor the keyboard focus with a click, as the learner does.
+void focusEditor(QsciScintilla *editor);
+// A text quoted for a message, line ends shown as \n.
+QString shown(const QString &text);
 
 } // namespace journey
