@@ -124,7 +124,7 @@ void requireSignedOut(kivra::MainWindow *w, const QString &when)
 {
     LoginWindow *panel = w->loginWindow;
     require(panel && !panel->loginOk, when + QStringLiteral(": oturum hâlâ açık"));
-    require(w->lbl_img_user->text().isEmpty() && w->lbl_img_user->pixmap() && !w->lbl_img_user->pixmap()->isNull(),
+    require(w->lbl_img_user->text().isEmpty() && !w->lbl_img_user->pixmap(Qt::ReturnByValue).isNull(),
             when + QStringLiteral(": başlıktaki avatar resmine dönmedi: %1").arg(shown(w->lbl_img_user->text())));
     require(panel->lbl_user_account->text() == QStringLiteral("Oturum açılmadı"),
             when + QStringLiteral(": panel \"Oturum açılmadı\" demiyor: %1").arg(shown(panel->lbl_user_account->text())));
@@ -265,7 +265,8 @@ void stepSignInThroughFaults(Driver &d, kivra::MainWindow *w)
     waitUntil([&] { return dialog->seen; }, 10000, QStringLiteral("\"Oturum Aç\" oturum açma penceresini açmadı"));
     waitUntil([&] { return a->finished; }, 90000, QStringLiteral("oturum açma denemeleri bitmedi"));
     require(a->html && a->html->seen, QStringLiteral("sunucu hatasında ileti gösterilmedi"));
-    require(a->html->text.startsWith(QStringLiteral("Sunucunun yanıtı okunamadı")),
+    require(a->html->text.startsWith(QStringLiteral("Sunucunun yanıtı okunamadı"))
+                && !a->html->text.contains(QLatin1String("json"), Qt::CaseInsensitive),
             QStringLiteral("HTML sayfalı 500 yanıtının iletisi başka: %1").arg(boxSaid(a->html)));
     require(a->html->className == QLatin1String("QMessageBox"), QStringLiteral("sunucu hatası bir ileti kutusunda değil"));
     require(a->keptAfterHtml,
