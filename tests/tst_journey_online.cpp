@@ -1,8 +1,10 @@
 // test-labels: journey
 // The online journey end to end: the stand-in web service runs on a loopback
-// port from the journey's seed, and the editor's own entry function runs in a
+// port from the journey's seed, a fresh Python environment with a local
+// folder of wheels is first on the program's PATH, and the editor's own entry function runs in a
 // child process from a fresh program folder, twice, with a driver inside it
-// (tools/journey/journey_online.cpp). The first start signs up and signs in
+// (tools/journey/journey_online.cpp). The first start changes the code font
+// size and installs a package through the package manager, signs up and signs in
 // through a server error page and a reply that comes too late; the second
 // finds the stored sign-in restored and signs out. Between and after the
 // starts this test reads what the service and the program folder hold.
@@ -10,6 +12,7 @@
 // The screenshots of every step are kept in <build>/tests/journey-online-output.
 #include "journey_layout.h"
 #include "journey_online.h"
+#include "journey_packages.h"
 #include "journey_report.h"
 #include "standinservice.h"
 
@@ -55,7 +58,8 @@ private:
     // Runs one start of the program with the walk `walk` and checks that the
     // driver walked the steps `first`..`last`, each to its end, and that the
     // program ended by itself with status 0.
-    void runStart(const journey::Layout &l, const StandInService &service, const QString &walk, int first, int last)
+    void runStart(const journey::Layout &l, const StandInService &service, const QProcessEnvironment &packages,
+                  const QString &walk, int first, int last)
     {
         const QString out = l.out + QLatin1Char('/') + walk;
         QDir().mkpath(out);
@@ -65,6 +69,8 @@ private:
         env.insert(QStringLiteral("KIVRA_SERVICE_URL"), service.url());
         env.insert(QStringLiteral("KIVRA_SERVICE_CA"), service.caFile());
         env.insert(QStringLiteral("KIVRA_PACKAGE_INDEX_URL"), service.url());
+        for (const QString &name : packages.keys())
+            env.insert(name, packages.value(name));
 
         QProcess program;
         program.setProgram(l.executable);
@@ -126,8 +132,12 @@ private slots:
         const QString problem = journey::layOut(QStringLiteral(KIVRA_BUILD_PROGRAM_DIR),
                                                 QStringLiteral(KIVRA_JOURNEY_EXE), root.path(), out, &l);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QProcessEnvironment packages;
+        const QString noPackages = journey::preparePackages(root.path() + QStringLiteral("/python"), &packages);
+        QVERIFY2(noPackages.isEmpty(), qPrintable(noPackages));
+        service.addPackage(QStringLiteral("kivraornek"), journey::packageIndexReply());
 
-        runStart(l, service, QStringLiteral("online-1"), 1, 4);
+        runStart(l, service, packages, QStringLiteral("online-1"), 1, 5);
         if (QTest::currentTestFailed())
             return;
 
@@ -151,7 +161,14 @@ private slots:
                      & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
 
-        runStart(l, service, QStringLiteral("online-2"), 5, 7);
+        // The package went into the learner's environment.
+        QProcess python;
+        python.start(root.path() + QStringLiteral("/python/venv/bin/python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import kivraornek; print(kivraornek.SURUM)")});
+        QVERIFY(python.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("1.0"));
+
+        runStart(l, service, packages, QStringLiteral("online-2"), 6, 8);
         if (QTest::currentTestFailed())
             return;
 

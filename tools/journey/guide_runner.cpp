@@ -9,6 +9,7 @@
 // Run it through the target kivra_guide_shots (in a virtual screen).
 #include "journey_layout.h"
 #include "journey_online.h"
+#include "journey_packages.h"
 #include "standinservice.h"
 
 #include <QCoreApplication>
@@ -117,8 +118,15 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
             return 1;
         }
+        QProcessEnvironment packages;
+        const QString noPackages = journey::preparePackages(root.path() + QStringLiteral("/python"), &packages);
+        if (!noPackages.isEmpty()) {
+            std::fprintf(stderr, "%s\n", noPackages.toUtf8().constData());
+            return 1;
+        }
+        service.addPackage(QStringLiteral("kivraornek"), journey::packageIndexReply());
         for (const QString &walk : {QStringLiteral("online-1"), QStringLiteral("online-2")}) {
-            QProcessEnvironment extra;
+            QProcessEnvironment extra = packages;
             extra.insert(QStringLiteral("KIVRA_JOURNEY_WALK"), walk);
             extra.insert(QStringLiteral("KIVRA_SERVICE_URL"), service.url());
             extra.insert(QStringLiteral("KIVRA_SERVICE_CA"), service.caFile());

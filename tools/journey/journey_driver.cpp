@@ -220,7 +220,7 @@ void Driver::watch()
             return;
         }
     }
-    if (!modal) {
+    if (!modal || modal == m_allowedModal) {
         m_strayModal = nullptr;
         return;
     }

@@ -74,6 +74,9 @@ public:
     // --- modal boxes
     std::shared_ptr<Expected> expect(const QString &what, std::function<bool(QWidget *)> matches,
                                      std::function<void(QWidget *)> act);
+    // A modal window a step works in for a while (a dialog that waits for a
+    // child process): not taken for a box nobody expects while it is open.
+    void allowModal(QWidget *window) { m_allowedModal = window; }
 
 private:
     Driver() = default;
@@ -91,6 +94,7 @@ private:
     QTimer m_watch;
     QList<std::shared_ptr<Expected>> m_expected;
     QPointer<QWidget> m_strayModal;
+    QPointer<QWidget> m_allowedModal;
     qint64 m_straySince = 0;
 };
 

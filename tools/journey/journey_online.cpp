@@ -3,7 +3,7 @@
 // twice; the test lays out one program folder for both.
 //
 //   online-1  the start page; a line of the learner's own in the editor; the
-//             user panel; sign-up; sign-in through a reply of 500 with an
+//             settings dialog and the package manager; the user panel; sign-up; sign-in through a reply of 500 with an
 //             HTML page and a reply that comes too late (the test queued
 //             both), each with its Turkish message and nothing lost; the
 //             greeting and the avatar's initials; closing
@@ -17,11 +17,17 @@
 #include "Components/LoginProcesses/loginwindow.h"
 #include "Components/LoginProcesses/register.h"
 #include "Components/LoginProcesses/userlabel.h"
+#include "Components/TopMenu/Settings/pmdialog.h"
+#include "Components/TopMenu/Settings/settingsdialog.h"
+#include "configuration.h"
 #include "kivra.h"
 #include "net/webclient.h"
 #include "tabwidget.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,6 +37,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -167,19 +174,133 @@ void stepStartSignedOut(Driver &d, kivra::MainWindow *&w)
     typeText(w->textPad, learnersLine());
     require(w->textPad->text() == learnersLine(),
             QStringLiteral("yazılan satır düzenleyicide başka: %1").arg(shown(w->textPad->text())));
-    LoginWindow *panel = openPanel(w);
-    require(panel->btn_register->isVisible() && panel->btn_signIn->isVisible(),
-            QStringLiteral("oturum kapalıyken panelde \"Kayıt Ol\" ve \"Oturum Aç\" yok"));
-    d.guideShot(QStringLiteral("hesap_paneli"), panel);
     d.endStep(QStringLiteral("baslangic"));
+}
+
+// The settings dialog: a larger code font, accepted; a new tab uses it. The
+// package manager lists the packages of the fresh environment the test made
+// and installs the package whose wheel the test wrote.
+void stepSettingsAndPackages(Driver &d, kivra::MainWindow *w)
+{
+    d.beginStep(2, QStringLiteral("ayarlar: kod yazı boyutu değişir, yeni sekme yeni boyutla açılır; paket yöneticisi "
+                                  "ortamın paketlerini listeler ve bir paket kurar"),
+                240000);
+    const int before = w->textPad->pointSize;
+    const int wanted = before + 4;
+    auto notice = std::make_shared<std::shared_ptr<Expected>>();
+    auto picker = std::make_shared<std::shared_ptr<Expected>>();
+    QString shownSize;
+    bool settingsDone = false;
+    auto settings = d.expect(
+        QStringLiteral("ayarlar penceresi"), [](QWidget *m) { return qobject_cast<SettingsDialog *>(m) != nullptr; },
+        [&, wanted](QWidget *m) {
+            auto *dialog = qobject_cast<SettingsDialog *>(m);
+            d.guideShot(QStringLiteral("ayarlar"), dialog);
+            *picker = d.expect(
+                QStringLiteral("yazı tipi seçici"), [](QWidget *f) { return qobject_cast<QFontDialog *>(f) != nullptr; },
+                [&d, wanted](QWidget *f) {
+                    auto *fonts = qobject_cast<QFontDialog *>(f);
+                    QFont font = fonts->currentFont();
+                    font.setPointSize(wanted);
+                    fonts->setCurrentFont(font);
+                    d.guideShot(QStringLiteral("yazi_tipi"), fonts);
+                    auto *buttons = fonts->findChild<QDialogButtonBox *>();
+                    QAbstractButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+                    if (ok)
+                        ok->click();
+                    else
+                        fonts->accept();
+                });
+            // The second "Değiştir" is the code font's.
+            QList<clickableLabel *> links;
+            for (clickableLabel *l : dialog->findChildren<clickableLabel *>())
+                if (l->text().contains(QStringLiteral("Değiştir")))
+                    links << l;
+            std::sort(links.begin(), links.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+            if (links.size() == 2)
+                QTest::mouseClick(links.at(1), Qt::LeftButton);
+            shownSize = dialog->codeSizeBox->text();
+            *notice = expectOkBox(d, QStringLiteral("ayarların ne zaman geçerli olacağı"));
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("TAMAM"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->reject();
+            settingsDone = true;
+        });
+    clickRibbon(w, QStringLiteral("Ayarlar"));
+    waitUntil([&] { return settings->seen; }, 10000, QStringLiteral("\"Ayarlar\" ayarlar penceresini açmadı"));
+    waitUntil([&] { return settingsDone; }, 30000, QStringLiteral("ayarlar penceresi kapanmadı"));
+    require(*picker && (*picker)->seen, QStringLiteral("kod yazı tipinin \"Değiştir\" bağlantısı yazı tipi seçiciyi açmadı"));
+    require(shownSize == QString::number(wanted),
+            QStringLiteral("ayarlar penceresi yeni kod boyutunu göstermiyor: %1").arg(shown(shownSize)));
+    require(*notice && (*notice)->seen, QStringLiteral("\"TAMAM\" ayarların ne zaman geçerli olacağını söylemedi"));
+    require(Configuration().getFontSize() == QString::number(wanted),
+            QStringLiteral("ayar dosyasındaki kod boyutu %1, beklenen %2").arg(Configuration().getFontSize()).arg(wanted));
+    kivra::CodeEditor *first = w->textPad;
+    clickRibbon(w, QStringLiteral("Yeni"));
+    waitUntil([&] { return w->notebook->count() == 2 && w->textPad != first; }, 5000,
+              QStringLiteral("\"Yeni\" ikinci bir sekme açmadı"));
+    require(w->textPad->pointSize == wanted,
+            QStringLiteral("yeni sekmenin yazı boyutu %1, beklenen %2").arg(w->textPad->pointSize).arg(wanted));
+    require(first->text() == learnersLine(), QStringLiteral("ayarlar ilk sekmedeki satırı değiştirdi"));
+    d.guideShot(QStringLiteral("yeni_boyut"), w->notebook);
+    // Back to the learner's own tab for the steps after.
+    w->notebook->setCurrentIndex(0);
+    waitUntil([&] { return w->textPad == first; }, 5000, QStringLiteral("ilk sekmeye dönülemedi"));
+
+    // The package manager.
+    auto installed = std::make_shared<std::shared_ptr<Expected>>();
+    QStringList listed;
+    bool listedAfter = false, pmDone = false;
+    auto pm = d.expect(
+        QStringLiteral("paket yöneticisi"), [](QWidget *m) { return qobject_cast<PMDialog *>(m) != nullptr; },
+        [&](QWidget *m) {
+            auto *dialog = qobject_cast<PMDialog *>(m);
+            d.allowModal(dialog);
+            auto rows = [dialog] {
+                QStringList out;
+                for (int i = 0; i < dialog->List_line->count(); ++i)
+                    out << dialog->List_line->item(i)->text();
+                return out;
+            };
+            (void)QTest::qWaitFor([&] { return rows().contains(QStringLiteral("pip")); }, 90000);
+            listed = rows();
+            d.guideShot(QStringLiteral("paket_listesi"), dialog);
+            QTest::mouseClick(dialog->Search_line, Qt::LeftButton);
+            typeText(dialog->Search_line, QStringLiteral("kivraornek"));
+            QTest::keyClick(dialog->Search_line, Qt::Key_Return);
+            (void)QTest::qWaitFor([&] { return dialog->Download_button->text() == QLatin1String("Kur")
+                                         && dialog->Download_button->isEnabled(); }, 20000);
+            d.guideShot(QStringLiteral("paket_bulundu"), dialog);
+            *installed = expectOkBox(d, QStringLiteral("kurulumun sonucu"));
+            QTest::mouseClick(dialog->Download_button, Qt::LeftButton);
+            (void)QTest::qWaitFor([&] { return (*installed)->seen && rows().contains(QStringLiteral("kivraornek")); }, 180000);
+            listedAfter = rows().contains(QStringLiteral("kivraornek"));
+            d.guideShot(QStringLiteral("paket_kuruldu"), dialog);
+            dialog->reject();
+            pmDone = true;
+        });
+    clickRibbon(w, QStringLiteral("Paket Yöneticisi"));
+    waitUntil([&] { return pm->seen; }, 10000, QStringLiteral("\"Paket Yöneticisi\" penceresini açmadı"));
+    waitUntil([&] { return pmDone; }, 220000, QStringLiteral("paket yöneticisi kapanmadı"));
+    require(listed.contains(QStringLiteral("pip")),
+            QStringLiteral("paket yöneticisi ortamın paketlerini listelemedi: %1").arg(listed.join(QStringLiteral(", "))));
+    require(!listed.contains(QStringLiteral("kivraornek")), QStringLiteral("kivraornek kurulmadan önce listede"));
+    require(*installed && (*installed)->seen, QStringLiteral("kurulumun sonucu bildirilmedi"));
+    require((*installed)->text == QStringLiteral("Kurulum Başarı ile Tamamlandı."),
+            QStringLiteral("kurulumun sonucu başka: %1").arg(boxSaid(*installed)));
+    require(listedAfter, QStringLiteral("kurulan paket listede görünmüyor"));
+    d.endStep(QStringLiteral("ayarlar_paketler"));
 }
 
 void stepSignUp(Driver &d, kivra::MainWindow *w)
 {
-    d.beginStep(2, QStringLiteral("kayıt olmak: beş alan, \"Tebrikler!\" kutusu"), 60000);
-    LoginWindow *panel = w->loginWindow;
-    if (!panel->isVisible())
-        panel = openPanel(w);
+    d.beginStep(3, QStringLiteral("kayıt olmak: beş alan, \"Tebrikler!\" kutusu"), 60000);
+    LoginWindow *panel = openPanel(w);
+    require(panel->btn_register->isVisible() && panel->btn_signIn->isVisible(),
+            QStringLiteral("oturum kapalıyken panelde \"Kayıt Ol\" ve \"Oturum Aç\" yok"));
+    d.guideShot(QStringLiteral("hesap_paneli"), panel);
     auto done = std::make_shared<std::shared_ptr<Expected>>();
     bool closedAfter = false, finished = false;
     auto dialog = d.expect(
@@ -216,7 +337,7 @@ void stepSignUp(Driver &d, kivra::MainWindow *w)
 
 void stepSignInThroughFaults(Driver &d, kivra::MainWindow *w)
 {
-    d.beginStep(3,
+    d.beginStep(4,
                 QStringLiteral("oturum açmak: önce HTML sayfalı 500, sonra zaman aşımı (Türkçe ileti, pencere ve "
                                "yazılanlar yerinde), üçüncüde oturum açılır; karşılama ve avatar"),
                 120000);
@@ -295,11 +416,13 @@ void stepSignInThroughFaults(Driver &d, kivra::MainWindow *w)
     d.endStep(QStringLiteral("oturum_ac"));
 }
 
-// Closes the window; a question about an unsaved tab is answered "Hayır".
+// Closes the window; each question about an unsaved tab is answered "Hayır".
 void stepClose(Driver &d, kivra::MainWindow *w, int number)
 {
     d.beginStep(number, QStringLiteral("pencereyi kapatmak"), 30000);
-    auto question = d.expect(
+    // One question for each unsaved tab at most.
+    for (int i = 0; i < w->notebook->count(); ++i)
+        d.expect(
         QStringLiteral("kaydetme sorusu"), [](QWidget *m) { return qobject_cast<QMessageBox *>(m) != nullptr; },
         [](QWidget *m) {
             if (QAbstractButton *no = buttonOf(m, QStringLiteral("Hayır")))
@@ -316,7 +439,7 @@ void stepClose(Driver &d, kivra::MainWindow *w, int number)
 
 void stepRestored(Driver &d, kivra::MainWindow *&w)
 {
-    d.beginStep(5, QStringLiteral("yeniden başlatmak: kayıtlı oturum kutusuz geri gelir"), 60000);
+    d.beginStep(6, QStringLiteral("yeniden başlatmak: kayıtlı oturum kutusuz geri gelir"), 60000);
     // No box of any kind may ask the learner anything on the way.
     bool boxSeen = false;
     QString boxTitle;
@@ -343,7 +466,7 @@ void stepRestored(Driver &d, kivra::MainWindow *&w)
 
 void stepSignOut(Driver &d, kivra::MainWindow *w)
 {
-    d.beginStep(6, QStringLiteral("oturumu kapatmak: kayıtlı oturum silinir, avatar ve sınav rozeti eski hâline döner"),
+    d.beginStep(7, QStringLiteral("oturumu kapatmak: kayıtlı oturum silinir, avatar ve sınav rozeti eski hâline döner"),
                 30000);
     LoginWindow *panel = openPanel(w);
     click(panel->btn_signIn, QStringLiteral("\"Çıkış Yap\" düğmesi"));
@@ -367,13 +490,14 @@ void walkOnline(Driver &d, const QString &run)
     webclient::setTimeoutMs(clientTimeoutMs);
     if (run == QLatin1String("online-1")) {
         stepStartSignedOut(d, w);
+        stepSettingsAndPackages(d, w);
         stepSignUp(d, w);
         stepSignInThroughFaults(d, w);
-        stepClose(d, w, 4);
+        stepClose(d, w, 5);
     } else if (run == QLatin1String("online-2")) {
         stepRestored(d, w);
         stepSignOut(d, w);
-        stepClose(d, w, 7);
+        stepClose(d, w, 8);
     } else {
         d.beginStep(0, QStringLiteral("yol seçimi"), 1000);
         fail(QStringLiteral("bilinmeyen çevrimiçi yol: ") + run);
