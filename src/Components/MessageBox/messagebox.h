@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
-void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon);
+// `format`: the default shows markup as rich text; Qt::PlainText shows the
+// message exactly as it stands (for texts that carry names from elsewhere).
+void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon,
+                            Qt::TextFormat format = Qt::AutoText);
 void CustomizeMessageBox_Yes_No(const QString &message, std::function<void()> clickAccept = {},
-                                std::function<void()> clickCancel = {});
+                                std::function<void()> clickCancel = {},
+                                Qt::TextFormat format = Qt::AutoText);
