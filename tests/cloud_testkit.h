@@ -147,14 +147,14 @@ public:
             return fail("no temporary folder");
         const QString key = m_dir.filePath("key.pem"), cert = m_dir.filePath("cert.pem");
         QProcess p;
-        p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+        p.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert, "-days",
                             "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             return fail("openssl: " + QString::fromLocal8Bit(p.readAllStandardError()));
         QFile kf(key), cf(cert);
         if (!kf.open(QIODevice::ReadOnly) || !cf.open(QIODevice::ReadOnly))
             return fail("certificate files unreadable");
-        m_key = QSslKey(kf.readAll(), QSsl::Rsa);
+        m_key = QSslKey(kf.readAll(), QSsl::Ec);
         m_cert = QSslCertificate(cf.readAll());
         m_thread = std::make_unique<QThread>();
         m_server = new Server(this);
@@ -173,6 +173,17 @@ public:
     }
     QString error() const { return m_error; }
     QString baseUrl() const { return qEnvironmentVariable("KIVRA_SERVICE_URL"); }
+
+    // Back to an empty cloud with the default answers (between test functions).
+    void reset()
+    {
+        QMutexLocker l(&m_mutex);
+        m_override = nullptr;
+        m_institution = {{"institution_id", 7}, {"teacher_id", 42}};
+        m_files.clear();
+        m_order.clear();
+        m_requests.clear();
+    }
 
     // --- what the tests set
     QString token = QStringLiteral("tok-ogrenci");

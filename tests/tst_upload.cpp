@@ -63,7 +63,13 @@ class TestUpload : public QObject {
     }
 
 private slots:
-    void initTestCase() { kivraInitResources(); }
+    void initTestCase()
+    {
+        kivraInitResources();
+        service = std::make_unique<cloudtest::Service>();
+        QVERIFY2(service->start(), qPrintable(service->error()));
+    }
+    void cleanupTestCase() { service.reset(); }
     void init()
     {
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
@@ -71,14 +77,12 @@ private slots:
         qputenv("HOME", home->path().toLocal8Bit());
         QDir().mkpath(home->filePath("Documents"));
         box = home->filePath("Documents/KivraKutu/");
-        service = std::make_unique<cloudtest::Service>();
-        QVERIFY2(service->start(), qPrintable(service->error()));
+        service->reset();
         editor = std::make_unique<codeeditor::CodeEditor>();
     }
     void cleanup()
     {
         editor.reset();
-        service.reset();
         home.reset();
         dir.reset();
     }
