@@ -176,16 +176,6 @@ private:
     Worker *m_worker = nullptr;
 };
 
-bool hasControlCharacters(const QString &text)
-{
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
-
 void logCall(const QByteArray &method, const QUrl &url, const Reply &r)
 {
     const QString status = r.ok ? QString::number(r.status) : QStringLiteral("başarısız");
@@ -253,6 +243,16 @@ QByteArray quoteHeaderParameter(const QString &text)
 }
 
 } // namespace
+
+bool hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            return true;
+    }
+    return false;
+}
 
 QString serviceBaseUrl()
 {

@@ -102,6 +102,11 @@ Envelope readEnvelope(const Reply &reply, bool needResult);
 // does not parse (or nests too deep).
 nlohmann::ordered_json parseBody(const QByteArray &body, QString *error = nullptr);
 
+// True when `text` holds a character that must not go into a header or a
+// line of a file: C0 and C1 controls, DEL, and the Unicode line and
+// paragraph separators.
+bool hasControlCharacters(const QString &text);
+
 // ------------------------------------------------------------ test hooks
 
 // The total time-out of a call in milliseconds (15000 by default).

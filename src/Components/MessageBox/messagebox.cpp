@@ -72,9 +72,9 @@ void CustomizeMessageBox_Yes_No(const QString &message, std::function<void()> cl
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
-    box.setTextFormat(format);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setWindowIcon(QIcon(QString::fromLatin1(boxIcon)));
+    box.setTextFormat(format);
     box.setText(message);
     setFrameless(box);
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
