@@ -1,6 +1,7 @@
 #include "fileswindow.h"
 
 #include "Components/LoginProcesses/cloudfolder.h"
+#include "Components/LoginProcesses/login.h"
 #include "Components/MessageBox/messagebox.h"
 #include "machineid.h"
 
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace {
-
-const char *const buttonStyle =
-    "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, "
-    "255);} QPushButton::hover{background-color:rgb(4, 124, 184)}";
 
 QString failedText() { return QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz."); }
 
@@ -74,7 +71,7 @@ FilesWindow::FilesWindow(const QString &name_, const std::optional<QStringList> 
         auto *b = new QPushButton(text, groupBox);
         b->setGeometry(320, y, 100, 40);
         b->setFont(font);
-        b->setStyleSheet(QString::fromLatin1(buttonStyle));
+        b->setStyleSheet(dialogButtonStyle());
         b->setAutoDefault(false);
         return b;
     };

@@ -1,6 +1,7 @@
 #include "fileuploadwindow.h"
 
 #include "Components/LoginProcesses/cloudfolder.h"
+#include "Components/LoginProcesses/login.h"
 #include "Components/MessageBox/messagebox.h"
 #include "codeeditor.h"
 #include "kivra.h"
@@ -10,22 +11,16 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
-
-const char *const buttonStyle =
-    "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, "
-    "255);} QPushButton::hover{background-color:rgb(4, 124, 184)}";
 
 const char *const noInstitution = "Kullanıcının kayıtlı olduğu bir kurum bulunamadı.";
 
@@ -98,7 +93,7 @@ fileUploadWindow::fileUploadWindow(codeeditor::CodeEditor *textpad_, const QStri
     button = new QPushButton(QStringLiteral("Tamam"), groupBox);
     button->setGeometry(120, 70, 100, 40);
     button->setFont(font);
-    button->setStyleSheet(QString::fromLatin1(buttonStyle));
+    button->setStyleSheet(dialogButtonStyle());
     button->setDefault(true);
     // The windows run modally on the caller's stack; a click is one action
     // boundary, so nothing it throws may reach the event loop.
@@ -117,16 +112,7 @@ fileUploadWindow::fileUploadWindow(codeeditor::CodeEditor *textpad_, const QStri
 
 fileUploadWindow::~fileUploadWindow() = default;
 
-void fileUploadWindow::center()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    const QRect g = geometry();
-    auto half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
-    move(half(s.width() - g.width()), half(s.height() - g.height()));
-}
+void fileUploadWindow::center() { centerOnPrimaryScreen(this); }
 
 bool fileUploadWindow::saveNewFile(QMessageBox::Icon icon)
 {
