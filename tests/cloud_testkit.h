@@ -17,6 +17,7 @@
 // 127.0.0.1 by the openssl program when the service starts.
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QMutex>
@@ -36,6 +37,35 @@
 #include <optional>
 
 namespace cloudtest {
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+// Writes `bytes` into `path`, making its folders.
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// HOME pointed at a fresh folder holding an empty "Documents", the parent of
+// the cloud windows' user folder under the C locale.
+struct TestHome {
+    QTemporaryDir dir;
+    QString box; // that user folder, with its final "/"
+    TestHome()
+    {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        QDir().mkpath(dir.filePath("Documents"));
+        box = dir.filePath("Documents/KivraKutu/");
+    }
+    QString path() const { return dir.path(); }
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+};
 
 struct Request {
     QByteArray method;

@@ -24,19 +24,6 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
-}
 
 std::function<void(QWidget *)> typeName(const QString &name)
 {
@@ -56,7 +43,7 @@ class TestCloudCommands : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<cloudtest::TestHome> home;
     std::unique_ptr<cloudtest::Service> service;
     std::unique_ptr<kivra::MainWindow> w;
     QString box;
@@ -65,7 +52,7 @@ class TestCloudCommands : public QObject {
     QStringList recentPaths() const
     {
         QStringList out;
-        const QByteArray b = readBytes(dir->file("Data/recents.json"));
+        const QByteArray b = cloudtest::readBytes(dir->file("Data/recents.json"));
         const auto doc = nlohmann::ordered_json::parse(b.constData(), b.constData() + b.size(), nullptr, false);
         if (doc.is_object() && doc.contains("files"))
             for (const auto &r : doc["files"])
@@ -93,7 +80,7 @@ class TestCloudCommands : public QObject {
         const QString bin = home->filePath("bin");
         QDir().mkpath(bin);
         auto script = [&](const QString &name, const QByteArray &body) {
-            writeBytes(bin + "/" + name, "#!/bin/sh\n" + body);
+            QVERIFY(cloudtest::writeBytes(bin + "/" + name, "#!/bin/sh\n" + body));
             QFile::setPermissions(bin + "/" + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
         if (!userDir.isNull())
@@ -115,10 +102,8 @@ private slots:
     void init()
     {
         qputenv("PATH", "/usr/bin:/bin");
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        QDir().mkpath(home->filePath("Documents"));
-        box = home->filePath("Documents/KivraKutu/");
+        home = std::make_unique<cloudtest::TestHome>();
+        box = home->box;
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
         Configuration().updateConfig(QStringLiteral("PreferenceRecent"), QStringLiteral("prefrecent"),
                                      QStringLiteral("second"));
@@ -232,12 +217,12 @@ private slots:
         QVERIFY(!recentPaths().contains(box + "a.py"));
 
         // a file of the same name made meanwhile stays: this command made none
-        writeBytes(box + "a.py", "başka");
+        QVERIFY(cloudtest::writeBytes(box + "a.py", "başka"));
         w->loginWindow->loginOk = false;
         boxes.answer("Tamam");
         w->sendCloud();
         QCOMPARE(w->loginWindow->returnValue, 0);
-        QCOMPARE(readBytes(box + "a.py"), QByteArray("ba\xc5\x9f" "ka"));
+        QCOMPARE(cloudtest::readBytes(box + "a.py"), QByteArray("ba\xc5\x9f" "ka"));
     }
 
     // A file the editor already had: never deleted, renamed or retitled.
@@ -250,7 +235,7 @@ private slots:
         });
         signIn();
         const QString path = home->filePath("prog.py");
-        writeBytes(path, "old\n");
+        QVERIFY(cloudtest::writeBytes(path, "old\n"));
         QVERIFY(w->openFile(path).value_or(false));
         w->textPad->setText("new\n");
         const QString title = tabTitle();
@@ -260,7 +245,7 @@ private slots:
         QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
         QCOMPARE(boxes.count(), 1); // no upload window
         QCOMPARE(w->loginWindow->returnValue, 0);
-        QCOMPARE(readBytes(path), QByteArray("new\n"));
+        QCOMPARE(cloudtest::readBytes(path), QByteArray("new\n"));
         QCOMPARE(w->textPad->filename, path);
         QCOMPARE(tabTitle(), title);
     }
@@ -389,7 +374,7 @@ private slots:
         QCOMPARE(service->requests().last().path,
                  QByteArray("/api/v1/user/file/download/%C5%9Fiir+defteri.py"));
         // the cloud's LF copy replaced the CRLF one and is open in a new tab
-        QCOMPARE(readBytes(local), QByteArray("print('\xc3\xa7i\xc3\xa7" "ek')\n"));
+        QCOMPARE(cloudtest::readBytes(local), QByteArray("print('\xc3\xa7i\xc3\xa7" "ek')\n"));
         QCOMPARE(w->notebook->count(), tabs + 1);
         QCOMPARE(w->textPad->filename, local);
         QCOMPARE(tabTitle(), QStringLiteral("şiir defteri.py"));
@@ -420,9 +405,9 @@ private slots:
         const QString args = standIns("echo '  " + docs.toLocal8Bit() + "  '\n");
         w->kivraBox();
         QVERIFY(QFileInfo(docs + "/KivraKutu").isDir());
-        QCOMPARE(readBytes(args), (docs + "/KivraKutu\n").toLocal8Bit());
+        QCOMPARE(cloudtest::readBytes(args), (docs + "/KivraKutu\n").toLocal8Bit());
         w->kivraBox();
-        QCOMPARE(readBytes(args), (docs + "/KivraKutu\n" + docs + "/KivraKutu\n").toLocal8Bit());
+        QCOMPARE(cloudtest::readBytes(args), (docs + "/KivraKutu\n" + docs + "/KivraKutu\n").toLocal8Bit());
     }
 
     void kivraBoxFailures_data()

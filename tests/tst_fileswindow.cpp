@@ -15,19 +15,6 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
-}
 
 const QString failed = QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.");
 
@@ -49,7 +36,7 @@ class TestFilesWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<cloudtest::TestHome> home;
     std::unique_ptr<cloudtest::Service> service;
     QString box;
 
@@ -69,10 +56,8 @@ private slots:
     void init()
     {
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        QDir().mkpath(home->filePath("Documents"));
-        box = home->filePath("Documents/KivraKutu/");
+        home = std::make_unique<cloudtest::TestHome>();
+        box = home->box;
         service->reset();
     }
     void cleanup()
@@ -129,7 +114,7 @@ private slots:
         QCOMPARE(sent[0].path, "/api/v1/user/file/download/" + path);
         QCOMPARE(sent[0].header("authorization"), QByteArray("Bearer tok-ogrenci"));
         QVERIFY(cloudtest::form(sent[0]).contains("mac_address"));
-        QCOMPARE(readBytes(box + local), QByteArray("print('\xc3\xa7')\r\n"));
+        QCOMPARE(cloudtest::readBytes(box + local), QByteArray("print('\xc3\xa7')\r\n"));
         QCOMPARE(w->fullpath, box + local);
         QCOMPARE(boxes.icon(1), QMessageBox::Information);
         QCOMPARE(boxes.text(1), "<b>İndirme Başarılı<br></b>Buluttan indirilen \"" + cloudName.toHtmlEscaped()
@@ -141,7 +126,7 @@ private slots:
     void overwriteQuestion()
     {
         service->putFile("odev.py", "yeni");
-        writeBytes(box + "odev.py", "eski");
+        QVERIFY(cloudtest::writeBytes(box + "odev.py", "eski"));
         auto w = window({"odev.py"});
         Qt::TextFormat format = Qt::AutoText;
         ModalAnswerer boxes;
@@ -153,7 +138,7 @@ private slots:
             })
             .answer("Tamam")
             .act([&](QWidget *win) {
-                QCOMPARE(readBytes(box + "odev.py"), QByteArray("eski"));
+                QCOMPARE(cloudtest::readBytes(box + "odev.py"), QByteArray("eski"));
                 QVERIFY(w->fullpath.isNull());
                 click("open")(win);
             })
@@ -170,7 +155,7 @@ private slots:
         QCOMPARE(boxes.text(2), QStringLiteral("İndirme iptal edildi."));
         QCOMPARE(boxes.icon(2), QMessageBox::Critical);
         QCOMPARE(service->requests().size(), 2);
-        QCOMPARE(readBytes(box + "odev.py"), QByteArray("yeni"));
+        QCOMPARE(cloudtest::readBytes(box + "odev.py"), QByteArray("yeni"));
         QCOMPARE(w->fullpath, box + "odev.py");
         QCOMPARE(w->result(), int(QDialog::Accepted));
     }
@@ -198,7 +183,7 @@ private slots:
         service->override([=](const cloudtest::Request &) -> std::optional<cloudtest::Response> {
             return cloudtest::Response{status, body, "application/json"};
         });
-        writeBytes(box + "odev.py", "eski");
+        QVERIFY(cloudtest::writeBytes(box + "odev.py", "eski"));
         auto w = window({"odev.py", "yeni.py"});
         ModalAnswerer boxes;
         // the first row names a file the user folder has, the second one it lacks
@@ -217,7 +202,7 @@ private slots:
         QCOMPARE(service->requests().size(), 2);
         QCOMPARE(boxes.text(1), message);
         QCOMPARE(boxes.icon(1), QMessageBox::Critical);
-        QCOMPARE(readBytes(box + "odev.py"), QByteArray("eski"));
+        QCOMPARE(cloudtest::readBytes(box + "odev.py"), QByteArray("eski"));
         QVERIFY(!QFileInfo::exists(box + "yeni.py"));
         QVERIFY(w->fullpath.isNull());
     }
@@ -230,7 +215,7 @@ private slots:
         ModalAnswerer boxes;
         boxes.answer("Tamam");
         w->open();
-        QCOMPARE(readBytes(box + "veri.json"), QByteArray(R"({"ok": true, "x": 1})"));
+        QCOMPARE(cloudtest::readBytes(box + "veri.json"), QByteArray(R"({"ok": true, "x": 1})"));
         QCOMPARE(w->fullpath, box + "veri.json");
     }
 

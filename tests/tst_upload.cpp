@@ -17,18 +17,6 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
-}
 
 // Types `name` into the window's field and presses "Tamam".
 std::function<void(QWidget *)> typeAndPress(const QString &name)
@@ -52,7 +40,7 @@ class TestUpload : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<cloudtest::TestHome> home;
     std::unique_ptr<cloudtest::Service> service;
     std::unique_ptr<codeeditor::CodeEditor> editor;
     QString box; // the user folder of this test
@@ -73,10 +61,8 @@ private slots:
     void init()
     {
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        QDir().mkpath(home->filePath("Documents"));
-        box = home->filePath("Documents/KivraKutu/");
+        home = std::make_unique<cloudtest::TestHome>();
+        box = home->box;
         service->reset();
         editor = std::make_unique<codeeditor::CodeEditor>();
     }
@@ -128,7 +114,7 @@ private slots:
         w->inputName->setText(typed);
         QVERIFY(w->saveNewFile(QMessageBox::Critical));
         QCOMPARE(editor->filename, box + file);
-        QCOMPARE(readBytes(box + file), QByteArray("print('\xc3\xa7')\nx = 1\n"));
+        QCOMPARE(cloudtest::readBytes(box + file), QByteArray("print('\xc3\xa7')\nx = 1\n"));
         QCOMPARE(w->returnValue, 1);
         QCOMPARE(w->directoryPath, box);
     }
@@ -150,7 +136,7 @@ private slots:
         QDir().mkpath(box);
         const QString path = box + "odev.py";
         if (what == "file")
-            writeBytes(path, "eski");
+            QVERIFY(cloudtest::writeBytes(path, "eski"));
         else if (what == "folder")
             QDir().mkpath(path);
         else
@@ -166,7 +152,7 @@ private slots:
                                               "bulunuyor. Lüften isim değişikliği yapıp tekrar kaydetmeyi deneyiniz."));
         QCOMPARE(int(boxes.icon()), icon);
         if (what == "file")
-            QCOMPARE(readBytes(path), QByteArray("eski"));
+            QCOMPARE(cloudtest::readBytes(path), QByteArray("eski"));
         QVERIFY(!QFileInfo(box + "yok").exists());
         QVERIFY(editor->filename.isNull());
         QCOMPARE(w->returnValue, 0);
@@ -176,7 +162,7 @@ private slots:
     void existsMessageIsPlainText()
     {
         QDir().mkpath(box);
-        writeBytes(box + "<b>x.py", "eski");
+        QVERIFY(cloudtest::writeBytes(box + "<b>x.py", "eski"));
         editor->setText("yeni");
         auto w = window();
         w->inputName->setText("<b>x");
@@ -228,12 +214,12 @@ private slots:
     void saveCurrentFileKeepsLineEnds()
     {
         const QString path = home->filePath("prog.py");
-        writeBytes(path, "old");
+        QVERIFY(cloudtest::writeBytes(path, "old"));
         editor->setText("a = 1\r\nb = 2\rc\n");
         editor->filename = path;
         auto w = window();
         w->saveCurrentFile();
-        QCOMPARE(readBytes(path), QByteArray("a = 1\r\nb = 2\rc\n"));
+        QCOMPARE(cloudtest::readBytes(path), QByteArray("a = 1\r\nb = 2\rc\n"));
         QCOMPARE(w->returnValue, 0);
     }
 
@@ -245,7 +231,7 @@ private slots:
     {
         const QString log = home->filePath("Log/2021_03_05-14_07_09.042.json");
         QDir().mkpath(home->filePath("Log"));
-        writeBytes(log, "[\r\n{\"action\": \"Eylem: Aç\"}\r\n]");
+        QVERIFY(cloudtest::writeBytes(log, "[\r\n{\"action\": \"Eylem: Aç\"}\r\n]"));
         editor->setText("print('merhaba')\r\nx = 'ş'\r\n");
         auto w = window(true, log);
         ModalAnswerer boxes;
@@ -259,7 +245,7 @@ private slots:
                                               "klasörüne kaydedildi ve Buluta yüklendi"));
         QCOMPARE(w->returnValue, 1);
         QCOMPARE(editor->filename, box + "ödev 1.py");
-        QCOMPARE(readBytes(box + "ödev 1.py"), QByteArray("print('merhaba')\r\nx = '\xc5\x9f'\r\n"));
+        QCOMPARE(cloudtest::readBytes(box + "ödev 1.py"), QByteArray("print('merhaba')\r\nx = '\xc5\x9f'\r\n"));
 
         const auto sent = service->requestsTo("/api/v1/user/file/upload");
         QCOMPARE(sent.size(), 1);
@@ -311,7 +297,7 @@ private slots:
         QCOMPARE(codeAfterRefusal, 2);
         QCOMPARE(boxes.text(3), QStringLiteral("<b>Başarılı!<br></b>deneme.py adlı dosya Buluta yüklendi"));
         QCOMPARE(w->returnValue, 1);
-        QCOMPARE(readBytes(box + "deneme.py"), QByteArray("x = 2\n"));
+        QCOMPARE(cloudtest::readBytes(box + "deneme.py"), QByteArray("x = 2\n"));
         const auto sent = service->requestsTo("/api/v1/user/file/upload");
         QCOMPARE(sent.size(), 2);
         QVERIFY(!cloudtest::part(sent[1], "logs")); // no action log on disk yet
@@ -369,7 +355,7 @@ private slots:
             return std::nullopt;
         });
         const QString path = home->filePath("eski & yeni.py");
-        writeBytes(path, "old\n");
+        QVERIFY(cloudtest::writeBytes(path, "old\n"));
         editor->filename = path;
         editor->setText("new\n");
         auto w = window();
@@ -383,7 +369,7 @@ private slots:
             QVERIFY(!boxes.text().isEmpty());
         else
             QCOMPARE(boxes.text(), message);
-        QCOMPARE(readBytes(path), QByteArray("new\n"));
+        QCOMPARE(cloudtest::readBytes(path), QByteArray("new\n"));
         QCOMPARE(editor->filename, path);
         QCOMPARE(w->returnValue, 0);
         QCOMPARE(service->requestsTo("/api/v1/user/file/upload").size(), 1);
@@ -394,7 +380,7 @@ private slots:
     {
         const QString path = home->filePath("prog.py");
         const QString log = home->filePath("log.json");
-        writeBytes(log, "[\n{\"caf\xe9\"}\n]");
+        QVERIFY(cloudtest::writeBytes(log, "[\n{\"caf\xe9\"}\n]"));
         editor->setText("x");
         editor->filename = path;
         auto w = window(true, log);

@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
 const char *const lookupPath = "/api/v1/user/institution/student/info";
 const char *const assignmentPath = "/api/v1/user/student/assignments";
 
@@ -32,7 +26,7 @@ class TestUploadTeacher : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<cloudtest::TestHome> home;
     std::unique_ptr<cloudtest::Service> service;
     std::unique_ptr<codeeditor::CodeEditor> editor;
     QString box;
@@ -59,10 +53,8 @@ private slots:
     void init()
     {
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toLocal8Bit());
-        QDir().mkpath(home->filePath("Documents"));
-        box = home->filePath("Documents/KivraKutu/");
+        home = std::make_unique<cloudtest::TestHome>();
+        box = home->box;
         service->reset();
         editor = std::make_unique<codeeditor::CodeEditor>();
     }
@@ -90,7 +82,7 @@ private slots:
                                                "Devam etmek istiyor musunuz?"));
         QCOMPARE(boxes.text(1), QStringLiteral("<b>Başarılı!<br></b>ödev &lt;1&gt;.py adlı dosya öğretmene gönderildi."));
         QCOMPARE(boxes.icon(1), QMessageBox::Information);
-        QCOMPARE(readBytes(path), QByteArray("print(1)\r\nprint('\xc4\x9f')\r\n"));
+        QCOMPARE(cloudtest::readBytes(path), QByteArray("print(1)\r\nprint('\xc4\x9f')\r\n"));
         QCOMPARE(w->returnValue, 0);
 
         const auto all = service->requests();
@@ -126,7 +118,7 @@ private slots:
         boxes.answer("Hayır");
         w->uploadTeacher();
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(readBytes(path), QByteArray("x = 1\n"));
+        QCOMPARE(cloudtest::readBytes(path), QByteArray("x = 1\n"));
         QVERIFY(service->requests().isEmpty());
         QCOMPARE(w->returnValue, 0);
     }
@@ -279,7 +271,7 @@ private slots:
         w->uploadTeacher();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.icon(), QMessageBox::Warning);
-        QCOMPARE(readBytes(box + "odev.py"), QByteArray("eski"));
+        QCOMPARE(cloudtest::readBytes(box + "odev.py"), QByteArray("eski"));
         QVERIFY(service->requests().isEmpty());
         QCOMPARE(w->returnValue, 0);
     }

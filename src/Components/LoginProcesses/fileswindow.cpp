@@ -38,6 +38,26 @@ bool isRefusedDownload(const webclient::Reply &reply, QString *message)
     return true;
 }
 
+// The cloud name of `row`, or none after the failure message: no such row,
+// or a name that would not land on a file of its own in the user folder
+// (such a name is not asked for at all).
+std::optional<QString> usableName(QListWidget *list, int row)
+{
+    const QListWidgetItem *item = list->item(row);
+    if (!item || !cloudfolder::isUsableCloudName(item->text())) {
+        showFailed();
+        return std::nullopt;
+    }
+    return item->text();
+}
+
+// One of the two per-file calls: the name form-encoded after `path`.
+webclient::Reply perFileCall(const QString &path, const QString &cloudName, const QString &token)
+{
+    return webclient::postForm(path + QString::fromLatin1(webclient::encodePathSegment(cloudName)),
+                               {{QStringLiteral("mac_address"), machineid::macAddressText()}}, token);
+}
+
 } // namespace
 
 FilesWindow::FilesWindow(const QString &name_, const std::optional<QStringList> &files, const QString &token)
@@ -99,21 +119,11 @@ void FilesWindow::close() { accept(); }
 
 void FilesWindow::open()
 {
-    QListWidgetItem *item = list->currentItem();
-    if (!item) {
-        showFailed();
+    const std::optional<QString> name = usableName(list, list->currentRow());
+    if (!name)
         return;
-    }
-    const QString cloudName = item->text();
-    // A name that would not land on a file of its own in the user folder is
-    // not asked for at all.
-    if (!cloudfolder::isUsableCloudName(cloudName)) {
-        showFailed();
-        return;
-    }
-    res = webclient::postForm(QStringLiteral("/api/v1/user/file/download/")
-                                  + QString::fromLatin1(webclient::encodePathSegment(cloudName)),
-                              {{QStringLiteral("mac_address"), machineid::macAddressText()}}, authToken);
+    const QString cloudName = *name;
+    res = perFileCall(QStringLiteral("/api/v1/user/file/download/"), cloudName, authToken);
     m_cloudName.clear();
     m_localPath.clear();
     if (!res.ok) {
@@ -188,19 +198,10 @@ void FilesWindow::delete_()
 void FilesWindow::deleteProcess()
 {
     const int row = list->currentRow();
-    QListWidgetItem *item = list->item(row);
-    if (!item) {
-        showFailed();
+    const std::optional<QString> name = usableName(list, row);
+    if (!name)
         return;
-    }
-    const QString cloudName = item->text();
-    if (!cloudfolder::isUsableCloudName(cloudName)) {
-        showFailed();
-        return;
-    }
-    const webclient::Reply reply = webclient::postForm(
-        QStringLiteral("/api/v1/user/file/remove/") + QString::fromLatin1(webclient::encodePathSegment(cloudName)),
-        {{QStringLiteral("mac_address"), machineid::macAddressText()}}, authToken);
+    const webclient::Reply reply = perFileCall(QStringLiteral("/api/v1/user/file/remove/"), *name, authToken);
     const webclient::Envelope envelope = webclient::readEnvelope(reply, false);
     if (envelope.outcome == webclient::Outcome::Failure) {
         showFailed();
