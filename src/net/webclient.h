@@ -42,7 +42,7 @@ struct FilePart {
 
 struct Reply {
     bool ok = false;     // false: transport, TLS or time-out failure, or a refused request
-    QString errorText;   // what went wrong when !ok (Turkish-free technical text)
+    QString errorText;   // what went wrong when !ok: Turkish, the toolkit's words in brackets
     int status = 0;      // HTTP status, 0 when no reply came
     QByteArray body;     // the raw reply body
 };
