@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSslSocket>
 #include <QtTest>
 
 using json = nlohmann::ordered_json;
@@ -51,6 +52,38 @@ QString str(const json &j) { return j.is_string() ? QString::fromStdString(j.get
 
 QJsonArray jsonArray(const QVariant &v) { return QJsonDocument::fromJson(v.toByteArray()).array(); }
 
+// One request written by hand over TLS, for bodies the client never makes;
+// returns the status and the body of the reply.
+QPair<int, QByteArray> rawRequest(const StandInService &service, const QByteArray &request)
+{
+    QSslSocket socket;
+    QSslConfiguration conf = socket.sslConfiguration();
+    conf.setCaCertificates(QSslCertificate::fromPath(service.caFile()));
+    socket.setSslConfiguration(conf);
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(QUrl(service.url()).port()));
+    if (!socket.waitForEncrypted(5000))
+        return {0, socket.errorString().toUtf8()};
+    socket.write(request);
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 5000) {
+        socket.waitForReadyRead(200);
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    const int split = reply.indexOf("\r\n\r\n");
+    const QList<QByteArray> statusLine = reply.left(reply.indexOf("\r\n")).split(' ');
+    return {statusLine.size() > 1 ? statusLine[1].toInt() : 0, split < 0 ? QByteArray() : reply.mid(split + 4)};
+}
+
+QByteArray post(const QByteArray &path, const QByteArray &contentType, const QByteArray &body)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+           "Authorization: Bearer ali-token\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+           + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 } // namespace
 
 class TestStandIn : public QObject {
@@ -72,6 +105,8 @@ private slots:
     void examCallsThatAreRefused();
     void packageIndex();
     void faultModeChangesOnlyTheNextReply();
+    void malformedRequestsGetAJsonRefusal_data();
+    void malformedRequestsGetAJsonRefusal();
     void restartKeepsDataAndCertificate();
 
 private:
@@ -472,6 +507,44 @@ void TestStandIn::faultModeChangesOnlyTheNextReply()
     QCOMPARE(int(webclient::readEnvelope(r, true).outcome), int(webclient::Outcome::Success));
 
     QVERIFY(!m_service->issueToken("nobody@okul.test").size());
+}
+
+void TestStandIn::malformedRequestsGetAJsonRefusal_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    const QByteArray mp = "multipart/form-data; boundary=XX";
+    QTest::newRow("multipart never closed")
+        << post("/api/v1/user/file/upload", mp,
+                "--XX\r\nContent-Disposition: form-data; name=\"mac_address\"\r\n\r\n0xa\r\n")
+        << 400;
+    QTest::newRow("multipart without boundary") << post("/api/v1/user/file/upload", "multipart/form-data", "x") << 400;
+    QTest::newRow("multipart part without name")
+        << post("/api/v1/user/file/upload", mp, "--XX\r\nContent-Type: text/plain\r\n\r\nx\r\n--XX--\r\n") << 400;
+    QTest::newRow("form value not UTF-8")
+        << post("/api/v1/user/info", "application/x-www-form-urlencoded", "mac_address=%FF") << 400;
+    QTest::newRow("form body not ASCII")
+        << post("/api/v1/user/info", "application/x-www-form-urlencoded", "mac_address=\xc3\xb6") << 400;
+    QTest::newRow("exam call that is neither start nor finish")
+        << post("/api/v1/user/student/exams", "application/x-www-form-urlencoded", "exam_id=3") << 400;
+    QTest::newRow("unknown call") << post("/api/v1/user/nothing", "application/x-www-form-urlencoded", "") << 404;
+    QTest::newRow("outside the interface") << post("/admin", "application/x-www-form-urlencoded", "") << 404;
+    QTest::newRow("GET of a call")
+        << QByteArray("GET /api/v1/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n") << 405;
+}
+
+void TestStandIn::malformedRequestsGetAJsonRefusal()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    const QPair<int, QByteArray> reply = rawRequest(*m_service, request);
+    QCOMPARE(reply.first, status);
+    const json doc = webclient::parseBody(reply.second);
+    QVERIFY2(doc.is_object(), reply.second.constData());
+    QCOMPARE(doc["ok"], json(false));
+    QVERIFY(!str(doc["description"]).isEmpty());
+    // The stand-in is still answering.
+    QVERIFY(webclient::postForm("/api/v1/user/info", {{"mac_address", kMac}}, "ali-token").ok);
 }
 
 void TestStandIn::restartKeepsDataAndCertificate()

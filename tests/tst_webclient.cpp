@@ -488,6 +488,10 @@ void TestWebClient::addressMustBeHttps()
         QVERIFY(!r.ok);
         QVERIFY(r.errorText.contains(QStringLiteral("https")));
     }
+    // A path that cannot stand in an address is refused, not sent half.
+    const webclient::Reply blank = webclient::postForm("/api/v1/user/student/media/soru 1.png", {}, "ali-token");
+    QVERIFY(!blank.ok);
+    QVERIFY2(blank.errorText.contains(QStringLiteral("geçersiz")), qPrintable(blank.errorText));
     QCOMPARE(m_service->requests().size(), before);
 }
 

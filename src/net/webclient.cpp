@@ -294,8 +294,13 @@ QUrl serviceUrl(const QString &path) { return QUrl(serviceBaseUrl() + path, QUrl
 
 bool checkServiceUrl(const QUrl &url, Reply *failure)
 {
-    if (!url.isValid() || url.scheme() != QLatin1String("https")) {
-        *failure = refused(QStringLiteral("Sunucu adresi geçersiz (https olmalı)"));
+    if (QUrl(serviceBaseUrl()).scheme() != QLatin1String("https")) {
+        *failure = refused(QStringLiteral("Sunucu adresi geçersiz: https ile başlamalı (") + serviceBaseUrl()
+                           + QLatin1Char(')'));
+        return false;
+    }
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        *failure = refused(QStringLiteral("İstek adresi geçersiz: ") + url.errorString());
         return false;
     }
     return true;
