@@ -20,6 +20,7 @@
 #include "runthread.h"
 #include "tabwidget.h"
 #include "textrules.h"
+#include "ui/screenfit.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -252,8 +253,12 @@ bool writeText(const QString &path, const QString &text, QString *why)
 // Turkish description.
 QString readLearnerFile(const QString &path)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         throw std::runtime_error((path + QStringLiteral(" bir klasör; bir dosya seçin.")).toStdString());
+    // A FIFO or a device would block the window while it is read.
+    if (info.exists() && !info.isFile())
+        throw std::runtime_error((path + QStringLiteral(" açılamadı: bu bir düz dosya değil.")).toStdString());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error((path + QStringLiteral(" açılamadı: ") + f.errorString()).toStdString());
@@ -263,6 +268,12 @@ QString readLearnerFile(const QString &path)
     QString text, error;
     if (!commands::decodeUtf8Strict(bytes, &text, &error))
         throw std::runtime_error(error.toStdString());
+    // The editor's text ends at the first NUL: the file would open cut short
+    // and the next save would write the cut text over it.
+    if (bytes.contains('\0'))
+        throw std::runtime_error(
+            (path + QStringLiteral(" açılamadı: dosyada düzenleyicinin gösteremediği boş (NUL) karakterler var."))
+                .toStdString());
     return commands::toLineFeeds(text);
 }
 
@@ -589,12 +600,9 @@ void MainWindow::showPackage()
 
 void MainWindow::centerOnScreen()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect r = screen->geometry();
-    auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-    move(floorDiv(r.width() - geometry().width(), 2), floorDiv(r.height() - geometry().height(), 2));
+    // Centred in the area without the desktop's panels, so that a window as
+    // large as that area covers it exactly and its title bar stays on screen.
+    screenfit::centre(this);
 }
 
 void MainWindow::log_messenger(const QString &some_info)

@@ -5,6 +5,8 @@
 #include "Components/StartPage/uc_sp_menuitem.h"
 #include "Components/StartPage/uc_sp_recentitem.h"
 #include "kivra.h"
+#include "textrules.h"
+#include "ui/screenfit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,13 +49,6 @@ void guarded(const char *operation, F &&step)
         std::printf("%s: %s\n", operation, e.what());
         std::fflush(stdout);
     }
-}
-
-// Floor division, also for a screen smaller than the page.
-int floorDiv(int a, int b)
-{
-    const int q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
 // The row data of a recent file: the record as the file holds it.
@@ -329,7 +324,7 @@ void StartPage::loadRecents()
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("%1: %2").arg(path, f.errorString()).toStdString());
         const QByteArray bytes = f.readAll();
-        const json doc = json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        const json doc = textrules::parseJson(bytes);
         if (!doc.is_object() || !doc.contains("files") || !doc["files"].is_array())
             throw std::runtime_error("the recent-file list holds no \"files\" list");
         for (const json &record : doc["files"]) {
@@ -424,12 +419,7 @@ void StartPage::onClickHelp()
 
 void StartPage::center()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    const QRect g = geometry();
-    move(floorDiv(s.width() - g.width(), 2), floorDiv(s.height() - g.height(), 2));
+    screenfit::centre(this);
 }
 
 bool StartPage::eventFilter(QObject *watched, QEvent *event)
