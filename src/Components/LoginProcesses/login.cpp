@@ -4,6 +4,7 @@
 #include "kivra.h"
 #include "machineid.h"
 #include "net/webclient.h"
+#include "safefiles.h"
 #include "textrules.h"
 
 #include <QDir>
@@ -114,16 +115,11 @@ QByteArray withToken(const QByteArray &content, const QString &token, bool appen
 bool read(const QString &path, QByteArray *content)
 {
     refuseLink(path);
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return false;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw Error(fileError("Oturum bilgisi dosyası okunamadı.", info.isDir() ? QString() : file.errorString())
-                        .toStdString());
-    *content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(fileError("Oturum bilgisi dosyası okunamadı.", file.errorString()).toStdString());
+    QString why;
+    if (!safefiles::readNoFollow(path, content, &why))
+        throw Error(fileError("Oturum bilgisi dosyası okunamadı.", why).toStdString());
     return true;
 }
 
