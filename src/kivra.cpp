@@ -491,8 +491,10 @@ void MainWindow::timerTimeout()
 {
     time_left_int -= 1;
     if (time_left_int == 0) {
-        setExamImage();
+        // The countdown starts anew first, so a refresh that fails never
+        // stops the later ones.
         time_left_int = DURATION_INT;
+        setExamImage();
     }
 }
 

@@ -265,6 +265,8 @@ public:
     void log_messenger(const QString &some_info);
     void control();
     void exams();
+    void loadExams();
+    void onClickExamItem(QListWidgetItem *item);
     void fetchExams();
 
     // --- what the editors ask of their window
@@ -289,7 +291,7 @@ public:
 
     // --- members, in the order construction makes them
     QString token;                 // null while signed out
-    QPointer<UI_Exam> ExamWindow;  // the open exam window
+    QPointer<examClassic::ExamWindow> ExamWindow; // the open exam window
     QString openExam;              // null while no exam window is open
     nlohmann::ordered_json examList = nlohmann::ordered_json::array();
     int exCount = 0;
@@ -336,6 +338,11 @@ public:
     QPointer<QLabel> lbl_title_recent;
     QPointer<QListWidget> lw_recent;
     QPointer<QWidget> emptyrecent;
+    // The exam popup and its parts, while it exists.
+    QPointer<QDialog> examWindow;
+    QFont font_exam_menu;
+    QPointer<QLabel> lbl_title_exam;
+    QPointer<QListWidget> lw_exams;
 
     // The picture resource the badge shows now (for tests and the look).
     QString examImage;

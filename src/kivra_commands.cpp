@@ -789,15 +789,4 @@ void MainWindow::control()
                                    [this] { UserLoginClick(); });
 }
 
-void MainWindow::exams()
-{
-    setExamImage();
-    control();
-}
-
-void MainWindow::fetchExams()
-{
-    // Without a web-service client there is nothing to ask; the list stays.
-}
-
 } // namespace kivra

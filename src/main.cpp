@@ -5,6 +5,7 @@
 #include "Components/ChatBotView/chatbotview.h"
 #include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/DetectOs/detectos.h"
+#include "Components/ExamProcesses/examwindow.h"
 #include "Components/SplashScreen/splashscreen.h"
 #include "Components/StartPage/startpage.h"
 #include "chatlog.h"
@@ -143,6 +144,7 @@ int start(int &argc, char **argv)
     loadChatbotData();
 
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    examClassic::registerQuestionScheme();
     QApplication app(argc, argv);
     app.setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
     // No window may start where the learner cannot reach it, on any screen.

@@ -40,7 +40,8 @@ class TestActionLog : public QObject {
     // An exam window whose exam has started, with its log as the exam window makes it.
     QString startExam(bool started = true)
     {
-        auto *exam = new UI_Exam;
+        auto *exam = new examClassic::ExamWindow(w.get(), QString(),
+                                                 {{"exam_id", 1}, {"exam_name", "sinav"}, {"exam_time", 45}});
         exam->isStarted = started;
         exam->file_to_write = dir->file("Log/sinav-2021_03_05-14_07_09.042.json");
         QFile f(exam->file_to_write);

@@ -364,7 +364,8 @@ private slots:
 
     void aStartedExamRefuses()
     {
-        auto *exam = new UI_Exam;
+        auto *exam = new examClassic::ExamWindow(w.get(), QString(),
+                                                 {{"exam_id", 1}, {"exam_name", "sinav"}, {"exam_time", 45}});
         w->ExamWindow = exam;
         const QString path = work.filePath(QStringLiteral("sinav.py"));
         writeBytes(path, "z = 3\n");

@@ -1,0 +1,257 @@
+// The main window's exam list: the learner's exams from the web service,
+// the popup under the exam badge with one row per open exam, and the exam
+// window a row opens.
+#include "Components/ExamProcesses/examwindow.h"
+#include "Components/MessageBox/messagebox.h"
+#include "Components/StartPage/recentmanager.h"
+#include "Components/TopMenu/uc_sp_examitem.h"
+#include "kivra.h"
+#include "kivra_commands.h"
+#include "net/webclient.h"
+#include "textrules.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <stdexcept>
+
+namespace kivra {
+
+namespace {
+
+void printError(const char *what)
+{
+    std::printf("error: %s\n", what);
+    std::fflush(stdout);
+}
+
+const nlohmann::ordered_json &field(const nlohmann::ordered_json &record, const char *key)
+{
+    const auto it = record.find(key);
+    if (it == record.end())
+        throw std::runtime_error(std::string("sınav kaydında '") + key + "' yok");
+    return *it;
+}
+
+QString textField(const nlohmann::ordered_json &record, const char *key)
+{
+    const auto &value = field(record, key);
+    if (!value.is_string())
+        throw std::runtime_error(std::string("sınav kaydındaki '") + key + "' bir metin değil");
+    return QString::fromStdString(value.get<std::string>());
+}
+
+// A date-time text of the exam list ("2021-03-05 14:30:00" or with "T") in
+// the popup's form "05-03-2021, 14:30:00".
+QString shownDate(const QString &text)
+{
+    QString iso = text;
+    if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
+        iso[10] = QLatin1Char('T');
+    const QDateTime t = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (!t.isValid())
+        throw std::runtime_error(("tarih okunamadı: " + text).toStdString());
+    return t.toString(QStringLiteral("dd-MM-yyyy, HH:mm:ss"));
+}
+
+const QString kExamLoggingOff = QStringLiteral("Sınava Başlayabilmek için Ayarlar penceresi altındaki 'Sınav verilerini "
+                                               "kaydet' alanını seçmelisiniz'");
+const QString kOtherExamOpen = QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı "
+                                              "değişmek için mevcut olanı kapatıp yeniden seçim yapabilirsiniz");
+
+} // namespace
+
+void MainWindow::fetchExams()
+{
+    if (token.isNull())
+        return;
+    // "ok" is not looked at; any reply that does not carry a list leaves the
+    // last one in place.
+    const webclient::Reply reply = webclient::postEmpty(QStringLiteral("/api/v1/user/student/exams"), token);
+    if (!reply.ok)
+        return;
+    const nlohmann::ordered_json doc = webclient::parseBody(reply.body);
+    if (!doc.is_object() || !doc.contains("result") || !doc["result"].is_object())
+        return;
+    const auto &result = doc["result"];
+    if (result.contains("data") && result["data"].is_array())
+        examList = result["data"];
+}
+
+void MainWindow::exams()
+{
+    setExamImage();
+    if (token.isNull()) {
+        control();
+        return;
+    }
+    if (exCount <= 0)
+        return;
+    try {
+        delete examWindow.data();
+        auto *popup = new QDialog(nullptr, Qt::FramelessWindowHint | Qt::Popup);
+        examWindow = popup;
+        popup->setMinimumSize(315, 260);
+        popup->setMaximumSize(315, 260);
+
+        QString family = QStringLiteral("Segoe UI");
+        try {
+            family = c->getEditorFont();
+        } catch (const SettingsError &e) {
+            printError(e.what());
+        }
+        font_exam_menu = QFont(family, historyMenuFontSizeOr(10) + 6);
+        font_exam_menu.setWeight(75);
+
+        auto *title = new QLabel(popup);
+        lbl_title_exam = title;
+        title->setObjectName(QStringLiteral("lblTitleRecent"));
+        title->setText(QStringLiteral("Sınavlarınız"));
+        title->setStyleSheet(QStringLiteral("color:#0070ba;"));
+        title->setFont(font_exam_menu);
+        title->setContentsMargins(0, 0, 0, 0);
+
+        auto *list = new QListWidget(popup);
+        lw_exams = list;
+        list->setMinimumWidth(200);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHorizontalStretch(0);
+        policy.setVerticalStretch(0);
+        list->setSizePolicy(policy);
+        list->setFrameShape(QFrame::NoFrame);
+        connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { onClickExamItem(item); });
+        list->setStyleSheet(QStringLiteral("QListWidget{ background-color: #f0f0f0;}QListWidget::item{}"
+                                           "QListWidget::item:hover{background-color:#d0d7da;}; "));
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+        loadExams();
+        if (list->count() == 0) {
+            delete examWindow.data();
+            return;
+        }
+        auto *layout = new QVBoxLayout(popup);
+        layout->addWidget(title);
+        layout->addWidget(list, 2);
+        layout->setSpacing(10);
+        popup->move(geometry().topLeft() + QPoint(width() - 385, 107));
+        popup->exec();
+        delete examWindow.data();
+    } catch (const std::exception &e) {
+        std::printf("error exams: %s\n", e.what());
+        std::fflush(stdout);
+    }
+}
+
+void MainWindow::loadExams()
+{
+    if (!lw_exams)
+        return;
+    if (rm) {
+        try {
+            rm->removeAllItemNotExist();
+        } catch (const std::exception &e) {
+            printError(e.what());
+        }
+    }
+    try {
+        lw_exams->clear();
+        if (!examList.is_array())
+            throw std::runtime_error("sınav listesi bir liste değil");
+        for (const auto &record : examList) {
+            if (!record.is_object())
+                throw std::runtime_error("sınav kaydı bir nesne değil");
+            if (!field(record, "started_at").is_null())
+                continue;
+            const QString start = textField(record, "start_date");
+            const QString due = textField(record, "due_date");
+            const QDateTime startAt = readExamTime(start);
+            const QDateTime dueAt = readExamTime(due);
+            if (!startAt.isValid() || !dueAt.isValid())
+                throw std::runtime_error(("sınavın tarihleri okunamadı: " + start + " / " + due).toStdString());
+            if (!(startAt < QDateTime::currentDateTime() && dueAt > QDateTime::currentDateTime()))
+                continue;
+            const QString name = textField(record, "exam_name");
+            const QString shown = commands::cutText(name, 28, 25);
+            const auto &time = field(record, "exam_time");
+            if (!time.is_string() && !time.is_number())
+                throw std::runtime_error("sınav kaydındaki 'exam_time' bir sayı değil");
+            const QString description = QStringLiteral("Sınav Süresi     :") + examClassic::formText(time)
+                                        + QStringLiteral(" dk\nBaşlangıç Tarihi:") + shownDate(start)
+                                        + QStringLiteral("\nBitiş Tarih         :") + shownDate(due);
+            auto *widget = new topmenu::UcSpExamItem(this);
+            widget->setCursor(Qt::PointingHandCursor);
+            widget->setValue(shown, description, shown);
+            auto *item = new QListWidgetItem(lw_exams);
+            item->setData(Qt::UserRole, name);
+            item->setSizeHint(widget->sizeHint());
+            lw_exams->setItemWidget(item, widget);
+        }
+    } catch (const std::exception &e) {
+        printError(e.what());
+    }
+    if (lw_exams)
+        lw_exams->setCurrentIndex(QModelIndex());
+}
+
+void MainWindow::onClickExamItem(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    QString enabled;
+    try {
+        enabled = c->getExamLogEnabled();
+    } catch (const SettingsError &e) {
+        printError(e.what());
+    }
+    if (enabled != QLatin1String("True")) {
+        CustomizeMessageBox_Ok(kExamLoggingOff, QMessageBox::Critical);
+        return;
+    }
+    const QString name = item->data(Qt::UserRole).toString();
+    // An exam window that went without saying so frees the list.
+    if (!openExam.isNull() && !ExamWindow)
+        openExam = QString();
+    if (!openExam.isNull()) {
+        if (examWindow)
+            examWindow->hide();
+        ExamWindow->raise();
+        ExamWindow->activateWindow();
+        if (ExamWindow->lesson != name)
+            CustomizeMessageBox_Ok(kOtherExamOpen, QMessageBox::Critical);
+        return;
+    }
+    const nlohmann::ordered_json *record = nullptr;
+    if (examList.is_array())
+        for (const auto &r : examList)
+            if (r.is_object() && r.contains("exam_name") && r["exam_name"].is_string()
+                && QString::fromStdString(r["exam_name"].get<std::string>()) == name) {
+                record = &r;
+                break;
+            }
+    if (!record) {
+        if (examWindow)
+            examWindow->hide();
+        CustomizeMessageBox_Ok(QStringLiteral("Seçtiğiniz sınav artık listenizde yok. Sınav listenizi yeniden "
+                                              "açınız."),
+                               QMessageBox::Critical);
+        return;
+    }
+    openExam = name;
+    try {
+        ExamWindow = new examClassic::ExamWindow(this, token, *record);
+    } catch (const std::exception &e) {
+        openExam = QString();
+        if (examWindow)
+            examWindow->hide();
+        CustomizeMessageBox_Ok(QStringLiteral("Bu sınav açılamadı: ") + QString::fromUtf8(e.what())
+                                   + QStringLiteral(". Öğretmeniniz ile iletişime geçiniz."),
+                               QMessageBox::Critical, Qt::PlainText);
+        return;
+    }
+    ExamWindow->show();
+}
+
+} // namespace kivra
