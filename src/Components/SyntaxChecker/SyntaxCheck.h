@@ -15,6 +15,7 @@
 //   request (`initialize_log`).
 //
 // Everything runs on the user-interface thread.
+#include "Components/SyntaxChecker/checkerreport.h"
 #include "configuration.h"
 #include "diagnostic.h"
 
@@ -98,6 +99,10 @@ public:
     // row's pattern (built from its English template), 1 its hash, 2 its
     // Turkish template, then any further columns.
     QList<QVariantList> runtimeErrorList;
+    // What is done to every checker report before it is counted: false
+    // alarms dropped, English lines made Turkish (Config/checker_filter.db,
+    // Config/checker_texts.db), read at construction.
+    checkerreport::ReportRules reportRules;
     // 0 before the first check, while a check runs and after a check that did
     // not complete; 1 when the last check found errors; 2 when it found none.
     int cmdControl = 0;
