@@ -60,8 +60,40 @@ struct Call {
     Request request;
     Reply reply;
     QSemaphore done;
-    QAtomicInt abandoned{0};
 };
+
+// A learner reads these in message boxes: the kind of problem in Turkish,
+// the toolkit's own words after it for whoever helps.
+QString describeError(QNetworkReply::NetworkError err, const QString &detail)
+{
+    QString what;
+    switch (err) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+        what = QStringLiteral("Sunucuya bağlanılamadı");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        what = QStringLiteral("Sunucu bağlantıyı kapattı");
+        break;
+    case QNetworkReply::TimeoutError:
+        what = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
+        break;
+    case QNetworkReply::SslHandshakeFailedError:
+        what = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı");
+        break;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        what = QStringLiteral("Sunucu isteği geçersiz bir adrese yönlendirdi");
+        break;
+    default:
+        what = QStringLiteral("Sunucuyla iletişim kurulamadı");
+        break;
+    }
+    return detail.isEmpty() ? what : what + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
 
 // Lives on the network thread; runs one call at a time as it is posted.
 class Worker : public QObject {
@@ -76,15 +108,7 @@ public:
     void start(std::shared_ptr<Call> call, int timeout)
     {
         QNetworkRequest req(call->request.url);
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
-        if (!caFile.isEmpty()) {
-            QList<QSslCertificate> cas = ssl.caCertificates();
-            cas += QSslCertificate::fromPath(caFile, QSsl::Pem);
-            ssl.setCaCertificates(cas);
-        }
-        req.setSslConfiguration(ssl);
+        req.setSslConfiguration(sslConfiguration());
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          call->request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                                        : QNetworkRequest::ManualRedirectPolicy);
@@ -113,11 +137,15 @@ public:
         QObject::connect(reply, &QNetworkReply::finished, this, [call, reply, timedOut] {
             Reply &r = call->reply;
             r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            r.body = reply->readAll();
+            if (reply->isOpen())
+                r.body = reply->readAll();
             const QNetworkReply::NetworkError err = reply->error();
-            // An HTTP error status with a body is still a reply; the callers judge it.
+            // An HTTP error status (4xx, 5xx; Qt reports 400 as an invalid
+            // operation) is still a reply: the callers judge its body. Network,
+            // TLS and proxy errors, and a reply broken off midway, are not.
             const bool httpLevel = r.status != 0 && err >= QNetworkReply::ContentAccessDenied
-                                   && err != QNetworkReply::OperationCanceledError;
+                                   && err != QNetworkReply::ProtocolUnknownError
+                                   && err != QNetworkReply::ProtocolFailure;
             if (*timedOut) {
                 r.ok = false;
                 r.status = 0;
@@ -126,7 +154,7 @@ public:
                 r.ok = true;
             } else {
                 r.ok = false;
-                r.errorText = reply->errorString();
+                r.errorText = describeError(err, reply->errorString());
             }
             reply->deleteLater();
             call->done.release();
@@ -134,15 +162,66 @@ public:
     }
 
 private:
+    // The system's authorities, plus the one KIVRA_SERVICE_CA names (read
+    // again only when the variable changes). A change also drops the kept
+    // connections, so none verified under the old trust serves a new call.
+    QSslConfiguration sslConfiguration()
+    {
+        const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
+        if (!m_sslReady || caFile != m_caFile) {
+            m_caFile = caFile;
+            m_ssl = QSslConfiguration::defaultConfiguration();
+            m_ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            m_ssl.setProtocol(QSsl::SecureProtocols);
+            if (!caFile.isEmpty()) {
+                QList<QSslCertificate> cas = QSslConfiguration::systemCaCertificates();
+                const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+                if (extra.isEmpty())
+                    chatlog::warning(QStringLiteral("webclient"),
+                                     QStringLiteral("KIVRA_SERVICE_CA: no certificate read from ") + caFile);
+                cas += extra;
+                m_ssl.setCaCertificates(cas);
+            }
+            if (m_sslReady)
+                m_manager->clearConnectionCache();
+            m_sslReady = true;
+        }
+        return m_ssl;
+    }
+
     QNetworkAccessManager *m_manager = nullptr;
+    QSslConfiguration m_ssl;
+    QString m_caFile;
+    bool m_sslReady = false;
 };
 
 class Network {
 public:
     static Network &instance()
     {
-        static Network *n = new Network; // lives until the process ends
+        static Network *n = [] {
+            auto *made = new Network; // lives until the application object goes
+            if (QCoreApplication::instance())
+                qAddPostRoutine(&Network::shutDown);
+            return made;
+        }();
+        s_instance = n;
         return *n;
+    }
+
+    // Ends the network thread while the application object is being
+    // destroyed, so no network object outlives the toolkit it runs on.
+    static void shutDown()
+    {
+        Network *n = s_instance;
+        if (!n || !n->m_thread)
+            return;
+        Worker *worker = n->m_worker;
+        n->m_worker = nullptr;
+        QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+        n->m_thread->quit();
+        n->m_thread->wait(5000);
+        n->m_gone = true;
     }
 
     Reply run(Request request)
@@ -151,11 +230,15 @@ public:
         call->request = std::move(request);
         const int timeout = g_timeoutMs.loadRelaxed();
         Worker *worker = m_worker;
+        if (m_gone || !worker) {
+            Reply r;
+            r.errorText = QStringLiteral("Program kapanıyor: istek gönderilmedi");
+            return r;
+        }
         QMetaObject::invokeMethod(worker, [worker, call, timeout] { worker->start(call, timeout); },
                                   Qt::QueuedConnection);
         // The worker's own timer ends the call; the margin covers a stuck thread.
         if (!call->done.tryAcquire(1, timeout + 5000)) {
-            call->abandoned.storeRelaxed(1);
             Reply r;
             r.errorText = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
             return r;
@@ -174,17 +257,11 @@ private:
     }
     QThread *m_thread = nullptr;
     Worker *m_worker = nullptr;
+    bool m_gone = false;
+    static Network *s_instance;
 };
 
-bool hasControlCharacters(const QString &text)
-{
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
+Network *Network::s_instance = nullptr;
 
 void logCall(const QByteArray &method, const QUrl &url, const Reply &r)
 {
@@ -217,8 +294,13 @@ QUrl serviceUrl(const QString &path) { return QUrl(serviceBaseUrl() + path, QUrl
 
 bool checkServiceUrl(const QUrl &url, Reply *failure)
 {
-    if (!url.isValid() || url.scheme() != QLatin1String("https")) {
-        *failure = refused(QStringLiteral("Sunucu adresi geçersiz (https olmalı)"));
+    if (QUrl(serviceBaseUrl()).scheme() != QLatin1String("https")) {
+        *failure = refused(QStringLiteral("Sunucu adresi geçersiz: https ile başlamalı (") + serviceBaseUrl()
+                           + QLatin1Char(')'));
+        return false;
+    }
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        *failure = refused(QStringLiteral("İstek adresi geçersiz: ") + url.errorString());
         return false;
     }
     return true;
@@ -233,14 +315,17 @@ Reply runLogged(Request req)
     return r;
 }
 
-// A file name inside a quoted header parameter: quotes and line breaks would
-// end the parameter or the header, so they travel percent-encoded, as web
-// browsers send them.
+// A name inside a quoted header parameter: quotes and line breaks would end
+// the parameter or the header, so they travel percent-encoded as web browsers
+// send them, and "%" itself as well, so that a name holding "%22" comes back
+// unchanged. Every other byte (UTF-8 included) is sent as it is.
 QByteArray quoteHeaderParameter(const QString &text)
 {
     QByteArray out;
     for (const char ch : text.toUtf8()) {
-        if (ch == '"')
+        if (ch == '%')
+            out += "%25";
+        else if (ch == '"')
             out += "%22";
         else if (ch == '\r')
             out += "%0D";
@@ -253,6 +338,16 @@ QByteArray quoteHeaderParameter(const QString &text)
 }
 
 } // namespace
+
+bool hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            return true;
+    }
+    return false;
+}
 
 QString serviceBaseUrl()
 {

@@ -42,7 +42,7 @@ struct FilePart {
 
 struct Reply {
     bool ok = false;     // false: transport, TLS or time-out failure, or a refused request
-    QString errorText;   // what went wrong when !ok (Turkish-free technical text)
+    QString errorText;   // what went wrong when !ok: Turkish, the toolkit's words in brackets
     int status = 0;      // HTTP status, 0 when no reply came
     QByteArray body;     // the raw reply body
 };
@@ -101,6 +101,11 @@ Envelope readEnvelope(const Reply &reply, bool needResult);
 // Parses the body as JSON; nullopt-like: a null json and `error` set when it
 // does not parse (or nests too deep).
 nlohmann::ordered_json parseBody(const QByteArray &body, QString *error = nullptr);
+
+// True when `text` holds a character that must not go into a header or a
+// line of a file: C0 and C1 controls, DEL, and the Unicode line and
+// paragraph separators.
+bool hasControlCharacters(const QString &text);
 
 // ------------------------------------------------------------ test hooks
 

@@ -237,6 +237,7 @@ ModalAnswerer::Box ModalAnswerer::describe(QWidget *w)
     if (auto *box = qobject_cast<QMessageBox *>(w)) {
         b.text = box->text();
         b.informativeText = box->informativeText();
+        b.textFormat = box->textFormat();
         b.icon = box->icon();
     } else if (auto *input = qobject_cast<QInputDialog *>(w)) {
         b.text = input->labelText();

@@ -58,6 +58,7 @@ public:
                                  // or the text of the widget's first QLabel
         QString informativeText; // QMessageBox only
         QMessageBox::Icon icon = QMessageBox::NoIcon; // QMessageBox only
+        Qt::TextFormat textFormat = Qt::AutoText;     // QMessageBox only
         QStringList buttons;     // texts of the widget's buttons, in creation order
         QIcon windowIcon;
         QFont font;

@@ -1,22 +1,67 @@
 #pragma once
-// The sign-in window in its least form until the account module exists: a
-// hidden frameless popup that says sign-in is not available yet. It restores
-// no stored sign-in.
+// The user panel: the small frameless popup under the header avatar that
+// signs the learner in, out and up, and holds the sign-in state the rest of
+// the program reads.
+//
+//   loginOk     true while a learner is signed in
+//   SW          the dialog made last: while loginOk, always the Login of the
+//               current sign-in (its `token` and `kullanici`); signInRecord()
+//               gives it typed
+//   parent      the main window, whose `token` mirrors the sign-in
+//
+// The panel is a top-level window: the main window is held in `parent`, not
+// as its parent widget, and the panel goes with the main window.
+#include "configuration.h"
+
 #include <QDialog>
+#include <QMap>
+#include <QString>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class Login;
+class UserLabel;
+class CodeEditor;
 
 namespace kivra {
 class MainWindow;
 }
-class UserLabel;
 
 class LoginWindow : public QDialog {
     Q_OBJECT
 public:
-    LoginWindow(kivra::MainWindow *parent, UserLabel *parentImage);
+    explicit LoginWindow(kivra::MainWindow *parent = nullptr, UserLabel *parentImage = nullptr);
+    ~LoginWindow() override;
 
-    // Restores a stored sign-in; the least form finds none.
+    void retranslateUi(QWidget *Form);
+    void setupUi(QWidget *Form);
+
+    // Signs out while signed in; otherwise runs the sign-in dialog.
+    void UserSignInClick();
+    // Runs the sign-up dialog; the panel stays as it is.
+    void UserRegisterClick();
+    // Restores the sign-in stored in the token file; silent, never fails.
     void readToken();
 
-    kivra::MainWindow *mainWindow;
+    // SW as the sign-in record, or null when SW is not a Login (nothing yet,
+    // or the sign-up dialog).
+    Login *signInRecord() const;
+
+    kivra::MainWindow *parent;
     UserLabel *parentImage;
+    QMap<QString, QString> userColor;
+    std::unique_ptr<Configuration> c;
+    int returnValue = 0;
+    bool loginOk = false;
+    std::unique_ptr<QDialog> SW;
+    QPushButton *btn_signIn = nullptr;
+    QPushButton *btn_register = nullptr;
+    QLabel *lbl_img_user = nullptr;
+    QLabel *lbl_user_account = nullptr;
+
+private:
+    // The account line, the two avatars and the buttons for `name`.
+    void showSignedIn(const QString &name, bool restored);
+    void signOut();
 };

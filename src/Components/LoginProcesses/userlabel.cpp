@@ -6,7 +6,8 @@ UserLabel::UserLabel(QWidget *parent) : QLabel(parent) {}
 
 void UserLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+    // The label's own release handling (link activation, text selection) is
+    // not wanted on a picture button.
+    if (event->button() == Qt::LeftButton)
         emit clicked();
 }

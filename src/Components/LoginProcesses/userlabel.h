@@ -1,5 +1,6 @@
 #pragma once
-// A picture label that reports a left-button release over it.
+// A label that reports every release of the left mouse button over it: the
+// header avatar and the exam badge.
 #include <QLabel>
 
 class UserLabel : public QLabel {

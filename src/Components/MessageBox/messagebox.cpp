@@ -50,10 +50,11 @@ void setFrameless(QMessageBox &box)
 
 } // namespace
 
-void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon)
+void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon, Qt::TextFormat format)
 {
     QMessageBox box;
     box.setIcon(icon);
+    box.setTextFormat(format);
     box.setText(message);
     box.setCursor(Qt::PointingHandCursor);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
@@ -67,12 +68,13 @@ void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon)
 }
 
 void CustomizeMessageBox_Yes_No(const QString &message, std::function<void()> clickAccept,
-                                std::function<void()> clickCancel)
+                                std::function<void()> clickCancel, Qt::TextFormat format)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setWindowIcon(QIcon(QString::fromLatin1(boxIcon)));
+    box.setTextFormat(format);
     box.setText(message);
     setFrameless(box);
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

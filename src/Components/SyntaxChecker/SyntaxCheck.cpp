@@ -4,6 +4,7 @@
 #include "Components/ErrorConsole/errorconsole.h"
 #include "Components/MessageBox/messagebox.h"
 #include "codeeditor.h"
+#include "net/webclient.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,6 @@ namespace {
 // The pane sizes of the vertical splitter: editor tabs above, console below.
 const QList<int> kConsoleOpen{500, 214};
 const QList<int> kConsoleClosed{714, 0};
-
-// The web service's address unless the environment names another one.
-const char *const kDefaultServiceUrl = "https://kivra.org.tr";
 
 QString withoutFinalSlash(QString dir)
 {
@@ -177,12 +175,7 @@ void writeLog::closePressed(QsciScintilla *textPad)
 
 QString writeLog::checkerDownloadPage()
 {
-    QString base = qEnvironmentVariable("KIVRA_SERVICE_URL");
-    if (base.isEmpty())
-        base = QString::fromLatin1(kDefaultServiceUrl);
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + QStringLiteral("/releases/pyright/");
+    return webclient::serviceBaseUrl() + QStringLiteral("/releases/pyright/");
 }
 
 QString writeLog::checkerFailureMessage() const

@@ -1,0 +1,549 @@
+// The web client against the stand-in web service over real HTTPS: what it
+// puts on the wire (form and path encoding, multipart parts, the bearer
+// header, no cookies), how replies are judged (the envelope rule, the exam
+// start's truthiness, HTTP error statuses), which failures are failures of
+// the call (refused connection, time-out, untrusted certificate, a bad token
+// or address), that a call runs no event loop of the caller, and what it logs.
+#include "chatlog.h"
+#include "net/webclient.h"
+#include "standinservice.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using json = nlohmann::ordered_json;
+using webclient::Fields;
+using webclient::FilePart;
+using webclient::Outcome;
+
+Q_DECLARE_METATYPE(webclient::Outcome)
+
+namespace {
+
+const QByteArray kSeed = R"({"learners": [{"email": "ali@okul.test", "password": "gizli-sifre-123",
+                                           "fullname": "Ali Veli", "token": "ali-token"}]})";
+const QString kInfo = QStringLiteral("/api/v1/user/info");
+const Fields kMac{{"mac_address", "0xa"}};
+
+// Sets an environment variable for one scope.
+class EnvScope {
+public:
+    EnvScope(const char *name, const QByteArray &value) : m_name(name), m_was(qgetenv(name)), m_set(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvScope()
+    {
+        if (m_set)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_was;
+    bool m_set;
+};
+
+int closedPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const int port = s.serverPort();
+    s.close();
+    return port;
+}
+
+} // namespace
+
+class TestWebClient : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase() { m_service.reset(); }
+
+    // offline rules
+    void formValueEncoding_data();
+    void formValueEncoding();
+    void examStartTruthiness_data();
+    void examStartTruthiness();
+    void addresses();
+
+    // on the wire
+    void envelopeRules_data();
+    void envelopeRules();
+    void formBodyAndPathAsSent();
+    void bearerHeaderOnlyWithAToken();
+    void tokenWithControlCharactersSendsNothing_data();
+    void tokenWithControlCharactersSendsNothing();
+    void multipartParts();
+    void emptyPostHasNoBody();
+    void cookiesAreNotSentBack();
+    void packageIndexGet();
+
+    // failures of the call
+    void closedPort();
+    void timeOut();
+    void untrustedCertificateRefused();
+    void addressMustBeHttps();
+
+    void callRunsNoEventLoopOfTheCaller();
+    void logHoldsMethodPathAndStatusOnly();
+
+private:
+    std::unique_ptr<StandInService> m_service;
+};
+
+void TestWebClient::initTestCase()
+{
+    m_service = std::make_unique<StandInService>(kSeed);
+    QVERIFY2(m_service->start(), qPrintable(m_service->errorText()));
+}
+
+void TestWebClient::cleanup()
+{
+    webclient::setTimeoutMs(15000);
+    m_service->clearFaults();
+}
+
+// ------------------------------------------------------------ offline rules
+
+void TestWebClient::formValueEncoding_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("blank is plus") << "a b.py" << QByteArray("a+b.py");
+    QTest::newRow("turkish letter as utf-8 bytes") << "ödev.py" << QByteArray("%C3%B6dev.py");
+    QTest::newRow("dotless i and capital dotted I") << "ıİ" << QByteArray("%C4%B1%C4%B0");
+    QTest::newRow("slash is encoded") << "a/b" << QByteArray("a%2Fb");
+    QTest::newRow("unreserved kept") << "Az09-._~" << QByteArray("Az09-._~");
+    QTest::newRow("plus, ampersand, equals, percent") << "+&=%" << QByteArray("%2B%26%3D%25");
+    QTest::newRow("star, quote, at") << "*'@" << QByteArray("%2A%27%40");
+    QTest::newRow("line break and tab") << "a\r\n\t" << QByteArray("a%0D%0A%09");
+    QTest::newRow("emoji, four bytes") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("%F0%9F%98%80");
+    QTest::newRow("empty") << "" << QByteArray("");
+}
+
+void TestWebClient::formValueEncoding()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, encoded);
+    QCOMPARE(webclient::encodeFormValue(value), encoded);
+    QCOMPARE(webclient::encodePathSegment(value), encoded);
+}
+
+void TestWebClient::examStartTruthiness_data()
+{
+    QTest::addColumn<QByteArray>("ok");
+    QTest::addColumn<bool>("truthy");
+    QTest::addColumn<bool>("isTrue");
+    QTest::newRow("true") << QByteArray("true") << true << true;
+    QTest::newRow("1") << QByteArray("1") << true << true;
+    QTest::newRow("1.0") << QByteArray("1.0") << true << true;
+    QTest::newRow("2") << QByteArray("2") << true << false;
+    QTest::newRow("-1") << QByteArray("-1") << true << false;
+    QTest::newRow("0.5") << QByteArray("0.5") << true << false;
+    QTest::newRow("text true") << QByteArray("\"true\"") << true << false;
+    QTest::newRow("text false is still a text") << QByteArray("\"false\"") << true << false;
+    QTest::newRow("array") << QByteArray("[0]") << true << false;
+    QTest::newRow("object") << QByteArray("{\"a\": 0}") << true << false;
+    QTest::newRow("false") << QByteArray("false") << false << false;
+    QTest::newRow("null") << QByteArray("null") << false << false;
+    QTest::newRow("0") << QByteArray("0") << false << false;
+    QTest::newRow("0.0") << QByteArray("0.0") << false << false;
+    QTest::newRow("empty text") << QByteArray("\"\"") << false << false;
+    QTest::newRow("empty array") << QByteArray("[]") << false << false;
+    QTest::newRow("empty object") << QByteArray("{}") << false << false;
+}
+
+void TestWebClient::examStartTruthiness()
+{
+    QFETCH(QByteArray, ok);
+    QFETCH(bool, truthy);
+    QFETCH(bool, isTrue);
+    const json value = webclient::parseBody(ok);
+    QCOMPARE(webclient::okIsTruthy(value), truthy);
+    QCOMPARE(webclient::okIsTrue(value), isTrue);
+}
+
+void TestWebClient::addresses()
+{
+    {
+        EnvScope url("KIVRA_SERVICE_URL", QByteArray());
+        EnvScope index("KIVRA_PACKAGE_INDEX_URL", QByteArray());
+        QVERIFY(webclient::serviceBaseUrl().startsWith(QStringLiteral("https://")));
+        QVERIFY(!webclient::serviceBaseUrl().endsWith('/'));
+        QVERIFY(webclient::packageIndexBaseUrl().startsWith(QStringLiteral("https://")));
+    }
+    EnvScope url("KIVRA_SERVICE_URL", m_service->url().toUtf8() + "//");
+    QCOMPARE(webclient::serviceBaseUrl(), m_service->url());
+    // The trailing slashes never reach the path.
+    QVERIFY(webclient::postForm(kInfo, kMac, "ali-token").ok);
+    QCOMPARE(m_service->requests().last()["path"].toString(), kInfo);
+}
+
+// ------------------------------------------------------------ on the wire
+
+void TestWebClient::envelopeRules_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("needResult");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("description");
+
+    const Outcome S = Outcome::Success, R = Outcome::Refusal, F = Outcome::Failure;
+    QTest::newRow("ok true") << 200 << QByteArray(R"({"ok": true, "description": "", "result": {"a": 1}})") << true << S << "";
+    QTest::newRow("ok 1") << 200 << QByteArray(R"({"ok": 1, "result": {}})") << true << S << "";
+    QTest::newRow("ok 1.0") << 200 << QByteArray(R"({"ok": 1.0, "result": {}})") << true << S << "";
+    QTest::newRow("ok 2 is a refusal") << 200 << QByteArray(R"({"ok": 2, "description": "iki"})") << true << R << "iki";
+    QTest::newRow("ok text true is a refusal")
+        << 200 << QByteArray(R"({"ok": "true", "description": "Metin", "result": {}})") << true << R << "Metin";
+    QTest::newRow("ok false") << 200 << QByteArray(R"({"ok": false, "description": "Şifre hatalı."})") << true << R
+                              << "Şifre hatalı.";
+    QTest::newRow("ok null") << 200 << QByteArray(R"({"ok": null, "description": "boş"})") << false << R << "boş";
+    QTest::newRow("description kept unchanged")
+        << 200 << QByteArray(R"({"ok": false, "description": "  <b>Dikkat</b>\n  satır  "})") << false << R
+        << "  <b>Dikkat</b>\n  satır  ";
+    QTest::newRow("description not a text") << 200 << QByteArray(R"({"ok": false, "description": 42})") << false << R
+                                            << "42";
+    QTest::newRow("error status with ok true")
+        << 500 << QByteArray(R"({"ok": true, "result": {"a": 1}})") << true << S << "";
+    QTest::newRow("bad request status with ok true") << 400 << QByteArray(R"({"ok": true, "result": {}})") << true << S
+                                                     << "";
+    QTest::newRow("not found with ok false")
+        << 404 << QByteArray(R"({"ok": false, "description": "Yok"})") << false << R << "Yok";
+    QTest::newRow("ok missing") << 200 << QByteArray(R"({"description": "x", "result": {}})") << false << F << "";
+    QTest::newRow("refusal without description") << 200 << QByteArray(R"({"ok": false})") << false << F << "";
+    QTest::newRow("success without needed result") << 200 << QByteArray(R"({"ok": true})") << true << F << "";
+    QTest::newRow("success without result not needed") << 200 << QByteArray(R"({"ok": true})") << false << S << "";
+    QTest::newRow("html error page") << 502 << QByteArray("<html><body>Bad Gateway</body></html>") << false << F << "";
+    QTest::newRow("json but not an object") << 200 << QByteArray("[true]") << false << F << "";
+    QTest::newRow("empty body") << 200 << QByteArray() << false << F << "";
+    QTest::newRow("truncated json") << 200 << QByteArray(R"({"ok": true, "result": {)") << false << F << "";
+}
+
+void TestWebClient::envelopeRules()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, needResult);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, description);
+    QVERIFY(m_service->failNextReply(status, body, kInfo));
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY2(r.ok, qPrintable(r.errorText)); // every one of these is a reply, not a failed call
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.body, body);
+    const webclient::Envelope e = webclient::readEnvelope(r, needResult);
+    QCOMPARE(e.outcome, outcome);
+    if (outcome == Outcome::Refusal)
+        QCOMPARE(e.description, description);
+    if (outcome == Outcome::Failure)
+        QVERIFY(!e.errorText.isEmpty());
+    if (outcome == Outcome::Success && needResult)
+        QVERIFY(e.result.is_object());
+}
+
+void TestWebClient::formBodyAndPathAsSent()
+{
+    const Fields fields{{"z_first", "a b"}, {"email", "öğrenci+1@okul.test"}, {"yol", "a/b&c=d"},
+                        {"boş", ""}, {"mac_address", "0xa"}};
+    const QString path = "/api/v1/user/file/download/" + QString::fromLatin1(webclient::encodePathSegment("x/ödev 1.py"));
+    const webclient::Reply r = webclient::postForm(path, fields, "ali-token");
+    QVERIFY2(r.ok, qPrintable(r.errorText));
+    const auto sent = m_service->requests().last();
+    // The path as the encoder wrote it: the toolkit re-encodes nothing.
+    QCOMPARE(sent["path"].toString(), QStringLiteral("/api/v1/user/file/download/x%2F%C3%B6dev+1.py"));
+    QCOMPARE(sent["raw_body"].toByteArray(),
+             QByteArray("z_first=a+b&email=%C3%B6%C4%9Frenci%2B1%40okul.test&yol=a%2Fb%26c%3Dd&bo%C5%9F=&mac_address=0xa"));
+    QCOMPARE(sent["content_type"].toString(), QStringLiteral("application/x-www-form-urlencoded"));
+    // The service reads the same fields back, in order.
+    const QJsonArray back = QJsonDocument::fromJson(sent["fields"].toByteArray()).array();
+    QCOMPARE(back.size(), fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        QCOMPARE(back[i].toArray()[0].toString(), fields[i].first);
+        QCOMPARE(back[i].toArray()[1].toString(), fields[i].second);
+    }
+}
+
+void TestWebClient::bearerHeaderOnlyWithAToken()
+{
+    QVERIFY(webclient::postForm(kInfo, kMac, "ali-token").ok);
+    QCOMPARE(m_service->requests().last()["authorization"].toString(), QStringLiteral("Bearer ali-token"));
+    // A token as received, odd characters included, goes out unchanged.
+    QVERIFY(webclient::postForm(kInfo, kMac, "a:b=c/d+e").ok);
+    QCOMPARE(m_service->requests().last()["authorization"].toString(), QStringLiteral("Bearer a:b=c/d+e"));
+    const Fields login{{"email", "ali@okul.test"}, {"password", "gizli-sifre-123"}, {"mac_address", "0xa"}};
+    QVERIFY(webclient::postForm("/api/v1/user/login", login).ok);
+    QVERIFY(m_service->requests().last()["authorization"].isNull());
+    QVERIFY(webclient::postMultipart("/api/v1/user/file/upload", kMac, {}).ok);
+    QVERIFY(m_service->requests().last()["authorization"].isNull());
+}
+
+void TestWebClient::tokenWithControlCharactersSendsNothing_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::newRow("line feed (a second header)") << QString("abc\nX-Evil: 1");
+    QTest::newRow("carriage return") << QString("abc\r");
+    QTest::newRow("tab") << QString("a\tb");
+    QTest::newRow("nul") << QString::fromLatin1("a\0b", 3);
+    QTest::newRow("delete") << QString("a\x7f");
+    QTest::newRow("C1 next line") << QString(QChar(0x85));
+    QTest::newRow("line separator") << QString(QChar(0x2028));
+}
+
+void TestWebClient::tokenWithControlCharactersSendsNothing()
+{
+    QFETCH(QString, token);
+    const int before = m_service->requests().size();
+    const webclient::Reply calls[] = {
+        webclient::postForm(kInfo, kMac, token),
+        webclient::postMultipart("/api/v1/user/file/upload", kMac, {FilePart{"file", "a.py", "1", "text/x-python"}},
+                                 token),
+        webclient::postEmpty("/api/v1/user/institution/student/info", token),
+    };
+    for (const webclient::Reply &r : calls) {
+        QVERIFY(!r.ok);
+        QCOMPARE(r.status, 0);
+        QVERIFY(!r.errorText.isEmpty());
+        QCOMPARE(int(webclient::readEnvelope(r, false).outcome), int(Outcome::Failure));
+    }
+    QCOMPARE(m_service->requests().size(), before);
+}
+
+void TestWebClient::multipartParts()
+{
+    struct Case {
+        QString name;
+        QByteArray bytes;
+    };
+    const QVector<Case> cases{
+        {QStringLiteral("satır\r\nsonu.py"), QByteArray("a\r\nb\rc\n")},
+        {QStringLiteral("\"tırnak\".py"), QByteArray("--sınır gibi\r\n--\r\n")},
+        {QStringLiteral("yüzde %22 %0A %25.py"), QByteArray("\0\x01\xff", 3)},
+        {QStringLiteral("/home/ali/Belgeler/KivraKutu/ödev.py"), QByteArray("print(1)\n")},
+    };
+    for (const Case &c : cases) {
+        const webclient::Reply r = webclient::postMultipart(
+            "/api/v1/user/file/upload", {{"mac_address", "0xa"}, {"ek alan", "değer\r\nikinci satır"}},
+            {FilePart{"file", c.name, c.bytes, "text/x-python"}, FilePart{"logs", "log.json", "[]", "application/json"}},
+            "ali-token");
+        QCOMPARE(int(webclient::readEnvelope(r, false).outcome), int(Outcome::Success));
+        // Names, bytes and content types arrive exactly as given.
+        const auto stored = m_service->rows("SELECT content FROM files WHERE name = ?", {c.name});
+        QVERIFY2(stored.size() == 1, qPrintable(c.name));
+        QCOMPARE(stored[0]["content"].toByteArray(), c.bytes);
+
+        const auto sent = m_service->requests("/api/v1/user/file/upload").last();
+        QVERIFY(sent["content_type"].toString().startsWith(QStringLiteral("multipart/form-data; boundary=")));
+        const QJsonArray parts = QJsonDocument::fromJson(sent["parts"].toByteArray()).array();
+        QCOMPARE(parts.size(), 4);
+        const QStringList order{"mac_address", "ek alan", "file", "logs"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(parts[i].toObject()["name"].toString(), order[i]);
+        // The plain fields carry their name only: no file name, no type.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(parts[i].toObject()["filename"].isNull());
+            QCOMPARE(parts[i].toObject()["headers"].toArray(), QJsonArray{"content-disposition"});
+        }
+        QCOMPARE(parts[2].toObject()["content_type"].toString(), QStringLiteral("text/x-python"));
+        QCOMPARE(parts[3].toObject()["filename"].toString(), QStringLiteral("log.json"));
+        QCOMPARE(parts[3].toObject()["content_type"].toString(), QStringLiteral("application/json"));
+        const QJsonArray fields = QJsonDocument::fromJson(sent["fields"].toByteArray()).array();
+        QCOMPARE(fields[1].toArray()[1].toString(), QStringLiteral("değer\r\nikinci satır"));
+    }
+}
+
+void TestWebClient::emptyPostHasNoBody()
+{
+    const webclient::Reply r = webclient::postEmpty("/api/v1/user/student/exams", "ali-token");
+    QVERIFY(webclient::okIsTrue(webclient::parseBody(r.body)["ok"]));
+    const auto sent = m_service->requests("/api/v1/user/student/exams").last();
+    QCOMPARE(sent["method"].toString(), QStringLiteral("POST"));
+    QCOMPARE(sent["body_length"].toInt(), 0);
+    QVERIFY(sent["content_type"].isNull());
+}
+
+void TestWebClient::cookiesAreNotSentBack()
+{
+    // Every reply of the stand-in sets a cookie.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(webclient::postForm(kInfo, kMac, "ali-token").ok);
+    QVERIFY(webclient::get(QUrl(m_service->url() + "/pypi/x/json")).ok);
+    for (const auto &r : m_service->requests())
+        QVERIFY2(r["cookie"].isNull(), qPrintable(r["cookie"].toString()));
+}
+
+void TestWebClient::packageIndexGet()
+{
+    m_service->addPackage("numpy", R"({"info": {"name": "numpy"}, "releases": {}})");
+    const webclient::Reply r = webclient::get(QUrl(m_service->url() + "/pypi/numpy/json"));
+    QCOMPARE(r.status, 200);
+    const auto sent = m_service->requests("/pypi/numpy/json").last();
+    QCOMPARE(sent["method"].toString(), QStringLiteral("GET"));
+    QCOMPARE(sent["user_agent"].toString(), QStringLiteral("KiVra Paket Yoneticisi"));
+    QVERIFY(sent["authorization"].isNull());
+
+    // A redirect within https is followed; one down to plain http is not.
+    QVERIFY(m_service->redirectPackage("NumPy", m_service->url() + "/pypi/numpy/json", 302));
+    QCOMPARE(webclient::get(QUrl(m_service->url() + "/pypi/NumPy/json")).status, 200);
+    QString http = m_service->url();
+    http.replace("https://", "http://");
+    QVERIFY(m_service->redirectPackage("eski", http + "/pypi/numpy/json"));
+    const webclient::Reply down = webclient::get(QUrl(m_service->url() + "/pypi/eski/json"));
+    QVERIFY(!down.ok);
+    QVERIFY(!down.errorText.isEmpty());
+}
+
+// ------------------------------------------------------------ failures of the call
+
+void TestWebClient::closedPort()
+{
+    EnvScope url("KIVRA_SERVICE_URL", "https://127.0.0.1:" + QByteArray::number(::closedPort()));
+    QElapsedTimer clock;
+    clock.start();
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY(!r.ok);
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.errorText.contains(QStringLiteral("bağlanılamadı")), qPrintable(r.errorText));
+    QVERIFY(clock.elapsed() < 5000);
+    const webclient::Envelope e = webclient::readEnvelope(r, false);
+    QCOMPARE(int(e.outcome), int(Outcome::Failure));
+    QCOMPARE(e.errorText, r.errorText);
+}
+
+void TestWebClient::timeOut()
+{
+    webclient::setTimeoutMs(500);
+    QCOMPARE(webclient::timeoutMs(), 500);
+    QVERIFY(m_service->delayNextReply(3000, kInfo));
+    QElapsedTimer clock;
+    clock.start();
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    const qint64 took = clock.elapsed();
+    QVERIFY(!r.ok);
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.body.isEmpty());
+    QVERIFY2(r.errorText.contains(QStringLiteral("Zaman aşımı")), qPrintable(r.errorText));
+    QVERIFY2(took >= 450 && took < 2500, qPrintable(QString::number(took)));
+    // The client is free again at once.
+    webclient::setTimeoutMs(15000);
+    const webclient::Reply next = webclient::postForm(kInfo, kMac, "ali-token");
+    QCOMPARE(int(webclient::readEnvelope(next, true).outcome), int(Outcome::Success));
+}
+
+void TestWebClient::untrustedCertificateRefused()
+{
+    StandInService stranger(kSeed);
+    QVERIFY2(stranger.start(false), qPrintable(stranger.errorText()));
+    EnvScope url("KIVRA_SERVICE_URL", stranger.url().toUtf8());
+    {
+        // Only the first stand-in's authority is trusted.
+        const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+        QVERIFY(!r.ok);
+        QVERIFY2(r.errorText.contains(QStringLiteral("sertifika")), qPrintable(r.errorText));
+        QCOMPARE(int(webclient::readEnvelope(r, false).outcome), int(Outcome::Failure));
+        // Nothing reached the stranger's handler.
+        QCOMPARE(stranger.requests().size(), 0);
+    }
+    {
+        EnvScope ca("KIVRA_SERVICE_CA", QByteArray());
+        QVERIFY(!webclient::postForm(kInfo, kMac, "ali-token").ok);
+        QVERIFY(!webclient::get(QUrl(stranger.url() + "/pypi/x/json")).ok);
+    }
+    {
+        EnvScope ca("KIVRA_SERVICE_CA", stranger.caFile().toUtf8());
+        const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        // The certificate names 127.0.0.1 and localhost both.
+        EnvScope byName("KIVRA_SERVICE_URL", QByteArray(stranger.url().toUtf8()).replace("127.0.0.1", "localhost"));
+        QVERIFY(webclient::postForm(kInfo, kMac, "ali-token").ok);
+    }
+    // Back to the first stand-in's authority: the stranger is refused again,
+    // also on a connection that was trusted a moment ago.
+    const webclient::Reply again = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY(!again.ok);
+}
+
+void TestWebClient::addressMustBeHttps()
+{
+    QString http = m_service->url();
+    http.replace("https://", "http://");
+    const int before = m_service->requests().size();
+    for (const QByteArray &base : {http.toUtf8(), QByteArray("ftp://127.0.0.1"), QByteArray("kivra")}) {
+        EnvScope url("KIVRA_SERVICE_URL", base);
+        const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+        QVERIFY(!r.ok);
+        QVERIFY(r.errorText.contains(QStringLiteral("https")));
+    }
+    // A path that cannot stand in an address is refused, not sent half.
+    const webclient::Reply blank = webclient::postForm("/api/v1/user/student/media/soru 1.png", {}, "ali-token");
+    QVERIFY(!blank.ok);
+    QVERIFY2(blank.errorText.contains(QStringLiteral("geçersiz")), qPrintable(blank.errorText));
+    QCOMPARE(m_service->requests().size(), before);
+}
+
+void TestWebClient::callRunsNoEventLoopOfTheCaller()
+{
+    bool timerRan = false;
+    QTimer::singleShot(0, this, [&timerRan] { timerRan = true; });
+    QObject *doomed = new QObject;
+    QPointer<QObject> watch(doomed);
+    doomed->deleteLater();
+    QVERIFY(m_service->delayNextReply(300, kInfo));
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY(r.ok);
+    // Neither the due timer nor the posted deletion ran during the call.
+    QVERIFY(!timerRan);
+    QVERIFY(!watch.isNull());
+    QTRY_VERIFY(timerRan);
+    QTRY_VERIFY(watch.isNull());
+}
+
+void TestWebClient::logHoldsMethodPathAndStatusOnly()
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath("chat.log");
+    chatlog::setup(logPath);
+    const Fields login{{"email", "ali@okul.test"}, {"password", "gizli-sifre-123"}, {"mac_address", "0xa"}};
+    const webclient::Envelope signedIn = webclient::readEnvelope(webclient::postForm("/api/v1/user/login", login), true);
+    QCOMPARE(int(signedIn.outcome), int(Outcome::Success));
+    const QString token = QString::fromStdString(signedIn.result.value("token", std::string()));
+    QVERIFY(!token.isEmpty());
+    webclient::postMultipart("/api/v1/user/file/upload", kMac, {FilePart{"file", "gizli_dosya.py", "ICERIK-XYZ", "text/x-python"}},
+                             token);
+    QVERIFY(m_service->failNextReply(404, R"({"ok": false, "description": "Yok"})", kInfo));
+    webclient::postForm(kInfo, kMac, token);
+    {
+        EnvScope url("KIVRA_SERVICE_URL", "https://127.0.0.1:" + QByteArray::number(::closedPort()));
+        webclient::postForm(kInfo, kMac, token);
+    }
+    chatlog::shutdown();
+    QFile f(logPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("INFO:webclient:POST /api/v1/user/login 200"));
+    QCOMPARE(lines[1], QStringLiteral("INFO:webclient:POST /api/v1/user/file/upload 200"));
+    QCOMPARE(lines[2], QStringLiteral("INFO:webclient:POST /api/v1/user/info 404"));
+    QVERIFY(lines[3].startsWith(QStringLiteral("INFO:webclient:POST /api/v1/user/info ")));
+    for (const QString &secret : {QStringLiteral("gizli-sifre"), token, QStringLiteral("ICERIK"),
+                                  QStringLiteral("gizli_dosya"), QStringLiteral("0xa"), QStringLiteral("ali@")})
+        QVERIFY2(!log.contains(secret), qPrintable(secret));
+}
+
+QTEST_GUILESS_MAIN(TestWebClient)
+#include "tst_webclient.moc"
