@@ -183,6 +183,17 @@ public:
     // window (then the console is left as it was).
     std::optional<QString> showCmdMessage(const QString &message, codeeditor::CodeEditor *textPad);
 
+    // The frame of a run's error output that raised in the learner's file:
+    // the last frame naming `file` in the last traceback of `message` (the
+    // one its final line belongs to). Line N of the file and the source line
+    // that the traceback shows under the frame; nothing when no frame of that
+    // traceback names the file.
+    struct RaisingFrame {
+        int line = 0;
+        QString source;
+    };
+    static std::optional<RaisingFrame> raisingFrame(const QString &message, const QString &file);
+
     // ---------------------------------------------------------- line edits
     // Called by the editor's key handler after Enter, Return, Delete or
     // Backspace with the cursor (line, index) before and after the key.
@@ -207,6 +218,6 @@ private:
         int line = 0;
         QString rule;
     };
-    Explained explain(const QString &message) const;
+    Explained explain(const QString &message, const QString &file) const;
     static Diagnostic recordTemplate();
 };
