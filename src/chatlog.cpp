@@ -1,6 +1,7 @@
 #include "chatlog.h"
 
 #include "configuration.h"
+#include "textrules.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -140,7 +141,7 @@ void write(Level level, const QString &logger, const QString &message)
 
 QString timeStamp(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss:zzz"));
+    return textrules::cDateTimeText(t, QStringLiteral("yyyy-MM-dd HH:mm:ss:zzz"));
 }
 
 QDateTime now()

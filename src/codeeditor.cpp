@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QWebEngineView>
+#include <memory>
 
 #include <algorithm>
 #include <atomic>
@@ -79,9 +80,12 @@ CodeEditor::HelpPageOpener &helpPageOpener()
 
 void openHelpPageInDialog(QWidget *parent, const QUrl &url)
 {
-    auto *view = new QWebEngineView;
+    // Owned here until the dialog takes it: the dialog throws on a broken
+    // font setting, and the view must not be left behind.
+    auto view = std::make_unique<QWebEngineView>();
     view->load(url);
-    GPLDialog dialog(parent, view);
+    GPLDialog dialog(parent, view.get());
+    view.release();
     dialog.exec();
 }
 
@@ -230,7 +234,7 @@ QVector<QPair<QString, QString>> loadHelpWords(const QString &file)
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("%1: %2").arg(file, f.errorString()).toStdString());
         const QByteArray bytes = f.readAll();
-        const auto doc = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        const auto doc = textrules::parseJson(bytes);
         if (!doc.is_object())
             throw std::runtime_error("the help-word file is not a JSON object");
         for (const auto &item : doc.items()) {

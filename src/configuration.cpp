@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -139,8 +140,9 @@ void IniDocument::read(const QString &path)
 
 void IniDocument::readText(const QString &text)
 {
-    QStringList added;                  // sections met in this text
-    QList<QPair<QString, QString>> seen; // (section, key) met in this text
+    using NameKey = QPair<QString, QString>; // (section, key)
+    QSet<QString> added;                      // sections met in this text
+    QSet<NameKey> seen;                       // (section, key) met in this text
     QList<int> badLines;
     Entries *cursect = nullptr;
     QString cursectName;
@@ -148,11 +150,28 @@ void IniDocument::readText(const QString &text)
     bool haveOpt = false;
     int indentLevel = 0;
     // Continued values are collected first and joined at the end, as a
-    // multi-line value is only complete after the whole text is read.
-    QMap<QString, QStringList> partsOf; // key "section\x1fkey"
+    // multi-line value is only complete after the whole text is read. The
+    // pair is the key: any character may stand in a section or key name.
+    QHash<NameKey, QStringList> partsOf;
+    std::vector<NameKey> partsOrder;
+    // Where each key stands in its section, so a long file reads in linear time.
+    QHash<NameKey, size_t> positionOf;
+    auto indexSection = [&positionOf](const QString &name, const Entries &e) {
+        for (size_t i = 0; i < e.size(); ++i)
+            positionOf.insert(qMakePair(name, e[i].first), i);
+    };
+    indexSection(defaultSection, m_default);
+    for (const auto &s : m_sections)
+        indexSection(s.name, s.entries);
 
     auto storeParts = [&](const QString &sect, const QString &key) -> QStringList & {
-        return partsOf[sect + QChar(0x1f) + key];
+        const NameKey nk = qMakePair(sect, key);
+        auto it = partsOf.find(nk);
+        if (it == partsOf.end()) {
+            partsOrder.push_back(nk);
+            it = partsOf.insert(nk, QStringList());
+        }
+        return *it;
     };
 
     const QStringList lines = splitFileLines(text);
@@ -187,7 +206,7 @@ void IniDocument::readText(const QString &text)
                             .arg(name)
                             .arg(lineno),
                         {lineno});
-                added << name;
+                added.insert(name);
                 if (!entriesOf(name))
                     m_sections.push_back({name, {}});
                 cursect = entriesOf(name);
@@ -216,33 +235,29 @@ void IniDocument::readText(const QString &text)
         const QString key = rstripped(value.left(delim)).toLower();
         if (key.isEmpty())
             badLines << lineno;
-        if (seen.contains(qMakePair(cursectName, key)))
+        const NameKey nk = qMakePair(cursectName, key);
+        if (seen.contains(nk))
             throw SettingsReadError(
                 QStringLiteral("While reading: option '%1' in section '%2' already exists (line %3)")
                     .arg(key, cursectName)
                     .arg(lineno),
                 {lineno});
-        seen << qMakePair(cursectName, key);
+        seen.insert(nk);
         optname = key;
         haveOpt = true;
         QStringList &parts = storeParts(cursectName, key);
         parts = QStringList{value.mid(delim + 1).trimmed()};
-        bool exists = false;
-        for (auto &kv : *cursect)
-            if (kv.first == key) {
-                exists = true;
-                break;
-            }
-        if (!exists)
+        if (!positionOf.contains(nk)) {
+            positionOf.insert(nk, cursect->size());
             cursect->push_back({key, QString()});
+        }
     }
-    for (auto it = partsOf.constBegin(); it != partsOf.constEnd(); ++it) {
-        const int sep = it.key().indexOf(QChar(0x1f));
-        Entries *e = entriesOf(it.key().left(sep));
-        const QString key = it.key().mid(sep + 1);
-        for (auto &kv : *e)
-            if (kv.first == key)
-                kv.second = rstripped(it.value().join(QLatin1Char('\n')));
+    for (const NameKey &nk : partsOrder) {
+        Entries *e = entriesOf(nk.first);
+        const auto pos = positionOf.constFind(nk);
+        if (!e || pos == positionOf.constEnd() || *pos >= e->size())
+            continue;
+        (*e)[*pos].second = rstripped(partsOf.value(nk).join(QLatin1Char('\n')));
     }
     if (!badLines.isEmpty()) {
         QStringList nums;
@@ -323,14 +338,23 @@ void IniDocument::expand(const QString &section, const QString &key, const QStri
 {
     if (depth > 10)
         throw ValueSyntaxError(key, text, QStringLiteral("interpolation too deeply recursive"));
+    // Nested references multiply: a few hundred bytes of them would expand
+    // to gigabytes. No setting of this program comes near the bound.
+    constexpr int kMaxExpanded = 1 << 20;
+    auto bounded = [&] {
+        if (out.size() > kMaxExpanded)
+            throw ValueSyntaxError(key, text, QStringLiteral("interpolation result too long"));
+    };
     QString rest = text;
     while (!rest.isEmpty()) {
         const int p = rest.indexOf(QLatin1Char('%'));
         if (p < 0) {
             out += rest;
+            bounded();
             return;
         }
         out += rest.left(p);
+        bounded();
         rest = rest.mid(p);
         const QChar c = rest.size() > 1 ? rest.at(1) : QChar();
         if (c == QLatin1Char('%')) {
@@ -352,6 +376,7 @@ void IniDocument::expand(const QString &section, const QString &key, const QStri
                 expand(section, key, *v, out, depth + 1);
             else
                 out += *v;
+            bounded();
         } else {
             throw ValueSyntaxError(key, text, QStringLiteral("'%' must be followed by '%' or '('"));
         }
@@ -411,11 +436,13 @@ Configuration::Configuration()
 
 QString Configuration::getHomeDir()
 {
+    // Worked out once: when the executable is replaced while the program
+    // runs (a rebuild), the link reads "… (deleted)" from then on.
+    static const QString programDir =
+        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
     QString dir = s_homeOverride;
-    if (dir.isEmpty()) {
-        const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        dir = QFileInfo(exe).absolutePath();
-    }
+    if (dir.isEmpty())
+        dir = programDir;
     dir = checkPath(dir);
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
@@ -483,6 +510,9 @@ void Configuration::writeDocument(const IniDocument &doc, const QString &path)
     // A half-written settings file would stop the next start, so the new text
     // goes to a temporary file that replaces the old one only when complete.
     QSaveFile f(path);
+    // A shared installation may open up only the file, not its folder: then
+    // it is written in place.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly))
         throw SettingsWriteError(path, f.errorString());
     const QByteArray bytes = doc.toText().toUtf8();

@@ -654,8 +654,11 @@ void MainWindow::zoomOut()
 
 void MainWindow::removeItemClick()
 {
-    if (rm && rm->removeItem(removeItemPath))
-        loadRecents();
+    // Refilled also after a failed removal: the popup then shows what the
+    // file holds now rather than a row that may no longer be there.
+    if (rm)
+        rm->removeItem(removeItemPath);
+    loadRecents();
 }
 
 } // namespace kivra

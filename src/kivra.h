@@ -85,11 +85,11 @@ QString initialize_log();
 void logfunc(const QString &input_message, const std::optional<QString> &filestr = QString(""),
              const nlohmann::ordered_json &error_grid_info = "", MainWindow *parent = nullptr);
 
-// Appends one record to a JSON array file laid out as the action log is.
-// `separatorWhenSmall` false: the separator goes in whenever the file existed
-// (the action log); true: only when the file, less its "]", is longer than
-// "[\n" plus one byte (the exam log the exam window starts as "[\n]").
-// A file that does not end in "]" is kept beside as "<name>.bad" and a new
+// Appends one record to a JSON array file laid out as the action log is:
+// before its closing "]", after ",\n" when the array already holds a record.
+// The action log and the exam log (`examRule`, which the exam window starts
+// as "[\n]") follow this one rule. A file that does not read as a JSON array
+// is kept beside as "<name>.bad" (or the next free "<name>.N.bad") and a new
 // array is started, so a damaged log is never damaged further.
 void appendRecord(const QString &path, const nlohmann::ordered_json &record, bool examRule);
 

@@ -4,11 +4,13 @@
 #include "kivra.h"
 #include "machineid.h"
 #include "tabwidget.h"
+#include "safefiles.h"
 #include "textrules.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSysInfo>
 #include <cstdio>
 #include <stdexcept>
@@ -43,12 +45,55 @@ QString osName()
 // Keeps a damaged log beside under a free name ending in ".bad".
 void setAside(const QString &path)
 {
-    QString target = path + QStringLiteral(".bad");
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = path + QLatin1Char('.') + QString::number(n) + QStringLiteral(".bad");
+    QString why;
+    if (safefiles::keepAside(path, &why).isNull())
+        throw std::runtime_error(
+            (QStringLiteral("bozuk kayıt dosyası kenara alınamadı ") + path + QStringLiteral(": ") + why).toStdString());
+}
+
+// What the appender knows of a log it wrote last, so an unchanged file is
+// not read and parsed again at every record.
+struct KnownLog {
+    qint64 size = -1;
+    QDateTime modified;
+    qint64 closeAt = -1; // offset of the array's closing "]"
+    bool empty = true;   // the array holds no record yet
+};
+QHash<QString, KnownLog> &knownLogs()
+{
+    static QHash<QString, KnownLog> logs;
+    return logs;
+}
+
+// Reads the log as a JSON array whose last byte is its closing "]", and
+// whether it holds a record. False for anything else (a final line end
+// included: the record would go after it).
+bool readLogArray(const QString &path, KnownLog *out)
+{
+    const QFileInfo info(path);
+    const auto known = knownLogs().constFind(path);
+    if (known != knownLogs().constEnd() && known->size == info.size() && known->modified == info.lastModified()) {
+        *out = *known;
+        return true;
+    }
     QFile f(path);
-    if (!f.rename(target))
-        fail(QStringLiteral("bozuk kayıt dosyası kenara alınamadı"), f);
+    if (!f.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("kayıt dosyası okunamadı"), f);
+    const QByteArray bytes = f.readAll();
+    if (!bytes.endsWith(']'))
+        return false;
+    try {
+        const nlohmann::ordered_json doc = textrules::parseJson(bytes);
+        if (!doc.is_array())
+            return false;
+        out->empty = doc.empty();
+    } catch (const nlohmann::json::exception &) {
+        return false;
+    }
+    out->closeAt = bytes.size() - 1;
+    out->size = info.size();
+    out->modified = info.lastModified();
+    return true;
 }
 } // namespace
 
@@ -69,12 +114,12 @@ void setLogClock(std::function<QDateTime()> clock)
 
 QString logFileTime(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz"));
+    return textrules::cDateTimeText(t, QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz"));
 }
 
 QString logRecordTime(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
+    return textrules::cDateTimeText(t, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
 }
 
 quint64 generate_system_id()
@@ -99,43 +144,49 @@ QString initialize_log()
 
 void appendRecord(const QString &path, const nlohmann::ordered_json &record, bool examRule)
 {
+    // One rule serves both logs: a record joins an array that reads as JSON,
+    // after a comma only when the array already holds one.
+    Q_UNUSED(examRule);
+    KnownLog log;
     bool existed = QFileInfo::exists(path);
-    if (existed) {
-        // Append only to a file whose last byte closes the array.
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("kayıt dosyası okunamadı"), f);
-        const qint64 size = f.size();
-        char last = 0;
-        const bool closed = size > 0 && f.seek(size - 1) && f.getChar(&last) && last == ']';
-        f.close();
-        if (!closed) {
-            setAside(path);
-            existed = false;
-        }
+    if (existed && !readLogArray(path, &log)) {
+        knownLogs().remove(path);
+        setAside(path);
+        existed = false;
     }
     if (!existed) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("[\n]", 3) != 3)
             fail(QStringLiteral("kayıt dosyası oluşturulamadı"), f);
+        log = KnownLog();
+        log.closeAt = 2;
+        log.empty = true;
     }
-    qint64 cut = 0;
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadWrite))
             fail(QStringLiteral("kayıt dosyası açılamadı"), f);
-        cut = f.size() - 1;
-        if (!f.resize(cut))
+        if (!f.resize(log.closeAt))
             fail(QStringLiteral("kayıt dosyası kısaltılamadı"), f);
     }
     QByteArray out;
-    if (examRule ? cut > 3 : existed)
+    if (!log.empty)
         out += ",\n";
     out += textrules::jsonDumps(record, 4, textrules::JsonAscii::Raw);
     out += ']';
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(out) != out.size())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(out) != out.size()) {
+        knownLogs().remove(path);
         fail(QStringLiteral("kayıt dosyasına yazılamadı"), f);
+    }
+    f.close();
+    const QFileInfo info(path);
+    KnownLog now;
+    now.size = info.size();
+    now.modified = info.lastModified();
+    now.closeAt = now.size - 1;
+    now.empty = false;
+    knownLogs().insert(path, now);
 }
 
 void logfunc(const QString &input_message, const std::optional<QString> &filestr,

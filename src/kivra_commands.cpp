@@ -251,8 +251,12 @@ bool writeText(const QString &path, const QString &text, QString *why)
 // Turkish description.
 QString readLearnerFile(const QString &path)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         throw std::runtime_error((path + QStringLiteral(" bir klasör; bir dosya seçin.")).toStdString());
+    // A FIFO or a device would block the window while it is read.
+    if (info.exists() && !info.isFile())
+        throw std::runtime_error((path + QStringLiteral(" açılamadı: bu bir düz dosya değil.")).toStdString());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error((path + QStringLiteral(" açılamadı: ") + f.errorString()).toStdString());
@@ -262,6 +266,12 @@ QString readLearnerFile(const QString &path)
     QString text, error;
     if (!commands::decodeUtf8Strict(bytes, &text, &error))
         throw std::runtime_error(error.toStdString());
+    // The editor's text ends at the first NUL: the file would open cut short
+    // and the next save would write the cut text over it.
+    if (bytes.contains('\0'))
+        throw std::runtime_error(
+            (path + QStringLiteral(" açılamadı: dosyada düzenleyicinin gösteremediği boş (NUL) karakterler var."))
+                .toStdString());
     return commands::toLineFeeds(text);
 }
 

@@ -7,6 +7,7 @@
 #include "Components/TopMenu/uc_sp_recentitem.h"
 #include "kivra.h"
 #include "kivra_commands.h"
+#include "textrules.h"
 
 #include <QDialog>
 #include <QFile>
@@ -138,8 +139,7 @@ void MainWindow::loadRecents()
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error((path + QStringLiteral(": ") + f.errorString()).toStdString());
         const QByteArray bytes = f.readAll();
-        const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(bytes.constData(),
-                                                                         bytes.constData() + bytes.size());
+        const nlohmann::ordered_json doc = textrules::parseJson(bytes);
         const auto &files = doc.at("files");
         if (!files.is_array())
             throw std::runtime_error("'files' bir liste değil");

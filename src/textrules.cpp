@@ -1,5 +1,7 @@
 #include "textrules.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -454,6 +456,55 @@ QString pyStrftime(const QString &format, const LocalDateTime &t)
         }
     }
     return out;
+}
+
+QString cDateTimeText(const QDateTime &t, const QString &format)
+{
+    return QLocale::c().toString(t, format);
+}
+
+int jsonNestingDepth(const char *begin, const char *end)
+{
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (const char *p = begin; p < end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\')
+                ++p;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+nlohmann::ordered_json parseJson(const char *begin, const char *end, int maxDepth)
+{
+    const int depth = jsonNestingDepth(begin, end);
+    if (depth > maxDepth)
+        throw nlohmann::ordered_json::parse_error::create(
+            101, 0,
+            "JSON nested " + std::to_string(depth) + " levels deep; at most " + std::to_string(maxDepth)
+                + " are read",
+            nullptr);
+    return nlohmann::ordered_json::parse(begin, end);
+}
+
+nlohmann::ordered_json parseJson(const QByteArray &bytes, int maxDepth)
+{
+    return parseJson(bytes.constData(), bytes.constData() + bytes.size(), maxDepth);
+}
+
+nlohmann::ordered_json parseJson(const std::string &text, int maxDepth)
+{
+    return parseJson(text.data(), text.data() + text.size(), maxDepth);
 }
 
 } // namespace textrules

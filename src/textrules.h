@@ -73,4 +73,21 @@ QString pyNow();
 // Linux). Any other directive is copied unchanged.
 QString pyStrftime(const QString &format, const LocalDateTime &t);
 
+// QDateTime::toString(format) with the C locale: ASCII digits whatever the
+// learner's system locale is. Every date or time written to a file, read
+// back or sent away goes through this one.
+QString cDateTimeText(const QDateTime &t, const QString &format);
+
+// The deepest nesting of arrays and objects the program's JSON readers take.
+// The files it reads are a few levels deep; far deeper text is damage (or a
+// trap) that would exhaust the stack of every recursive walk over the value.
+constexpr int kJsonMaxDepth = 100;
+// nlohmann's parse, refusing text nested deeper than `maxDepth` with the
+// parser's own parse_error, so each reader's existing failure path takes it.
+nlohmann::ordered_json parseJson(const char *begin, const char *end, int maxDepth = kJsonMaxDepth);
+nlohmann::ordered_json parseJson(const QByteArray &bytes, int maxDepth = kJsonMaxDepth);
+nlohmann::ordered_json parseJson(const std::string &text, int maxDepth = kJsonMaxDepth);
+// The nesting depth of JSON text (0 for a scalar), counted outside strings.
+int jsonNestingDepth(const char *begin, const char *end);
+
 } // namespace textrules

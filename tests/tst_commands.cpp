@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -281,6 +282,8 @@ private slots:
         QTest::newRow("missing") << "missing" << "yok.py";
         QTest::newRow("folder") << "folder" << "klasör";
         QTest::newRow("no permission") << "unreadable" << "gizli.py";
+        QTest::newRow("NUL byte") << "nul" << "boş (NUL) karakterler var.";
+        QTest::newRow("FIFO") << "fifo" << "bu bir düz dosya değil.";
     }
     void openFileFailures()
     {
@@ -295,6 +298,14 @@ private slots:
         } else if (kind == "folder") {
             path = work.filePath(QStringLiteral("bir klasör"));
             QDir().mkpath(path);
+        } else if (kind == "nul") {
+            // The editor widget's text would end at the NUL.
+            path = work.filePath(QStringLiteral("nul.py"));
+            writeBytes(path, QByteArray("print(1)\0print(2)\n", 19));
+        } else if (kind == "fifo") {
+            // Opening it would wait for a writer and freeze the window.
+            path = work.filePath(QStringLiteral("boru.py"));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else {
             path = work.filePath(QStringLiteral("gizli.py"));
             writeBytes(path, "x\n");
@@ -302,9 +313,14 @@ private slots:
             if (QFile(path).open(QIODevice::ReadOnly))
                 QSKIP("the files of this user can always be read (root)");
         }
+        const QByteArray before = QFileInfo(path).isFile() ? readBytes(path) : QByteArray();
         QCOMPARE(w->openFile(path), std::optional<bool>(true));
         QCOMPARE(tabs()->count(), 0);
         QVERIFY2(status().contains(inMessage), qPrintable(status()));
+        if (kind == "nul" || kind == "fifo")
+            QVERIFY2(status().startsWith(path + QStringLiteral(" açılamadı: ")), qPrintable(status()));
+        if (!before.isEmpty())
+            QCOMPARE(readBytes(path), before);
         QVERIFY(!w->btnRun->isEnabled()); // no tab: the file actions stay off
         QVERIFY(recentPaths(*dir).isEmpty());
     }
@@ -852,6 +868,32 @@ private slots:
         QCOMPARE(rows, 1);
         QCOMPARE(dir->readFile("Data/recents.json"), json);
         QCOMPARE(tabs()->count(), 0);
+    }
+
+    // A removal that fails still refills the popup from the file as it
+    // stands: here a record without "filepath" put in front meanwhile stops
+    // both the removal and the refill, so the gone row must disappear.
+    void aFailedRemovalStillRefillsThePopup()
+    {
+        const QByteArray gone = "{\"filename\": \"gone.py\", \"filepath\": \"/yok/gone.py\", "
+                                "\"opendate\": \"01/01/2024 00:00:00\"}";
+        dir->writeFile("Data/recents.json", "{\"files\": [" + gone + "]}");
+        int rows = -1;
+        ModalAnswerer boxes;
+        boxes.answer(QStringLiteral("Evet")).answer(QStringLiteral("Tamam"));
+        QTimer::singleShot(0, this, [&] {
+            QCOMPARE(w->lw_recent->count(), 1);
+            dir->writeFile("Data/recents.json",
+                           "{\"files\": [{\"filename\": \"b.py\", \"opendate\": \"01/01/2024 00:00:00\"}, "
+                               + gone + "]}");
+            emit w->lw_recent->itemClicked(w->lw_recent->item(0));
+            rows = w->lw_recent->count();
+            w->historyWindow->close();
+        });
+        w->history();
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.text(1), QStringLiteral("Listeden çıkarma işlemi gerçekleştirilemedi!"));
+        QCOMPARE(rows, 0);
     }
 
     // Removing the last row keeps the title and an empty list.

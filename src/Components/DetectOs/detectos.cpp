@@ -1,5 +1,7 @@
 #include "detectos.h"
 
+#include "safefiles.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 #include <cstdio>
@@ -68,7 +70,18 @@ void detectos::standartWrite()
     doc.set(QStringLiteral("System"), QStringLiteral("system"), nameToRecord(std::nullopt));
     QString dir = Configuration::checkPath(Configuration::getHomeDir());
     dir.chop(1);
-    Configuration::writeDocument(doc, dir + QStringLiteral("/Config/kivra.ini"));
+    const QString path = dir + QStringLiteral("/Config/kivra.ini");
+    // The learner's earlier values go with the old file: it stays beside as
+    // a numbered copy, and without that copy it is not replaced.
+    if (QFile::exists(path)) {
+        QString why;
+        const QString kept = safefiles::keepCopy(path, &why);
+        if (kept.isNull())
+            throw SettingsWriteError(path, QStringLiteral("no copy of the old file could be kept (%1)").arg(why));
+        std::fprintf(stderr, "kivra: settings file written anew from the defaults; the old one is kept as %s\n",
+                     qPrintable(kept));
+    }
+    Configuration::writeDocument(doc, path);
 }
 
 bool detectos::rescueUnreadableSettings()
@@ -81,9 +94,9 @@ bool detectos::rescueUnreadableSettings()
         probe.read(path);
         return false;
     } catch (const SettingsError &e) {
-        const QString bad = path + QStringLiteral(".bad");
-        QFile::remove(bad);
-        if (!QFile::rename(path, bad)) {
+        // Earlier rescued copies stay: each one gets the next free number.
+        const QString bad = safefiles::keepAside(path);
+        if (bad.isNull()) {
             std::fprintf(stderr, "kivra: settings file %s cannot be read (%s) and cannot be moved aside\n",
                          qPrintable(path), e.what());
             return false;

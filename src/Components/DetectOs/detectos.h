@@ -12,10 +12,14 @@ public:
     void writeIni();
     // The system name for XDG_MENU_PREFIX, or none.
     std::optional<QString> osEnvironment() const;
+    // Writes the defaults with the detected name; an existing file is first
+    // kept beside as the next free "kivra.ini[.N].bad" (throws
+    // SettingsWriteError, leaving the file as it is, when no copy can be made).
     void standartWrite();
 
     // Run before any settings object exists: a settings file that cannot be
-    // parsed is kept beside as "kivra.ini.bad" and written anew from the
+    // parsed is kept beside as "kivra.ini.bad" (or the next free
+    // "kivra.ini.N.bad") and written anew from the
     // defaults with the detected name. Returns true when it replaced the file.
     static bool rescueUnreadableSettings();
 

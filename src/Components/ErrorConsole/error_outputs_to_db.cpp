@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cmath>
+#include <limits>
 #include <functional>
 
 const char *const error_outputs_to_db::createTable =
@@ -144,18 +145,43 @@ const nlohmann::ordered_json &member(const nlohmann::ordered_json &v, const char
     return v.at(key);
 }
 
+// Lines and characters of a text the editor holds fit an int; a value past
+// that is refused as a line outside the text, before any arithmetic on it.
+constexpr long long kMaxPosition = std::numeric_limits<int>::max();
+
+[[noreturn]] void outsideText(const QString &shown)
+{
+    throw ErrorDbError(QStringLiteral("Hata kaydının satırı (%1) metnin dışında.").arg(shown));
+}
+
+long long positionValue(long long n)
+{
+    if (n < -kMaxPosition || n > kMaxPosition)
+        outsideText(QString::number(n));
+    return n;
+}
+
 // A whole number the way the checker's values are read: integers as they
 // are, other numbers cut towards zero, texts of decimal digits parsed.
 long long wholeNumber(const nlohmann::ordered_json &v, const char *path)
 {
     switch (v.type()) {
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-        return v.get<long long>();
+        return positionValue(v.get<long long>());
+    case nlohmann::json::value_t::number_unsigned: {
+        const auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(kMaxPosition))
+            outsideText(QString::number(u));
+        return static_cast<long long>(u);
+    }
     case nlohmann::json::value_t::number_float: {
         const double d = v.get<double>();
-        if (std::isfinite(d))
-            return static_cast<long long>(std::trunc(d));
+        if (std::isfinite(d)) {
+            const double whole = std::trunc(d);
+            if (std::fabs(whole) > double(kMaxPosition))
+                outsideText(QString::number(whole, 'g', 17));
+            return static_cast<long long>(whole);
+        }
         break;
     }
     case nlohmann::json::value_t::boolean:
@@ -164,7 +190,7 @@ long long wholeNumber(const nlohmann::ordered_json &v, const char *path)
         bool ok = false;
         const long long n = QString::fromStdString(v.get<std::string>()).trimmed().toLongLong(&ok);
         if (ok)
-            return n;
+            return positionValue(n);
         break;
     }
     default:

@@ -270,7 +270,8 @@ void ErrorConsole::fill(bool sound)
         tableWidget->setItem(i, 0, icon);
         tableWidget->setItem(i, 1, new QTableWidgetItem(shown(d, "message")));
         tableWidget->setItem(i, 2, new QTableWidgetItem(fileColumnText(shown(d, "file"))));
-        tableWidget->setItem(i, 3, new QTableWidgetItem(QString::number(diagnostic::startLine(d) + 1)));
+        // Widened first: a checker's line of INT_MAX must not overflow.
+        tableWidget->setItem(i, 3, new QTableWidgetItem(QString::number(qint64(diagnostic::startLine(d)) + 1)));
     }
     fitLineColumn(tableWidget);
     tableWidget->resizeRowsToContents();

@@ -31,7 +31,7 @@ json readFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("%1: %2").arg(path, f.errorString()).toStdString());
     const QByteArray bytes = f.readAll();
-    json doc = json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    json doc = textrules::parseJson(bytes);
     if (!doc.is_object() || !doc.contains("files") || !doc["files"].is_array())
         throw std::runtime_error("the recent-file list holds no \"files\" list");
     return doc;
@@ -41,6 +41,8 @@ void writeFile(const QString &path, const json &doc)
 {
     // Replaced as a whole, so a failed write never leaves half a list.
     QSaveFile f(path);
+    // Written in place when only the file, not its folder, is writable.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("%1: %2").arg(path, f.errorString()).toStdString());
     const QByteArray bytes = textrules::jsonDumps(doc, -1, textrules::JsonAscii::Escape);
@@ -97,7 +99,7 @@ RecentManager::RecentManager() : c(std::make_unique<Configuration>())
 
 QString RecentManager::formatOpenDate(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return textrules::cDateTimeText(t, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 void RecentManager::setClock(std::function<QDateTime()> c)

@@ -5,6 +5,7 @@
 #include "Components/StartPage/uc_sp_menuitem.h"
 #include "Components/StartPage/uc_sp_recentitem.h"
 #include "kivra.h"
+#include "textrules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -329,7 +330,7 @@ void StartPage::loadRecents()
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("%1: %2").arg(path, f.errorString()).toStdString());
         const QByteArray bytes = f.readAll();
-        const json doc = json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        const json doc = textrules::parseJson(bytes);
         if (!doc.is_object() || !doc.contains("files") || !doc["files"].is_array())
             throw std::runtime_error("the recent-file list holds no \"files\" list");
         for (const json &record : doc["files"]) {

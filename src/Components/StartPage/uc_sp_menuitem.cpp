@@ -34,8 +34,10 @@ void UcSpMenuItem::setupUi(QWidget *uc_sp_menuitem)
     lbl_icon->setObjectName(QStringLiteral("lblIcon"));
     lbl_icon->setMaximumSize(45, 45);
     gridLayout->addWidget(lbl_icon, 0, 0, 1, 1);
+    // Owned by the grid at once: the settings read below may throw.
     verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    gridLayout->addLayout(verticalLayout, 0, 1, 1, 1);
 
     lbl_title = new QLabel(frame);
     QFont titleFont;
@@ -58,7 +60,6 @@ void UcSpMenuItem::setupUi(QWidget *uc_sp_menuitem)
     lbl_description->setObjectName(QStringLiteral("lblDescriptionMenu"));
     lbl_description->setTextFormat(Qt::PlainText);
     verticalLayout->addWidget(lbl_description);
-    gridLayout->addLayout(verticalLayout, 0, 1, 1, 1);
     horizontalLayout->addWidget(frame);
 
     retranslateUi(uc_sp_menuitem);

@@ -40,8 +40,10 @@ void UcSpRecentItem::setupUi(QWidget *uc_sp_recentitem)
     lbl_icon->setObjectName(QStringLiteral("lblIcon"));
     gridLayout->addWidget(lbl_icon, 0, 0, 1, 1);
 
+    // Owned by the grid at once: the settings read below may throw.
     verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    gridLayout->addLayout(verticalLayout, 0, 1, 1, 1);
     lbl_title = new QLabel(frame);
     QFont titleFont;
     titleFont.setFamily(c->getEditorFont());
@@ -64,7 +66,6 @@ void UcSpRecentItem::setupUi(QWidget *uc_sp_recentitem)
     lbl_description->setObjectName(QStringLiteral("lblDescriptionRecent"));
     lbl_description->setTextFormat(Qt::PlainText);
     verticalLayout->addWidget(lbl_description);
-    gridLayout->addLayout(verticalLayout, 0, 1, 1, 1);
 
     lbl_date = new QLabel(frame);
     lbl_date->setMinimumSize(152, 30);

@@ -5,6 +5,7 @@
 #include "Components/MessageBox/messagebox.h"
 #include "codeeditor.h"
 #include "net/webclient.h"
+#include "textrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,7 +259,7 @@ void writeLog::parser(codeeditor::CodeEditor *textPad)
         // stand in the text.
         QString text = QString::fromUtf8(result.standardOutput);
         text.replace(QStringLiteral("generalD"), QStringLiteral("d"));
-        nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text.toStdString());
+        nlohmann::ordered_json parsed = textrules::parseJson(text.toStdString());
         if (!parsed.is_object())
             fail(QStringLiteral("rapor bir JSON nesnesi değil"));
         auto diags = parsed.find("diagnostics");

@@ -153,7 +153,7 @@ quint64 writeLog::generate_system_id()
 QString writeLog::resultFileName(quint64 machineId, const QDateTime &now)
 {
     return QStringLiteral("Error_") + QString::number(machineId) + QLatin1Char('-')
-           + now.toString(QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz")) + QStringLiteral(".json");
+           + textrules::cDateTimeText(now, QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz")) + QStringLiteral(".json");
 }
 
 void writeLog::initialize_log(QsciScintilla *)

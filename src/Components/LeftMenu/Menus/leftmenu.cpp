@@ -1,6 +1,7 @@
 #include "leftmenu.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "textrules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -77,7 +78,7 @@ nlohmann::ordered_json readJsonObjectFile(const QString &path)
         throw MenuFileError(path, QStringLiteral("dosya bayt sırası işaretiyle (BOM) başlıyor"));
     nlohmann::ordered_json doc;
     try {
-        doc = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        doc = textrules::parseJson(bytes);
     } catch (const nlohmann::json::exception &e) {
         throw MenuFileError(path, QStringLiteral("geçerli bir JSON değil: %1").arg(QString::fromUtf8(e.what())));
     }
