@@ -14,6 +14,7 @@
 #include "textrules.h"
 
 #include "Components/StartPage/recentmanager.h"
+#include "ui/screenfit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -346,8 +347,11 @@ void MainWindow::initUI(MainWindow *w)
     vBoxLayout->addLayout(hBoxLayout2);
     vBoxLayout->setContentsMargins(0, 0, 0, 0);
 
-    w->resize(1600, 900);
+    // 1600 x 900 where the screen has room for it, else the screen's
+    // available area, but never below the smallest size the header fits in.
     w->setMinimumSize(1200, 700);
+    w->resize(screenfit::fittedSize(QSize(1600, 900), QSize(1200, 700), screenfit::availableArea())
+                  .expandedTo(QSize(1200, 700)));
     w->setWindowTitle(QStringLiteral("KiVra Kod Editörü"));
 
     // Central area: left menu, editor tabs over the error console, robot

@@ -19,6 +19,7 @@
 #include "runthread.h"
 #include "tabwidget.h"
 #include "textrules.h"
+#include "ui/screenfit.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -598,12 +599,9 @@ void MainWindow::showPackage()
 
 void MainWindow::centerOnScreen()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect r = screen->geometry();
-    auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-    move(floorDiv(r.width() - geometry().width(), 2), floorDiv(r.height() - geometry().height(), 2));
+    // Centred in the area without the desktop's panels, so that a window as
+    // large as that area covers it exactly and its title bar stays on screen.
+    screenfit::centre(this);
 }
 
 void MainWindow::log_messenger(const QString &some_info)

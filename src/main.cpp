@@ -12,6 +12,7 @@
 #include "kivra.h"
 #include "resources.h"
 #include "runthread.h"
+#include "ui/screenfit.h"
 
 
 #include <QApplication>
@@ -79,6 +80,8 @@ int start(int &argc, char **argv)
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
+    // No window may start where the learner cannot reach it, on any screen.
+    screenfit::installGuard();
 
     auto splashscreen = std::make_unique<UcSplashScreen>();
     splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);

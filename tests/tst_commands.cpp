@@ -703,14 +703,19 @@ private slots:
         QCOMPARE(pm.maximumSize(), QSize(620, 393));
     }
 
+    // Centred in the available area, rounded down; a window wider than the
+    // area starts at its left edge, so its title bar stays on the screen.
     void centerOnScreenRoundsDown()
     {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         for (int extra : {0, 1}) {
             w->setMinimumSize(10, 10);
-            w->resize(screen.width() + 401 + extra, screen.height() - 101 - extra);
+            w->resize(area.width() + 401 + extra, area.height() - 101 - extra);
             w->centerOnScreen();
-            QCOMPARE(w->pos(), QPoint(floorHalf(-401 - extra), floorHalf(101 + extra)));
+            QCOMPARE(w->pos(), QPoint(area.x(), area.y() + floorHalf(101 + extra)));
+            w->resize(area.width() - 101 - extra, area.height() - 11);
+            w->centerOnScreen();
+            QCOMPARE(w->pos(), QPoint(area.x() + floorHalf(101 + extra), area.y() + 5));
         }
         QCOMPARE(floorHalf(-401), -201);
     }

@@ -106,12 +106,15 @@ private slots:
         QCOMPARE(seen.className, QStringLiteral("HelpDialog"));
         QCOMPARE(seen.title, QStringLiteral("Yardım"));
         QCOMPARE(seen.objectName, QStringLiteral("HelpWidget"));
-        QCOMPARE(seen.minimum, QSize(1500, 900));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // 1500 x 900, lowered to the available area on a smaller screen
+        QCOMPARE(seen.minimum, QSize(1500, 900).boundedTo(area.size()));
         QCOMPARE(seen.url, QUrl::fromLocalFile(dir->file("Data/HtmlHelpFiles/KiVraKilavuz/index.html")));
         QVERIFY(seen.loaded);
         QCOMPARE(seen.pageTitle, QStringLiteral("KiVra Kod Editörü Kılavuzu"));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(seen.pos, QPoint(floorHalf(screen.width() - 1500), floorHalf(screen.height() - 900)));
+        const QSize shown = QSize(1500, 900).boundedTo(area.size());
+        QCOMPARE(seen.pos, area.topLeft() + QPoint(floorHalf(area.width() - shown.width()),
+                                                   floorHalf(area.height() - shown.height())));
         // the window's own F1 handler opens the same guide
         w->help();
         QCOMPARE(seen.calls, 2);
@@ -183,10 +186,12 @@ private slots:
         HelpDialog empty(w.get(), nullptr);
         QVERIFY(!empty.view);
         QCOMPARE(empty.windowTitle(), QStringLiteral("Yardım"));
-        QCOMPARE(empty.size(), QSize(1500, 900));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize shown = QSize(1500, 900).boundedTo(area.size());
+        QCOMPARE(empty.size(), shown);
         QVERIFY(!empty.isModal());
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(empty.pos(), QPoint(floorHalf(screen.width() - 1500), floorHalf(screen.height() - 900)));
+        QCOMPARE(empty.pos(), area.topLeft() + QPoint(floorHalf(area.width() - shown.width()),
+                                                      floorHalf(area.height() - shown.height())));
 
         Configuration c;
         c.updateConfig(QStringLiteral("Font"), QStringLiteral("editor_font"), QStringLiteral("DejaVu Serif"));

@@ -23,6 +23,7 @@
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTimer>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -51,7 +52,9 @@ private slots:
     void constructionLeavesTheWindowHidden()
     {
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->size(), QSize(1600, 900));
+        // 1600 x 900 where the screen has room, else the available area, never below 1200 x 700
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(w->size(), QSize(1600, 900).boundedTo(area).expandedTo(QSize(1200, 700)));
         QCOMPARE(w->minimumSize(), QSize(1200, 700));
         QCOMPARE(w->windowTitle(), QStringLiteral("KiVra Kod Editörü"));
         QCOMPARE(w->objectName(), QStringLiteral("codeViewMainWidget"));

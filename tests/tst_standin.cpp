@@ -529,6 +529,10 @@ void TestStandIn::malformedRequestsGetAJsonRefusal_data()
         << post("/api/v1/user/student/exams", "application/x-www-form-urlencoded", "exam_id=3") << 400;
     QTest::newRow("unknown call") << post("/api/v1/user/nothing", "application/x-www-form-urlencoded", "") << 404;
     QTest::newRow("outside the interface") << post("/admin", "application/x-www-form-urlencoded", "") << 404;
+    QTest::newRow("another method") << QByteArray("PUT /api/v1/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                 "Connection: close\r\nContent-Length: 0\r\n\r\n")
+                                    << 501;
+    QTest::newRow("not a request line") << QByteArray("HELLO\r\n\r\n") << 400;
     QTest::newRow("GET of a call")
         << QByteArray("GET /api/v1/user/info HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n") << 405;
 }

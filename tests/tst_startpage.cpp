@@ -13,6 +13,7 @@
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -150,8 +151,10 @@ private slots:
         QVERIFY(!page->windowIcon().isNull());
         QCOMPARE(page->parentWidget(), nullptr);
         QCOMPARE(page->mainWindow.data(), w.get());
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(page->pos(), QPoint(floorDiv(screen.width() - 1004, 2), floorDiv(screen.height() - 660, 2)));
+        // centred in the available area; on a screen smaller than the page it starts at the corner
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(page->pos(), QPoint(area.x() + std::max(0, floorDiv(area.width() - 1004, 2)),
+                                     area.y() + std::max(0, floorDiv(area.height() - 660, 2))));
         for (const char *name : {"CustomWidget", "pnlContent", "pnl_left", "pnl_right", "lblImageMenu", "lwMenu",
                                  "closeButtonStartPage"})
             QVERIFY2(page->findChild<QWidget *>(name), name);

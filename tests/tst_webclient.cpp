@@ -231,6 +231,9 @@ void TestWebClient::envelopeRules_data()
     QTest::newRow("html error page") << 502 << QByteArray("<html><body>Bad Gateway</body></html>") << false << F << "";
     QTest::newRow("json but not an object") << 200 << QByteArray("[true]") << false << F << "";
     QTest::newRow("empty body") << 200 << QByteArray() << false << F << "";
+    QTest::newRow("nested far too deep")
+        << 200 << QByteArray(R"({"ok": true, "result": )") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+        << true << F << "";
     QTest::newRow("truncated json") << 200 << QByteArray(R"({"ok": true, "result": {)") << false << F << "";
 }
 
@@ -405,6 +408,22 @@ void TestWebClient::packageIndexGet()
     const webclient::Reply down = webclient::get(QUrl(m_service->url() + "/pypi/eski/json"));
     QVERIFY(!down.ok);
     QVERIFY(!down.errorText.isEmpty());
+
+    // Only https addresses are fetched: no plain http, no local files.
+    QTemporaryDir dir;
+    QFile local(dir.filePath("paket.json"));
+    QVERIFY(local.open(QIODevice::WriteOnly));
+    local.write(R"({"info": {}, "releases": {}})");
+    local.close();
+    const int before = m_service->requests().size();
+    for (const QUrl &url : {QUrl(http + "/pypi/numpy/json"), QUrl::fromLocalFile(local.fileName()),
+                            QUrl("qrc:/icon/images/headerLogo1.png"), QUrl("data:,{}")}) {
+        const webclient::Reply r = webclient::get(url);
+        QVERIFY2(!r.ok, qPrintable(url.toString()));
+        QVERIFY(r.body.isEmpty());
+        QVERIFY(r.errorText.contains(QStringLiteral("https")));
+    }
+    QCOMPARE(m_service->requests().size(), before);
 }
 
 // ------------------------------------------------------------ failures of the call

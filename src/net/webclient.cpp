@@ -1,6 +1,7 @@
 #include "net/webclient.h"
 
 #include "chatlog.h"
+#include "textrules.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -461,6 +462,11 @@ Reply get(const QUrl &url)
     req.method = "GET";
     req.url = url;
     req.followRedirects = true;
+    // Only https: the toolkit would also read files and resources for other
+    // schemes, and the index's replies are trusted only when verified.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return refused(QStringLiteral("Paket dizini adresi geçersiz: https ile başlamalı (")
+                       + url.toString(QUrl::RemoveUserInfo) + QLatin1Char(')'));
     req.headers.append(qMakePair(QByteArray("User-Agent"), QByteArray(kUserAgent)));
     return runLogged(std::move(req));
 }
@@ -496,7 +502,9 @@ bool okIsTruthy(const nlohmann::ordered_json &ok)
 nlohmann::ordered_json parseBody(const QByteArray &body, QString *error)
 {
     try {
-        return nlohmann::ordered_json::parse(body.constBegin(), body.constEnd());
+        // The nesting limit keeps a hostile or broken reply from exhausting
+        // the stack of every later copy or walk of the value.
+        return textrules::parseJson(body);
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromUtf8(e.what());
@@ -515,7 +523,7 @@ Envelope readEnvelope(const Reply &reply, bool needResult)
     env.document = parseBody(reply.body, &parseError);
     if (!parseError.isEmpty()) {
         env.document = nullptr;
-        env.errorText = parseError;
+        env.errorText = QStringLiteral("Sunucunun yanıtı okunamadı (") + parseError + QLatin1Char(')');
         return env;
     }
     if (!env.document.is_object() || !env.document.contains("ok")) {

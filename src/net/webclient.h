@@ -68,8 +68,9 @@ Reply postMultipart(const QString &path, const Fields &fields, const QVector<Fil
                     const QString &token = QString());
 Reply postEmpty(const QString &path, const QString &token = QString());
 
-// GET of a full URL (the package index), redirects followed, with the fixed
-// package-manager User-Agent.
+// GET of a full https URL (the package index), redirects followed unless
+// they lead to plain http, with the fixed package-manager User-Agent. Any
+// other scheme is refused without a request.
 Reply get(const QUrl &url);
 
 // ------------------------------------------------------------ reply rules

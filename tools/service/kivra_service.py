@@ -554,6 +554,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+    def send_error(self, code, message=None, explain=None):
+        # The toolkit's own error pages are HTML; this service never sends HTML.
+        body = json.dumps({"ok": False, "description": "İstek anlaşılamadı: {} {}".format(
+            code, message or "")}, ensure_ascii=False).encode("utf-8")
+        self.close_connection = True
+        if self.request_version == "HTTP/0.9":  # a line that was no request at all
+            self.request_version = "HTTP/1.1"
+        try:
+            self.send_response(code, message)
+            self.send_header("Content-Type", "application/json; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            if self.command != "HEAD" and code >= 200 and code not in (204, 304):
+                self.wfile.write(body)
+        except OSError:
+            pass
+
     def send_json(self, status, obj):
         self.send(status, json.dumps(obj, ensure_ascii=False).encode("utf-8"),
                   "application/json; charset=utf-8")

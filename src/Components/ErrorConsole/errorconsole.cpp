@@ -3,6 +3,7 @@
 #include "sound.h"
 #include "textrules.h"
 
+#include <algorithm>
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
@@ -73,6 +74,8 @@ void printLine(const QString &line)
     QTextStream(stdout) << line << '\n';
 }
 
+void fitColumns(QTableWidget *table);
+
 // Measures the rows again once the header (as wide as the table's visible
 // part) has changed width and the stretched columns have followed it.
 class RowMeasurer : public QObject {
@@ -85,6 +88,7 @@ public:
             m_pending = true;
             QTimer::singleShot(0, this, [this] {
                 m_pending = false;
+                fitColumns(m_table);
                 if (m_table->rowCount() > 0)
                     m_table->resizeRowsToContents();
             });
@@ -99,12 +103,25 @@ private:
 
 // The line column keeps its 45 pixels unless its bold header or its longest
 // number needs more: at 45 alone "Satır" was cut off at the panel's right
-// edge.
-void fitLineColumn(QTableWidget *table)
+// edge. The file column is as wide as its longest name needs, but leaves the
+// message column at least `kMessageRoom` pixels: when the panel narrows (the
+// chat-bot panel opened, a small screen) the message column, whose text
+// wraps, gives way first, and every column stays in view.
+constexpr int kMessageRoom = 220;
+
+void fitColumns(QTableWidget *table)
 {
     table->resizeColumnToContents(3);
     if (table->columnWidth(3) < 45)
         table->setColumnWidth(3, 45);
+    QHeaderView *header = table->horizontalHeader();
+    const int room = header->viewport()->width() - table->columnWidth(0) - table->columnWidth(3);
+    int need = header->sectionSizeHint(2);
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem *item = table->item(row, 2))
+            need = std::max(need, table->fontMetrics().horizontalAdvance(item->text()) + 12);
+    const int file = std::max(std::min(need, room - kMessageRoom), std::min(need, room / 2));
+    table->setColumnWidth(2, std::max(file, header->minimumSectionSize()));
 }
 
 } // namespace
@@ -217,9 +234,9 @@ void ErrorConsole::createTable()
     tableWidget->setColumnWidth(3, 45);
     tableWidget->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     tableWidget->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    tableWidget->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    tableWidget->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     tableWidget->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);
-    fitLineColumn(tableWidget);
+    fitColumns(tableWidget);
     connect(tableWidget, &QTableWidget::cellClicked, this, &ErrorConsole::Indicator);
 
     // Rows are as tall as their text needs at the present column widths.
@@ -273,7 +290,7 @@ void ErrorConsole::fill(bool sound)
         // Widened first: a checker's line of INT_MAX must not overflow.
         tableWidget->setItem(i, 3, new QTableWidgetItem(QString::number(qint64(diagnostic::startLine(d)) + 1)));
     }
-    fitLineColumn(tableWidget);
+    fitColumns(tableWidget);
     tableWidget->resizeRowsToContents();
     if (sound)
         sound::player().play(soundPath());

@@ -1,6 +1,7 @@
 #include "findreplacedialog.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "ui/screenfit.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -252,10 +253,7 @@ QPoint FindReplaceDialog::centeredPosition(const QSize &screen, const QSize &dia
 
 void FindReplaceDialog::center()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    move(centeredPosition(screen->geometry().size(), geometry().size()));
+    screenfit::centre(this);
 }
 
 void FindReplaceDialog::textPadClicked()

@@ -6,6 +6,7 @@
 #include "Components/StartPage/uc_sp_recentitem.h"
 #include "kivra.h"
 #include "textrules.h"
+#include "ui/screenfit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,13 +49,6 @@ void guarded(const char *operation, F &&step)
         std::printf("%s: %s\n", operation, e.what());
         std::fflush(stdout);
     }
-}
-
-// Floor division, also for a screen smaller than the page.
-int floorDiv(int a, int b)
-{
-    const int q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
 // The row data of a recent file: the record as the file holds it.
@@ -425,12 +419,7 @@ void StartPage::onClickHelp()
 
 void StartPage::center()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    const QRect g = geometry();
-    move(floorDiv(s.width() - g.width(), 2), floorDiv(s.height() - g.height(), 2));
+    screenfit::centre(this);
 }
 
 bool StartPage::eventFilter(QObject *watched, QEvent *event)

@@ -1,4 +1,5 @@
 #include "Components/TopMenu/Help/helpdialog.h"
+#include "ui/screenfit.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -6,12 +7,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-namespace {
-int floorHalf(int a)
-{
-    return a >= 0 ? a / 2 : -((-a + 1) / 2);
-}
-} // namespace
 
 HelpDialog::HelpDialog(QWidget *parent, QWebEngineView *pView) : dialog::Dialog(parent, pView), view(pView)
 {
@@ -20,6 +15,9 @@ HelpDialog::HelpDialog(QWidget *parent, QWebEngineView *pView) : dialog::Dialog(
     setObjectName(QStringLiteral("HelpWidget"));
     setWindowTitle(QStringLiteral("Yardım"));
     setMinimumSize(1500, 900);
+    // The guide's pages were laid out for 1500 x 900; smaller screens get
+    // their whole available area instead of a window that hangs off them.
+    screenfit::resizeToFit(this, QSize(1500, 900));
     setLayout(layout);
     setModal(false);
     if (view)
@@ -29,10 +27,5 @@ HelpDialog::HelpDialog(QWidget *parent, QWebEngineView *pView) : dialog::Dialog(
 
 void HelpDialog::center()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    const QRect g = geometry();
-    move(floorHalf(s.width() - g.width()), floorHalf(s.height() - g.height()));
+    screenfit::centre(this);
 }
