@@ -1,6 +1,8 @@
 #include "codeeditor.h"
 
 #include "Components/TopMenu/Help/gpldialog.h"
+#include "editor/charactercounter.h"
+#include "editor/helpwordmarker.h"
 #include "runthread.h"
 #include "textrules.h"
 
@@ -260,6 +262,9 @@ CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), c()
     initUi(parent);
 
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
+    // The component paints every pixel of what it updates, so the widgets
+    // behind it need not be painted first at every key.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
 
     QString helpFile;
@@ -271,7 +276,8 @@ CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), c()
     }
     if (!helpFile.isEmpty())
         valueList = loadHelpWords(helpFile);
-    wordDict.clear();
+    m_helpWords = new HelpWordMarker(this, valueList);
+    m_characters = new CharacterCounter(this);
 }
 
 CodeEditor::~CodeEditor()
@@ -464,13 +470,6 @@ void CodeEditor::onTextChanged()
             }
         }
     }
-    indicatorFill();
-}
-
-void CodeEditor::setText(const QString &text)
-{
-    QsciScintilla::setText(text);
-    indicatorFill();
 }
 
 void CodeEditor::onMarginClicked(int, int line, Qt::KeyboardModifiers)
@@ -503,7 +502,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
-    updateCodeView(text());
+    updateCodeView();
     if (e->key() == Qt::Key_Return)
         updateAutoComplete();
     if (e->key() == Qt::Key_Backspace)
@@ -517,10 +516,10 @@ void CodeEditor::resetBreakpoint()
     breakpointLine.reset();
 }
 
-void CodeEditor::updateCodeView(const QString &text)
+void CodeEditor::updateCodeView()
 {
     if (mainWindow)
-        mainWindow->hostCodeViewUpdate(text);
+        mainWindow->hostCodeViewUpdate(this);
 }
 
 void CodeEditor::setFold() { setFolding(QsciScintilla::CircledTreeFoldStyle, 2); }
@@ -777,50 +776,33 @@ void CodeEditor::messenger(const QString &) {}
 
 void CodeEditor::indicatorFill()
 {
-    indicatorDefine(QsciScintilla::RoundBoxIndicator, 0);
-    setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")), 0);
-    setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")), 0);
-    setIndicatorDrawUnder(true, 0);
-    SendScintilla(SCI_SETINDICATORCURRENT, 0);
+    if (m_helpWords)
+        m_helpWords->remarkAll();
+}
 
-    const QByteArray mainText = text().toUtf8();
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0, mainText.size());
-    // Only the marks of this run can be clicked, so an entry of an older text
-    // can never open the wrong page.
-    wordDict.clear();
-    for (const auto &entry : qAsConst(valueList)) {
-        const QByteArray keyU = entry.first.toUtf8();
-        if (keyU.isEmpty())
-            continue;
-        int pos = mainText.indexOf(keyU);
-        while (pos >= 0) {
-            wordDict[pos] = entry.first;
-            SendScintilla(SCI_INDICATORFILLRANGE, pos, keyU.size());
-            pos = mainText.indexOf(keyU, pos + keyU.size());
-        }
-    }
+QMap<int, QString> CodeEditor::wordDict() const
+{
+    return m_helpWords ? m_helpWords->marks() : QMap<int, QString>();
+}
+
+QString CodeEditor::helpWordAt(int position) const
+{
+    // The release of a click on another indicator (the error marks) opens
+    // nothing. Of words whose marks overlap there, the one that starts last.
+    if (!m_helpWords || SendScintilla(SCI_INDICATORVALUEAT, HelpWordMarker::indicator, position) == 0)
+        return QString();
+    return m_helpWords->wordAt(position);
+}
+
+int CodeEditor::characterCount() const
+{
+    return m_characters ? m_characters->count() : 0;
 }
 
 void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
 {
     try {
-        const int position = positionFromLineIndex(line, index);
-        // The release of a click on another indicator (the error marks) opens
-        // nothing.
-        if (SendScintilla(SCI_INDICATORVALUEAT, 0, position) == 0)
-            return;
-        // The help word whose mark covers the position; of words that overlap
-        // there, the one that starts last.
-        QString value;
-        for (auto it = wordDict.upperBound(position); it != wordDict.begin();) {
-            --it;
-            if (it.key() + it.value().toUtf8().size() > position) {
-                value = it.value();
-                break;
-            }
-            if (position - it.key() > 4096)
-                break;
-        }
+        const QString value = helpWordAt(positionFromLineIndex(line, index));
         if (value.isEmpty())
             return;
         QString page;

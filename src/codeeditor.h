@@ -50,6 +50,8 @@
 class QAction;
 class QKeyEvent;
 class QsciAbstractAPIs;
+class CharacterCounter;
+class HelpWordMarker;
 
 namespace codeeditor {
 
@@ -138,9 +140,15 @@ public:
     QStringList keywords;
     // Help word -> page file name, in the order of the help-word file.
     QVector<QPair<QString, QString>> valueList;
-    // Byte offset in the UTF-8 text -> help word, for the marks of the last
-    // marking run.
-    QMap<int, QString> wordDict;
+    // Byte offset in the UTF-8 text -> help word, for the marks of the
+    // current text (a start shared by several words holds the last of them).
+    QMap<int, QString> wordDict() const;
+    // The help word whose page a click at byte `position` opens; null where
+    // no help-word mark is.
+    QString helpWordAt(int position) const;
+    // The whole text's length in characters (code points), line ends
+    // included; kept up to date with every edit.
+    int characterCount() const;
 
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
@@ -161,7 +169,8 @@ public:
     void onFocusIn();
     void onIndicatorReleased(int line, int index, Qt::KeyboardModifiers keys);
     void onTextChanged();
-    void setText(const QString &text) override;
+    // Marks every help word over the whole text anew. Edits keep the marks
+    // up to date by themselves.
     void indicatorFill();
     void onMarginClicked(int margin, int line, Qt::KeyboardModifiers modifiers);
     static QString checkPath(const QString &path);
@@ -182,7 +191,8 @@ public:
     void setFold();
     void unsetFold();
     void resetBreakpoint();
-    void updateCodeView(const QString &text = QString());
+    // Lets the outline follow this editor's text (after a short pause).
+    void updateCodeView();
     void updateAutoComplete();
     void setPythonPrintStyle();
     void setNoneAutocomplete();
@@ -230,6 +240,8 @@ private:
     QAction *addMenuAction(const QString &text, void (CodeEditor::*slot)());
 
     bool m_fontFallbackReported = false;
+    HelpWordMarker *m_helpWords = nullptr;
+    CharacterCounter *m_characters = nullptr;
     // The font of the margins, which keeps the screen style through a print.
     QFont m_marginFont;
 };

@@ -4,6 +4,8 @@
 #include "tabwidget.h"
 #include "textrules.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
@@ -37,6 +39,9 @@ CodeView::CodeView(kivra::MainWindow *parent, tabwidget::TabWidget *notebook_)
     popMenu->addSeparator();
     popMenu->addAction(compileAction);
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) { gotoPos(); });
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(followPauseMs);
+    connect(&m_followTimer, &QTimer::timeout, this, &CodeView::catchUp);
 }
 
 CodeView::~CodeView()
@@ -49,39 +54,34 @@ void CodeView::openMenu(const QPoint &position)
     popMenu->exec(mapToGlobal(position));
 }
 
-namespace {
-// Outer white space off, by the text rules' white-space set.
-QString stripped(const QString &line)
-{
-    int from = 0, to = line.size();
-    while (from < to && textrules::isSpace(line.at(from).unicode()))
-        ++from;
-    while (to > from && textrules::isSpace(line.at(to - 1).unicode()))
-        --to;
-    return line.mid(from, to - from);
-}
-} // namespace
-
 QMap<int, QString> CodeView::makeDictForCodeView(const QString &text)
 {
     // Lines end at every line break of the text rules (CR LF as one); a
-    // break at the very end starts no further line. One pass, nothing kept.
+    // break at the very end starts no further line. One pass, nothing kept;
+    // only header lines are copied out of the text.
     QMap<int, QString> entries;
     int number = 0;
     int start = 0;
     const int n = text.size();
+    const QChar *chars = text.constData();
     auto take = [&](int end) {
         ++number;
-        const QString line = stripped(text.mid(start, end - start));
+        // Outer white space off, by the text rules' white-space set.
+        int from = start, to = end;
+        while (from < to && textrules::isSpace(chars[from].unicode()))
+            ++from;
+        while (to > from && textrules::isSpace(chars[to - 1].unicode()))
+            --to;
+        const QStringView line(chars + from, to - from);
         if (line.startsWith(QLatin1String("class ")) || line.startsWith(QLatin1String("def ")))
-            entries.insert(number, line);
+            entries.insert(number, line.toString());
     };
     for (int i = 0; i < n; ++i) {
-        const char16_t ch = text.at(i).unicode();
+        const char16_t ch = chars[i].unicode();
         if (!textrules::isLineBreak(ch))
             continue;
         take(i);
-        if (ch == u'\r' && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+        if (ch == u'\r' && i + 1 < n && chars[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
@@ -92,13 +92,31 @@ QMap<int, QString> CodeView::makeDictForCodeView(const QString &text)
 
 void CodeView::updateCodeView(const QMap<int, QString> &codeViewDict)
 {
+    m_followTimer.stop();
+    m_following.clear();
     clear();
     code = codeViewDict.values();
     linenumbers = codeViewDict.keys();
 }
 
+void CodeView::followEditor(QsciScintilla *editor)
+{
+    m_following = editor;
+    m_followTimer.start();
+}
+
+void CodeView::catchUp()
+{
+    m_followTimer.stop();
+    if (QsciScintilla *editor = m_following.data())
+        updateCodeView(makeDictForCodeView(editor->text()));
+    m_following.clear();
+}
+
+
 void CodeView::gotoPos()
 {
+    catchUp();
     const int row = currentRow();
     kivra::CodeEditor *textPad = notebook ? notebook->textPad.data() : nullptr;
     if (row >= 0 && row < linenumbers.size() && textPad) {

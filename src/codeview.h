@@ -6,11 +6,14 @@
 #include <QList>
 #include <QListWidget>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 class QAction;
 class QDialog;
 class QMenu;
+class QsciScintilla;
 namespace kivra {
 class MainWindow;
 class CodeEditor;
@@ -33,6 +36,13 @@ public:
     // begins with "class " or "def " once stripped.
     static QMap<int, QString> makeDictForCodeView(const QString &text = QString());
     void updateCodeView(const QMap<int, QString> &codeViewDict);
+    // The outline is to hold `editor`'s text: it reads the text once no
+    // further call has come for `followPauseMs` (typing reads it once, not
+    // at every key). An `updateCodeView` in between supersedes it.
+    void followEditor(QsciScintilla *editor);
+    // Reads a text that `followEditor` left waiting, now.
+    void catchUp();
+    static constexpr int followPauseMs = 250;
     void gotoPos();
     void refresh();
 
@@ -50,6 +60,9 @@ public:
     QList<int> linenumbers;
 
 private:
+    QPointer<QsciScintilla> m_following;
+    QTimer m_followTimer;
+
     // Clears the selection and saves the current editor; the editor, or null
     // when there is none.
     kivra::CodeEditor *saveCurrent();

@@ -19,6 +19,7 @@
 //   makes that call itself on `hostStatusBar()`.
 #include <QString>
 
+class QsciScintilla;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
@@ -51,10 +52,11 @@ public:
     // Given nullptr it does nothing.
     virtual void hostRefresh(QWidget *editor) = 0;
 
-    // Hands the editor's whole text to the outline: the host calls
-    // `codeView->updateCodeView(codeView->makeDictForCodeView(text))`.
-    // Called on every key release in an editor; must be cheap and must not fail.
-    virtual void hostCodeViewUpdate(const QString &text) = 0;
+    // The outline is to follow this editor's whole text. Called on every key
+    // release in an editor, so it must be cheap and must not fail: the host
+    // lets its outline read the text once the keys pause (`CodeView::
+    // followEditor`), since nothing reads the outline sooner.
+    virtual void hostCodeViewUpdate(QsciScintilla *editor) = 0;
 
     // The context-menu entry "Hata Ayıklayıcıyı Çalıştır": the host calls its
     // outline's `onCode()` (save the current editor, then the dead-code

@@ -463,10 +463,10 @@ void MainWindow::hostRefresh(QWidget *editor)
     }
 }
 
-void MainWindow::hostCodeViewUpdate(const QString &text)
+void MainWindow::hostCodeViewUpdate(QsciScintilla *editor)
 {
     if (codeView)
-        codeView->updateCodeView(CodeView::makeDictForCodeView(text));
+        codeView->followEditor(editor);
 }
 
 void MainWindow::hostOnCode()

@@ -265,7 +265,7 @@ public:
     QStatusBar *hostStatusBar() override;
     QWidget *hostWindow() override;
     void hostRefresh(QWidget *editor) override;
-    void hostCodeViewUpdate(const QString &text) override;
+    void hostCodeViewUpdate(QsciScintilla *editor) override;
     void hostOnCode() override;
 
     // Where the save-as dialog asks; tests replace it (an empty text cancels).

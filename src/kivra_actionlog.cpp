@@ -13,7 +13,9 @@
 #include <QHash>
 #include <QSysInfo>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace kivra {
 
@@ -94,6 +96,66 @@ bool readLogArray(const QString &path, KnownLog *out)
     out->size = info.size();
     out->modified = info.lastModified();
     return true;
+}
+// The two logging switches of the settings file. Every record asks for them,
+// so a settings change counts from the next record on; the file is parsed
+// again only when it is no longer the file read last time (another path,
+// file, size or change time).
+class LogSwitches {
+public:
+    // A switch the file lacks fails only when it is asked for, as the
+    // settings store's own getter does.
+    QString getLogEnabled() const { return value(logging, loggingError); }
+    QString getExamLogEnabled() const { return value(examLogging, examLoggingError); }
+
+    QString logging, examLogging;
+    std::exception_ptr loggingError, examLoggingError;
+
+private:
+    static QString value(const QString &v, const std::exception_ptr &error)
+    {
+        if (error)
+            std::rethrow_exception(error);
+        return v;
+    }
+};
+
+LogSwitches readLogSwitches()
+{
+    struct Seen {
+        QString path;
+        struct stat st {};
+        LogSwitches switches;
+        bool valid = false;
+    };
+    static Seen seen;
+    const QString path = Configuration::getDir();
+    struct stat st {};
+    const bool known = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    if (known && seen.valid && seen.path == path && seen.st.st_dev == st.st_dev && seen.st.st_ino == st.st_ino
+        && seen.st.st_size == st.st_size && seen.st.st_mtim.tv_sec == st.st_mtim.tv_sec
+        && seen.st.st_mtim.tv_nsec == st.st_mtim.tv_nsec)
+        return seen.switches;
+    seen.valid = false;
+    Configuration c; // throws as every reader does when the file cannot be read
+    LogSwitches switches;
+    try {
+        switches.logging = c.getLogEnabled();
+    } catch (...) {
+        switches.loggingError = std::current_exception();
+    }
+    try {
+        switches.examLogging = c.getExamLogEnabled();
+    } catch (...) {
+        switches.examLoggingError = std::current_exception();
+    }
+    if (known) {
+        seen.path = path;
+        seen.st = st;
+        seen.switches = switches;
+        seen.valid = true;
+    }
+    return switches;
 }
 } // namespace
 
@@ -198,11 +260,10 @@ void logfunc(const QString &input_message, const std::optional<QString> &filestr
         if (!w || !w->notebook || !w->notebook->textPad)
             return;
         CodeEditor *textPad = w->notebook->textPad;
-        Configuration c;
+        const LogSwitches c = readLogSwitches();
         if (c.getLogEnabled() == QLatin1String("False") && c.getExamLogEnabled() == QLatin1String("False"))
             return;
-        const QString text = textPad->text();
-        const int totalchars = textrules::codePointCount(text);
+        const int totalchars = textPad->characterCount();
         const int totallines = textPad->lines();
         nlohmann::ordered_json record;
         record["MachineId"] = QString::number(generate_system_id()).toStdString();

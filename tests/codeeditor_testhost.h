@@ -3,6 +3,7 @@
 // editor's host interface and records what the editor asks of it, and a
 // capture of what the process prints on standard output.
 #include "codeeditor.h"
+#include "codeview.h"
 #include "editorhost.h"
 
 #include <QMainWindow>
@@ -36,7 +37,7 @@ public:
     QStatusBar *hostStatusBar() override { return bar; }
     QWidget *hostWindow() override { return this; }
     void hostRefresh(QWidget *editor) override { refreshed.append(editor); }
-    void hostCodeViewUpdate(const QString &text) override { codeViewTexts.append(text); }
+    void hostCodeViewUpdate(QsciScintilla *editor) override { outline.followEditor(editor); }
     void hostOnCode() override { ++onCodeCalls; }
 
     QString message() const { return bar->currentMessage(); }
@@ -44,7 +45,8 @@ public:
     QTabWidget *notebook = nullptr;
     QStatusBar *bar = nullptr;
     QList<QWidget *> refreshed;
-    QStringList codeViewTexts;
+    // A real outline without a window, fed as the main window feeds its own.
+    CodeView outline;
     int onCodeCalls = 0;
 };
 

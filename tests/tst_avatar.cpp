@@ -5,11 +5,18 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <cwctype>
 
 class TestAvatar : public QObject {
     Q_OBJECT
+    // The Turkish locale, compiled for this test and found through LOCPATH.
+    QTemporaryDir locales;
+    bool turkish = false;
+
 private:
     void badgeTable()
     {
@@ -37,7 +44,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { kivraInitResources(); }
+    void initTestCase()
+    {
+        kivraInitResources();
+        QProcess p;
+        p.start("localedef", {"-i", "tr_TR", "-f", "UTF-8", locales.filePath("tr_TR.UTF-8")});
+        // localedef may warn about the stock definition and still write it.
+        turkish = p.waitForFinished(60000) && QFileInfo(locales.filePath("tr_TR.UTF-8/LC_CTYPE")).exists();
+        qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    }
 
     void initialsAndColour_data() { badgeTable(); }
     void initialsAndColour()
@@ -58,10 +73,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, colour);
+        if (!turkish)
+            QSKIP("localedef could not make tr_TR.UTF-8");
         const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         const std::string cBefore = std::setlocale(LC_ALL, nullptr);
-        std::setlocale(LC_ALL, "tr_TR.UTF-8"); // when the system has it
+        QVERIFY(std::setlocale(LC_ALL, "tr_TR.UTF-8"));
+        QCOMPARE(std::towupper(L'i'), wint_t(L'\u0130')); // the Turkish rule is live
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         const avatar::Badge b = avatar::badgeFor(name);
         std::setlocale(LC_ALL, cBefore.c_str());
         QLocale::setDefault(before);

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(!e.debugging);
         QVERIFY(!e.breakpoint);
         QVERIFY(!e.breakpointLine.has_value());
-        QVERIFY(e.wordDict.isEmpty());
+        QVERIFY(e.wordDict().isEmpty());
         QVERIFY(!e.valueList.isEmpty()); // the shipped help words
         QCOMPARE(e.pointSize, 16);
         QCOMPARE(e.tabWidth, 6);

@@ -111,7 +111,7 @@ private slots:
         loose->setText("print('yeni')\n");
         QCOMPARE(host->notebook->tabText(0), QStringLiteral("bir.py"));
         // ... and its help words are marked all the same.
-        QVERIFY(loose->wordDict.values().contains("print"));
+        QVERIFY(loose->wordDict().values().contains("print"));
         Q_UNUSED(first);
     }
 
@@ -221,16 +221,19 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("    y = 2\n"));
     }
 
-    void everyKeyReleaseFeedsTheOutline()
+    void theOutlineFollowsKeyReleases()
     {
         auto *e = addTab("a.py", "/x/a.py");
-        e->setText("class A:\n    def f(self): pass\n");
-        host->codeViewTexts.clear();
+        e->setText("class A:\n    pass\n");
+        e->setCursorPosition(2, 0);
+        QTest::keyClicks(e, "def f(): pass");
+        QTRY_COMPARE(host->outline.code, (QStringList{"class A:", "def f(): pass"}));
+        QCOMPARE(host->outline.linenumbers, (QList<int>{1, 3}));
+        // A key that changes nothing still brings the outline to the text.
+        e->setText("x = 1\n  def g():  \n");
         QTest::keyRelease(e, Qt::Key_Shift);
-        QCOMPARE(host->codeViewTexts, QStringList{e->text()});
-        QTest::keyClick(e, Qt::Key_Z);
-        QCOMPARE(host->codeViewTexts.size(), 2);
-        QCOMPARE(host->codeViewTexts.last(), e->text());
+        QTRY_COMPARE(host->outline.code, QStringList{"def g():"});
+        QCOMPARE(host->outline.linenumbers, QList<int>{2});
     }
 
     void onlyReturnReleaseRebuildsCompletion()

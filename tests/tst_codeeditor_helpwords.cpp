@@ -149,10 +149,10 @@ private slots:
         writeWords("{\"print\": \"print.html\"}");
         auto *e = editor(text);
         QCOMPARE(marks(e), expected);
-        QCOMPARE(e->wordDict.size(), expected.size());
+        QCOMPARE(e->wordDict().size(), expected.size());
         for (const QString &m : expected) {
             const int start = m.section('+', 0, 0).toInt();
-            QCOMPARE(e->wordDict.value(start), QStringLiteral("print"));
+            QCOMPARE(e->wordDict().value(start), QStringLiteral("print"));
             QCOMPARE(e->bytes(start, start + 5).left(5), QByteArray("print"));
         }
     }
@@ -207,10 +207,10 @@ private slots:
         e->setCursorPosition(1, 0);
         QTest::keyClicks(e, "for i in range(3): print(i)");
         QCOMPARE(marks(e), (QStringList{"15+5", "25+5"}));
-        QCOMPARE(e->wordDict.keys(), (QList<int>{15, 25}));
+        QCOMPARE(e->wordDict().keys(), (QList<int>{15, 25}));
         e->setCursorPosition(1, 0);
         e->insert("ğ");
-        QCOMPARE(e->wordDict.keys(), (QList<int>{17, 27})); // two bytes later
+        QCOMPARE(e->wordDict().keys(), (QList<int>{17, 27})); // two bytes later
     }
 
     void clickOpensThePageUnderTheMark_data()
@@ -257,7 +257,7 @@ private slots:
         writeWords("{\"print\": \"print.html\"}");
         auto *e = editor("print(1)");
         e->setText("x = 1; print(1)");
-        QCOMPARE(e->wordDict.keys(), QList<int>{7});
+        QCOMPARE(e->wordDict().keys(), QList<int>{7});
         e->onIndicatorReleased(0, 1, Qt::NoModifier); // where print stood before
         QVERIFY(opened.isEmpty());
         e->onIndicatorReleased(0, 8, Qt::NoModifier);
@@ -393,8 +393,8 @@ private slots:
         auto *before = editor("print range");
         writeWords("{\"range\": \"range.html\"}");
         auto *after = editor("print range");
-        QCOMPARE(before->wordDict.values(), QStringList{"print"});
-        QCOMPARE(after->wordDict.values(), QStringList{"range"});
+        QCOMPARE(before->wordDict().values(), QStringList{"print"});
+        QCOMPARE(after->wordDict().values(), QStringList{"range"});
     }
 };
 

@@ -145,16 +145,16 @@ private slots:
         SettingsDialog s(&main, &editor);
         QCOMPARE(s.windowTitle(), QStringLiteral("Editör Ayarları"));
         QCOMPARE(s.styleSheet(), QStringLiteral("background-color: #CAD7E0;"));
-        QCOMPARE(s.size(), QSize(600, 363));
+        // At least 600 x 363, wider when the interface font needs it.
+        QVERIFY(s.QWidget::size().width() >= 600);
+        QCOMPARE(s.QWidget::size().height(), 363);
         QCOMPARE(s.minimumSize(), s.maximumSize());
-        QCOMPARE(s.pos(), QPoint(210, 120));
+        // The settings dialog centres itself on the (800 x 600) offscreen screen.
+        QCOMPARE(s.pos(), QPoint((800 - s.QWidget::size().width()) / 2, 118));
         QCOMPARE(s.mainWindow.data(), static_cast<QWidget *>(&main));
         QCOMPARE(s.textPad.data(), &editor);
         QCOMPARE(iconImage(s.windowIcon()), iconImage(QIcon(QStringLiteral(":/icon/images/settings_i.png"))));
-        // Not an empty window: it tells the learner the settings cannot be edited here yet.
-        auto *note = s.findChild<QLabel *>(QStringLiteral("settingsPendingNote"));
-        QVERIFY(note);
-        QCOMPARE(note->text(), QStringLiteral("Ayarlar bu sürümde henüz buradan değiştirilemiyor."));
+        QVERIFY(s.editorBox && s.tabWidthBox);
     }
 
     void hostWindowEndsWithTheDialogsResult()

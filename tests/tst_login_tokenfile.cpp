@@ -154,6 +154,15 @@ private slots:
         QVERIFY(!QFile::exists(dir.file("missing")));
     }
 
+    // A pipe in the file's place would hold the start up forever.
+    void specialFileInPlaceIsRefused()
+    {
+        TempProgramDir dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.file("Config/token")).constData(), 0600) == 0);
+        QByteArray content;
+        QVERIFY_EXCEPTION_THROWN(tokenfile::read(dir.file("Config/token"), &content), tokenfile::Error);
+    }
+
     void missingConfigFolderIsAnError()
     {
         TempProgramDir dir;

@@ -308,8 +308,11 @@ private slots:
         QCOMPARE(w->hostNotebook(), static_cast<QTabWidget *>(w->notebook));
         QCOMPARE(w->hostStatusBar(), w->statusBar);
         QCOMPARE(w->hostWindow(), static_cast<QWidget *>(w.get()));
-        w->hostCodeViewUpdate("def f():\n  pass\nclass K: pass\n");
-        QCOMPARE(w->codeView->code, (QStringList{"def f():", "class K: pass"}));
+        QsciScintilla source;
+        source.setText("def f():\n  pass\nclass K: pass\n");
+        w->hostCodeViewUpdate(&source);
+        QTRY_COMPARE(w->codeView->code, (QStringList{"def f():", "class K: pass"}));
+        QCOMPARE(w->codeView->linenumbers, (QList<int>{1, 3}));
         w->hostRefresh(nullptr); // nothing happens
         w->new_();
         QCOMPARE(w->textPad->mainWindow, static_cast<EditorHost *>(w.get()));

@@ -367,6 +367,12 @@ void TestWebClient::multipartParts()
         const QJsonArray fields = QJsonDocument::fromJson(sent["fields"].toByteArray()).array();
         QCOMPARE(fields[1].toArray()[1].toString(), QStringLiteral("değer\r\nikinci satır"));
     }
+    // A content type cannot smuggle a header line into its part.
+    const int before = m_service->requests().size();
+    const webclient::Reply r = webclient::postMultipart(
+        "/api/v1/user/file/upload", kMac, {FilePart{"file", "a.py", "1", "text/x-python\r\nX-Ek: 1"}}, "ali-token");
+    QVERIFY(!r.ok);
+    QCOMPARE(m_service->requests().size(), before);
 }
 
 void TestWebClient::emptyPostHasNoBody()

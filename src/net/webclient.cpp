@@ -431,6 +431,8 @@ Reply postMultipart(const QString &path, const Fields &fields, const QVector<Fil
         body += f.second.toUtf8() + "\r\n";
     }
     for (const auto &p : files) {
+        if (hasControlCharacters(p.contentType))
+            return refused(QStringLiteral("Dosyanın türü geçersiz karakterler içeriyor"));
         body += "--" + boundary + "\r\n";
         body += "Content-Disposition: form-data; name=\"" + quoteHeaderParameter(p.partName) + "\"; filename=\""
                 + quoteHeaderParameter(p.fileName) + "\"\r\n";

@@ -9,9 +9,15 @@
 //
 // The client never judges a reply: it hands back the status and the body,
 // and each caller applies its own rule (see `readEnvelope`, `okIsTrue`,
-// `okIsTruthy`). Only transport, TLS and time-out problems, and a request
-// the client refuses to build (a token holding control characters), are
-// failures of the call itself (`Reply::ok == false`).
+// `okIsTruthy`). An HTTP error status with a body is a reply like any other.
+// Only transport, TLS and time-out problems, and a request the client
+// refuses to build (a token holding control characters, an address that is
+// not https or cannot stand as one), are failures of the call itself
+// (`Reply::ok == false`, `errorText` in Turkish).
+//
+// TLS is always verified: against the system's authorities and, when
+// KIVRA_SERVICE_CA names a PEM file, that file's as well (service and
+// package index alike). No cookie is kept or sent.
 //
 // Logging: method, path and status only, through the program's logger.
 //

@@ -4,6 +4,7 @@
 #include "kivra.h"
 #include "machineid.h"
 #include "net/webclient.h"
+#include "safefiles.h"
 #include "textrules.h"
 
 #include <QDir>
@@ -114,32 +115,37 @@ QByteArray withToken(const QByteArray &content, const QString &token, bool appen
 bool read(const QString &path, QByteArray *content)
 {
     refuseLink(path);
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return false;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw Error(fileError("Oturum bilgisi dosyası okunamadı.", info.isDir() ? QString() : file.errorString())
-                        .toStdString());
-    *content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(fileError("Oturum bilgisi dosyası okunamadı.", file.errorString()).toStdString());
+    QString why;
+    if (!safefiles::readNoFollow(path, content, &why))
+        throw Error(fileError("Oturum bilgisi dosyası okunamadı.", why).toStdString());
     return true;
 }
 
 void write(const QString &path, const QByteArray &content, bool directFallback)
 {
     refuseLink(path);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QSaveFile file(path);
-    file.setDirectWriteFallback(directFallback);
-    // The mode is set on the file being written, before any byte of the
-    // token is in it and before it takes the old file's place.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(content) != content.size() || !file.commit()) {
+    if (file.open(QIODevice::WriteOnly)) {
+        // The mode is set on the file being written, before any byte of the
+        // token is in it and before it takes the old file's place.
+        if (file.setPermissions(ownerOnly) && file.write(content) == content.size() && file.commit())
+            return;
         const QString reason = file.errorString();
         file.cancelWriting();
         throw Error(fileError("Oturum bilgisi kaydedilemedi.", reason).toStdString());
     }
+    // A folder that takes no new file may still let the file itself be
+    // rewritten.
+    const QString reason = file.errorString();
+    if (!directFallback || !QFileInfo(path).isFile())
+        throw Error(fileError("Oturum bilgisi kaydedilemedi.", reason).toStdString());
+    QFile direct(path);
+    if (!direct.open(QIODevice::ReadWrite) || !direct.setPermissions(ownerOnly)
+        || direct.write(content) != content.size() || !direct.resize(content.size()) || !direct.flush())
+        throw Error(fileError("Oturum bilgisi kaydedilemedi.", direct.errorString()).toStdString());
 }
 
 } // namespace tokenfile
@@ -155,6 +161,23 @@ void centerOnPrimaryScreen(QWidget *window)
     const QRect s = screen->geometry();
     const QRect g = window->geometry();
     window->move(floorHalf(s.width() - g.width()), floorHalf(s.height() - g.height()));
+}
+
+QGroupBox *setUpAccountDialog(QDialog *dialog, const QString &title, const QSize &size, const QFont &font)
+{
+    dialog->setWindowTitle(title);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    dialog->setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
+    dialog->setMinimumSize(size);
+    dialog->setMaximumSize(size);
+    auto *panel = new QGroupBox;
+    panel->setFont(font);
+    panel->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
+    panel->setObjectName(QStringLiteral("settingsTab"));
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(panel);
+    dialog->setLayout(layout);
+    return panel;
 }
 
 QString dialogButtonStyle()
@@ -191,11 +214,6 @@ void showError(const QString &text)
 
 Login::Login(kivra::MainWindow *parent_) : QDialog(nullptr), parent(parent_), c(std::make_unique<Configuration>())
 {
-    setWindowTitle(QStringLiteral("Giriş Yap"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
-    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
-    setMinimumSize(330, 200);
-    setMaximumSize(330, 200);
     setUI();
 }
 
@@ -204,10 +222,7 @@ Login::~Login() = default;
 void Login::setUI()
 {
     const QFont font(c->getEditorFont(), c->getEditorFontSize());
-    groupBox = new QGroupBox;
-    groupBox->setFont(font);
-    groupBox->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
-    groupBox->setObjectName(QStringLiteral("settingsTab"));
+    groupBox = setUpAccountDialog(this, QStringLiteral("Giriş Yap"), QSize(330, 200), font);
 
     email = new QLabel(QStringLiteral("E-mail: "), groupBox);
     email->setFont(font);
@@ -227,10 +242,6 @@ void Login::setUI()
     button->setGeometry(90, 100, 100, 40);
     button->setStyleSheet(dialogButtonStyle());
     connect(button, &QPushButton::clicked, this, [this] { login(); });
-
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(groupBox);
-    setLayout(layout);
     center();
 }
 

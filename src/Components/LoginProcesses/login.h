@@ -13,10 +13,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+class QFont;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSize;
 
 namespace kivra {
 class MainWindow;
@@ -60,8 +62,9 @@ QByteArray withToken(const QByteArray &content, const QString &token, bool appen
 // Reads the file; false when there is none. Throws Error when it cannot be
 // read or is a link.
 bool read(const QString &path, QByteArray *content);
-// Writes `content` in place of the file, owner-only. `directFallback`: when
-// the folder takes no new file, the file itself is rewritten. Throws Error.
+// Writes `content` in place of the file, owner-only, through a new file that
+// replaces it. `directFallback`: when the folder takes no new file, the
+// existing file itself is rewritten. Throws Error.
 void write(const QString &path, const QByteArray &content, bool directFallback = false);
 
 } // namespace tokenfile
@@ -104,5 +107,9 @@ public:
 // Moves `window` to the middle of the primary screen's full geometry
 // (rounded down, the screen's origin not added).
 void centerOnPrimaryScreen(QWidget *window);
-// The look the sign-in and sign-up dialogs share.
+// The frame the sign-in and sign-up dialogs share: title, icon, colour and a
+// fixed size, with a white inner panel (returned, with `font`) filling the
+// dialog through a vertical layout.
+QGroupBox *setUpAccountDialog(QDialog *dialog, const QString &title, const QSize &size, const QFont &font);
+// Their button style.
 QString dialogButtonStyle();

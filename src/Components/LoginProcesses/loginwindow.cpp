@@ -49,7 +49,8 @@ LoginWindow::LoginWindow(kivra::MainWindow *parent_, UserLabel *parentImage_)
     lbl_user_account->setTextFormat(Qt::PlainText);
     retranslateUi(this);
     setupUi(this);
-    connect(btn_signIn, &QPushButton::clicked, this, [this] { guarded("UserSignInClick", [this] { UserSignInClick(); }); });
+    connect(btn_signIn, &QPushButton::clicked, this,
+            [this] { guarded("UserSignInClick", [this] { UserSignInClick(); }); });
     connect(btn_register, &QPushButton::clicked, this,
             [this] { guarded("UserRegisterClick", [this] { UserRegisterClick(); }); });
     // Not the main window's child widget, but it goes with it.

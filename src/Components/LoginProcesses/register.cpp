@@ -5,19 +5,12 @@
 #include "net/webclient.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 Register::Register() : QDialog(nullptr), c(std::make_unique<Configuration>())
 {
-    setWindowTitle(QStringLiteral("Kayıt Ol"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
-    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
-    setMinimumSize(330, 290);
-    setMaximumSize(330, 290);
     setUI();
 }
 
@@ -26,10 +19,7 @@ Register::~Register() = default;
 void Register::setUI()
 {
     const QFont font(c->getEditorFont(), c->getEditorFontSize());
-    groupBox = new QGroupBox;
-    groupBox->setFont(font);
-    groupBox->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
-    groupBox->setObjectName(QStringLiteral("settingsTab"));
+    groupBox = setUpAccountDialog(this, QStringLiteral("Kayıt Ol"), QSize(330, 290), font);
 
     auto label = [&](const QString &text, int y) {
         auto *l = new QLabel(text, groupBox);
@@ -61,10 +51,6 @@ void Register::setUI()
     button->setGeometry(90, 200, 100, 40);
     button->setStyleSheet(dialogButtonStyle());
     connect(button, &QPushButton::clicked, this, [this] { register_(); });
-
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(groupBox);
-    setLayout(layout);
     center();
 }
 

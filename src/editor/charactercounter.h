@@ -1,0 +1,26 @@
+#pragma once
+// The number of characters (code points) of an editor's whole text, kept
+// from its SCN_MODIFIED notifications so that reading it costs nothing: the
+// text is UTF-8, so every byte that is not a continuation byte begins one
+// character, and an edit adds the characters it inserts and takes away those
+// it is about to delete.
+#include <Qsci/qsciscintilla.h>
+
+#include <QObject>
+
+class CharacterCounter : public QObject {
+    Q_OBJECT
+public:
+    explicit CharacterCounter(QsciScintilla *editor);
+
+    int count() const { return m_count; }
+
+    // The characters of `length` UTF-8 bytes.
+    static int characters(const char *bytes, int length);
+
+private:
+    const char *range(int position, int length) const;
+
+    QsciScintilla *m_editor;
+    int m_count = 0;
+};

@@ -1,0 +1,390 @@
+// kivra_bench: how long the learner waits, measured on the real program.
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/bench/kivra_bench \
+//       [--before OLD_BUILD_DIR] [--runs 7] [--skip launch,typing,replace]
+//
+// 1. The launch of the program to its start page, in a fresh program folder
+//    and home each time, seen from outside: the time from the start of the
+//    process to the first viewable window with the start page's name. Where
+//    /usr/bin/thonny is installed, Thonny's launch to its main window is
+//    measured alternately with it (a configuration file in a fresh home
+//    skips its first-run dialog). Medians and the ratio are printed.
+// 2. The resident memory (VmRSS) at the start page, once the process has
+//    gone quiet (whatever it builds after showing the start page is done).
+// 3. The CPU time per key of letters typed at the end of line 5 of
+//    generated files of 100, 1,000 and 10,000 lines, and of a Return there.
+// 4. "Tümünü Değiştir" in generated files of 500 and 2,000 lines.
+//
+// With --before, an older build's program and bench (its build folder,
+// where kivra/kivra and tools/bench/kivra_bench are) are measured in the
+// same run, alternately, for a side-by-side figure.
+#include "editing.h"
+#include "programfolder.h"
+#include "x11windows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Launch {
+    double ms = -1;
+    double rssMb = -1;
+};
+
+const char *const kStartPageName = "KiVra Kod Editörü";
+
+double median(std::vector<double> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return x < 0; }), v.end());
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+long cpuTicks(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = f.readAll();
+    const int close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // utime and stime are fields 14 and 15 of the whole line.
+    return fields.size() > 13 ? fields.at(11).toLong() + fields.at(12).toLong() : -1;
+}
+
+double rssMb(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Starts `argv` in its own process group, with `env`, in `cwd`.
+pid_t spawn(const QStringList &args, const QStringList &env, const QString &cwd)
+{
+    std::vector<QByteArray> a, e;
+    for (const QString &s : args)
+        a.push_back(QFile::encodeName(s));
+    for (const QString &s : env)
+        e.push_back(s.toLocal8Bit());
+    std::vector<char *> av, ev;
+    for (QByteArray &s : a)
+        av.push_back(s.data());
+    for (QByteArray &s : e)
+        ev.push_back(s.data());
+    av.push_back(nullptr);
+    ev.push_back(nullptr);
+    const QByteArray dir = QFile::encodeName(cwd);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        if (chdir(dir.constData()) != 0)
+            _exit(126);
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        execve(av[0], av.data(), ev.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(-pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            break;
+        QThread::msleep(20);
+        if (i == 50)
+            kill(-pid, SIGKILL);
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, WNOHANG);
+}
+
+QStringList environmentWith(const QString &home)
+{
+    QStringList env;
+    for (const QString &entry : QProcessEnvironment::systemEnvironment().toStringList()) {
+        const QString name = entry.section('=', 0, 0);
+        if (name != "HOME" && name != "TMPDIR" && name != "XDG_RUNTIME_DIR" && name != "KIVRA_SERVICE_URL"
+            && name != "QT_QPA_PLATFORM")
+            env << entry;
+    }
+    env << "HOME=" + home << "TMPDIR=" + home + "/tmp" << "XDG_RUNTIME_DIR=" + home + "/tmp"
+        // No web service here: every call is refused at once, alike in every run.
+        << "KIVRA_SERVICE_URL=https://127.0.0.1:9" << "QTWEBENGINE_DISABLE_SANDBOX=1";
+    return env;
+}
+
+// One launch: the time to the first viewable window whose name `matches`,
+// then the resident memory once the process has been quiet for a while.
+Launch measureLaunch(X11Windows &x, const QStringList &args, const QString &home, const QString &cwd,
+                     const std::function<bool(const std::string &)> &matches)
+{
+    Launch result;
+    const QStringList env = environmentWith(home);
+    const auto t0 = Clock::now();
+    const pid_t pid = spawn(args, env, cwd);
+    if (pid <= 0)
+        return result;
+    while (Clock::now() - t0 < std::chrono::seconds(30)) {
+        bool seen = false;
+        for (const std::string &name : x.viewableNames())
+            seen = seen || matches(name);
+        if (seen) {
+            result.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            break;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return result;
+        QThread::usleep(500);
+    }
+    if (result.ms >= 0) {
+        // Quiet: no CPU tick in the last second, and at least three seconds on.
+        long last = cpuTicks(pid);
+        QElapsedTimer quietFor, total;
+        quietFor.start();
+        total.start();
+        while (total.elapsed() < 20000 && (quietFor.elapsed() < 1000 || total.elapsed() < 3000)) {
+            QThread::msleep(100);
+            const long now = cpuTicks(pid);
+            if (now != last) {
+                last = now;
+                quietFor.restart();
+            }
+        }
+        result.rssMb = rssMb(pid);
+    }
+    stop(pid);
+    // The next run starts on an empty screen.
+    for (int i = 0; i < 200; ++i) {
+        bool any = false;
+        for (const std::string &name : x.viewableNames())
+            any = any || matches(name);
+        if (!any)
+            break;
+        QThread::msleep(10);
+    }
+    return result;
+}
+
+Launch launchKivra(X11Windows &x, const QString &executable)
+{
+    bench::ProgramFolder folder(executable);
+    if (!folder.ok())
+        return {};
+    return measureLaunch(x, {folder.executable()}, folder.home(), folder.home(),
+                         [](const std::string &name) { return name == kStartPageName; });
+}
+
+Launch launchThonny(X11Windows &x, const QString &thonny)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    QDir().mkpath(home + "/tmp");
+    QDir().mkpath(home + "/.config/Thonny");
+    bench::writeText(home + "/.config/Thonny/configuration.ini",
+                     "[general]\nconfiguration_creation_timestamp = 2026-01-01T00:00:00.000000\n");
+    return measureLaunch(x, {thonny}, home, home,
+                         [](const std::string &name) { return name.rfind("Thonny", 0) == 0; });
+}
+
+// Runs one in-process measurement in a process of its own and gives its
+// result line.
+QString worker(const QString &bench, const QString &kind, const QString &program, int lines)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KIVRA_SERVICE_URL", "https://127.0.0.1:9");
+    env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(bench, {"--worker", kind, program, QString::number(lines)});
+    if (!p.waitForFinished(600000)) {
+        p.kill();
+        p.waitForFinished();
+        return QStringLiteral("error timed out");
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(kind.toLatin1()) || line.startsWith("error"))
+            return QString::fromUtf8(line);
+    }
+    return QStringLiteral("error no result (exit %1)").arg(p.exitCode());
+}
+
+QString field(const QString &line, const QString &name)
+{
+    for (const QString &part : line.split(' ')) {
+        if (part.startsWith(name + '='))
+            return part.mid(name.size() + 1);
+    }
+    return QStringLiteral("?");
+}
+
+struct Build {
+    QString label;
+    QString program;
+    QString bench;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 5 && QByteArray(argv[1]) == "--worker") {
+        const QByteArray kind = argv[2];
+        const QString program = QString::fromLocal8Bit(argv[3]);
+        const int lines = QByteArray(argv[4]).toInt();
+        int qtArgc = 1;
+        if (kind == "typing")
+            return bench::typingWorker(qtArgc, argv, program, lines);
+        if (kind == "replace")
+            return bench::replaceWorker(qtArgc, argv, program, lines);
+        return 2;
+    }
+
+    QCoreApplication app(argc, argv);
+    const QString here = QCoreApplication::applicationDirPath();
+    QString before;
+    int runs = 7;
+    QStringList skip;
+    QString thonny = QStringLiteral("/usr/bin/thonny");
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--before" && i + 1 < args.size())
+            before = args[++i];
+        else if (args[i] == "--runs" && i + 1 < args.size())
+            runs = args[++i].toInt();
+        else if (args[i] == "--skip" && i + 1 < args.size())
+            skip = args[++i].split(',');
+        else if (args[i] == "--thonny" && i + 1 < args.size())
+            thonny = args[++i];
+        else {
+            std::fprintf(stderr, "usage: kivra_bench [--before BUILD_DIR] [--runs N] [--skip launch,typing,replace]"
+                                 " [--thonny PATH]\n");
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "kivra_bench needs an X display: run it under xvfb-run -a -s \"-screen 0 "
+                             "1920x1080x24\"\n");
+        return 2;
+    }
+
+    std::vector<Build> builds{{"this build", QDir(here + "/../../kivra").absoluteFilePath("kivra"),
+                               QCoreApplication::applicationFilePath()}};
+    if (!before.isEmpty())
+        builds.push_back({"before", QDir(before).absoluteFilePath("kivra/kivra"),
+                          QDir(before).absoluteFilePath("tools/bench/kivra_bench")});
+    for (const Build &b : builds) {
+        if (!QFileInfo(b.program).isExecutable()) {
+            std::fprintf(stderr, "no program at %s\n", qPrintable(b.program));
+            return 2;
+        }
+    }
+    const bool withThonny = QFileInfo(thonny).isExecutable();
+    std::printf("kivra_bench: %d runs; %s\n", runs, withThonny ? qPrintable("peer " + thonny) : "no peer installed");
+
+    if (!skip.contains("launch")) {
+        X11Windows x;
+        if (!x.ok()) {
+            std::fprintf(stderr, "cannot open the X display\n");
+            return 2;
+        }
+        std::vector<std::vector<double>> times(builds.size()), memory(builds.size());
+        std::vector<double> peerTimes, peerMemory;
+        for (int run = 0; run < runs; ++run) {
+            // Alternating, and each in a different place of the order.
+            std::vector<int> order;
+            for (size_t i = 0; i < builds.size(); ++i)
+                order.push_back(int(i));
+            if (withThonny)
+                order.push_back(-1);
+            std::rotate(order.begin(), order.begin() + run % order.size(), order.end());
+            for (int who : order) {
+                const Launch l = who < 0 ? launchThonny(x, thonny) : launchKivra(x, builds[who].program);
+                (who < 0 ? peerTimes : times[who]).push_back(l.ms);
+                (who < 0 ? peerMemory : memory[who]).push_back(l.rssMb);
+                std::printf("  run %d %-10s %7.0f ms %6.0f MB\n", run + 1,
+                            who < 0 ? "thonny" : qPrintable(builds[who].label), l.ms, l.rssMb);
+                std::fflush(stdout);
+            }
+        }
+        std::printf("\n(1) launch to the start page, median of %d:\n", runs);
+        for (size_t i = 0; i < builds.size(); ++i)
+            std::printf("    %-12s %6.0f ms\n", qPrintable(builds[i].label), median(times[i]));
+        if (withThonny) {
+            const double peer = median(peerTimes);
+            std::printf("    %-12s %6.0f ms (main window)\n", "thonny", peer);
+            for (size_t i = 0; i < builds.size(); ++i)
+                std::printf("    ratio %s / thonny: %.2f\n", qPrintable(builds[i].label), median(times[i]) / peer);
+        }
+        std::printf("(2) resident memory at the start page (VmRSS, median):\n");
+        for (size_t i = 0; i < builds.size(); ++i)
+            std::printf("    %-12s %6.0f MB\n", qPrintable(builds[i].label), median(memory[i]));
+        if (withThonny)
+            std::printf("    %-12s %6.0f MB\n", "thonny", median(peerMemory));
+        std::fflush(stdout);
+    }
+
+    if (!skip.contains("typing")) {
+        std::printf("(3) CPU per key at the end of line 5 (all threads, idle taken off):\n");
+        for (int lines : {100, 1000, 10000}) {
+            for (const Build &b : builds) {
+                const QString r = worker(b.bench, "typing", b.program, lines);
+                std::printf("    %-12s %6d lines: %s ms per letter, %s ms per Return%s\n", qPrintable(b.label), lines,
+                            qPrintable(field(r, "perkey_ms")), qPrintable(field(r, "return_ms")),
+                            field(r, "ok") == "1" ? "" : qPrintable("  [" + r + "]"));
+                std::fflush(stdout);
+            }
+        }
+    }
+
+    if (!skip.contains("replace")) {
+        std::printf("(4) \"Tümünü Değiştir\" of every n by m:\n");
+        for (int lines : {500, 2000}) {
+            for (const Build &b : builds) {
+                const QString r = worker(b.bench, "replace", b.program, lines);
+                std::printf("    %-12s %6d lines, %s matches: %s ms (CPU %s ms)%s\n", qPrintable(b.label), lines,
+                            qPrintable(field(r, "matches")), qPrintable(field(r, "ms")),
+                            qPrintable(field(r, "cpu_ms")), field(r, "ok") == "1" ? "" : qPrintable("  [" + r + "]"));
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 0;
+}
