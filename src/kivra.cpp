@@ -226,8 +226,18 @@ void CodeEditor::newPageWarningShow()
 
 // ================================================================= MainWindow
 
-MainWindow::MainWindow() : QMainWindow(nullptr)
+MainWindow::MainWindow() : MainWindow(BuildLater{})
 {
+    build();
+}
+
+MainWindow::MainWindow(BuildLater) : QMainWindow(nullptr) {}
+
+void MainWindow::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     token = QString();
     ExamWindow = nullptr;
     openExam = QString();

@@ -175,6 +175,13 @@ class MainWindow : public QMainWindow, public EditorHost {
     Q_OBJECT
 public:
     MainWindow();
+    // An empty window: `build` makes it. The start-up shows the start page
+    // first and builds the window behind it.
+    struct BuildLater {};
+    explicit MainWindow(BuildLater);
+    // Builds the whole window, as the plain constructor does; once.
+    void build();
+    bool isBuilt() const { return m_built; }
     ~MainWindow() override;
 
     // --- state and slots
@@ -338,6 +345,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool m_built = false;
     std::unique_ptr<CodeView> m_codeView;
     std::unique_ptr<writeLog> m_logAndInd;
     std::unique_ptr<error_outputs_to_db> m_errorToDb;

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -63,6 +64,70 @@ QString readStyleSheet(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
+// Builds the main window behind the start page: once the start page has
+// been painted, or sooner when input arrives first, so that whatever the
+// learner does on the start page finds the window complete. A failure ends
+// the program with status 1 and its text on standard error, as a failure of
+// any other start-up step does; input that comes after it reaches nothing.
+class MainWindowBuilder : public QObject {
+public:
+    MainWindowBuilder(kivra::MainWindow *window, QWidget *startPage) : m_window(window), m_startPage(startPage)
+    {
+        qApp->installEventFilter(this);
+        // Should no paint come (a start page kept hidden), soon all the same.
+        QTimer::singleShot(1000, this, [this] { buildNow(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!m_scheduled && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_startPage) {
+                m_scheduled = true;
+                QTimer::singleShot(0, this, [this] { buildNow(); });
+            }
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            buildNow();
+            return m_failed;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void buildNow()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        try {
+            m_window->build();
+            qApp->removeEventFilter(this);
+            // What the build freed goes back to the system.
+            malloc_trim(0);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            m_failed = true;
+            QCoreApplication::exit(1);
+        }
+    }
+
+    kivra::MainWindow *m_window;
+    QWidget *m_startPage;
+    bool m_scheduled = false;
+    bool m_done = false;
+    bool m_failed = false;
+};
+
 int start(int &argc, char **argv)
 {
     chatlog::setup(); // "Log/chat.log": without the folder the start ends here
@@ -89,8 +154,12 @@ int start(int &argc, char **argv)
     UcSplashScreen *splash = splashscreen.get();
     QTimer::singleShot(2000, splash, [splash] { splash->closeScreen(); });
 
-    // The windows go before the application object does.
-    auto main = std::make_unique<kivra::MainWindow>();
+    // The windows go before the application object does. The start page
+    // needs nothing of the main window until the learner leaves it, unless
+    // it is to open a file named on the command line at once.
+    auto main = std::make_unique<kivra::MainWindow>(kivra::MainWindow::BuildLater{});
+    if (QCoreApplication::arguments().size() >= 2)
+        main->build();
 
     auto *translator = new QTranslator(&app);
     const QString locale = QLocale::system().name();
@@ -101,6 +170,7 @@ int start(int &argc, char **argv)
     // The start page comes first and shows the main window when the learner
     // leaves it; it lives for the whole run.
     StartPage startPage(main.get());
+    MainWindowBuilder builder(main.get(), &startPage);
 
     const int status = app.exec();
     RunThread::waitForAll();

@@ -25,6 +25,13 @@ class TestStartup : public QObject {
             QVERIFY(QFile::remove(dir.file("Config/chatbot-database.db")));
         if (without == "style")
             QVERIFY(QFile::remove(dir.file("qssfiles/style.qss")));
+        if (without == "log folder") {
+            // The main window, built behind the start page, cannot name its log.
+            QByteArray ini = dir.readFile("Config/kivra.ini");
+            QVERIFY(ini.contains("\nlog_folder = Log\n"));
+            ini.replace("\nlog_folder = Log\n", "\n");
+            dir.writeFile("Config/kivra.ini", ini);
+        }
     }
 
 private slots:
@@ -34,6 +41,7 @@ private slots:
         QTest::newRow("no Log folder") << "Log";
         QTest::newRow("no style sheet") << "style";
         QTest::newRow("no dialogue database") << "dialogues";
+        QTest::newRow("no log folder setting") << "log folder";
     }
     void failedStepEndsWithStatusOne()
     {
