@@ -132,6 +132,28 @@ private slots:
         QCOMPARE(labels, (QStringList{"Sürüm Numarası Seç", "Paket Bilgisi", "Paket Listesi"}));
     }
 
+    void largerFontWidensTheDialogInsteadOfCuttingTexts()
+    {
+        Configuration().updateConfig("Size", "editorsize", "16");
+        auto d = make();
+        QVERIFY(d->QWidget::size().width() > 620);
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        for (QWidget *w : d->Package_manager->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto *l = qobject_cast<QLabel *>(w))
+                QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+            if (auto *b = qobject_cast<QPushButton *>(w))
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        }
+        // The version selector stays right of its title.
+        QLabel *title = nullptr;
+        for (QLabel *l : d->Package_manager->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Sürüm Numarası Seç"))
+                title = l;
+        QVERIFY(title);
+        QVERIFY2(title->geometry().right() < d->Version_list->x(),
+                 qPrintable(QStringLiteral("%1 %2").arg(title->geometry().right()).arg(d->Version_list->x())));
+    }
+
     // ---- the listing
 
     void listingShowsLowerCaseNamesSorted()

@@ -1,6 +1,7 @@
 #include "Components/TopMenu/Settings/pmdialog.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "Components/TopMenu/Settings/pagefit.h"
 #include "net/webclient.h"
 #include "textrules.h"
 
@@ -557,6 +558,7 @@ void PMDialog::initUI()
     auto *layout = new QVBoxLayout();
     layout->addWidget(pageGuard.release());
     setLayout(layout);
+    pagefit::fitDialog(this, Package_manager, 176, QSize(620, 393));
 
     center();
 }
