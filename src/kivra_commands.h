@@ -37,10 +37,19 @@ QString baseName(const QString &path);
 
 // ------------------------------------------------------------------ the run
 
-// The run-error file: QDir::tempPath() + "/hata.txt".
+// The run-error file: "hata.txt" in this program's private folder inside
+// QDir::tempPath() (mode 0700, removed at exit); empty when no such folder
+// can be made.
 QString runErrorFile();
-// The folder of the run-error writer: <program>/Bin/kivra_site.
+// The folder of the run-error writer: <program>/Bin/kivra_site, or a copy of
+// it in a private folder whose path holds no ":" when the program folder's
+// path holds one (it would split PYTHONPATH).
 QString runErrorWriterDir();
+// konsole replaces "$NAME" of a set variable in its "-e" text, inside quotes
+// too, so a path holding one would run another file. For a template started
+// by konsole: the first such "$NAME" of `path` (the variables of `env`), or
+// an empty text when the path is carried unchanged.
+QString konsoleChangesPath(const QString &tmpl, const QString &path, const QProcessEnvironment &env);
 // The environment of the run's shell: the process's own, with the writer's
 // folder first on PYTHONPATH, KIVRA_RUN_ERROR_FILE naming the run-error file
 // and KIVRA_RUN_FILE the absolute path of the script.

@@ -6,8 +6,9 @@
 // The run-error file is written by the interpreter itself: Bin/kivra_site
 // holds a sitecustomize module that the run's environment puts first on
 // PYTHONPATH. For the script the editor ran it writes the traceback the
-// learner sees in the terminal to hata.txt in the temporary folder, at once
-// and whole (a rename), so the first non-empty file a tick finds is complete.
+// learner sees in the terminal to hata.txt in this program's private folder
+// inside the temporary folder, at once and whole (a rename), so the first
+// non-empty file a tick finds is complete. Neither side follows a link there.
 #include "kivra_commands.h"
 
 #include "Components/ChatBotView/chatbotview.h"
@@ -15,6 +16,7 @@
 #include "Components/ErrorConsole/errorconsole.h"
 #include "Components/SyntaxChecker/SyntaxCheck.h"
 #include "kivra.h"
+#include "safefiles.h"
 #include "textrules.h"
 
 #include <QDir>
@@ -43,12 +45,53 @@ namespace commands {
 
 QString runErrorFile()
 {
-    return QDir::tempPath() + QStringLiteral("/hata.txt");
+    // A folder of this program's own: another account's leftover file or a
+    // planted link in the shared temporary folder never meets the run, and
+    // two editors of one account never take each other's errors.
+    const QString folder = safefiles::privateTempFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("/hata.txt");
 }
 
 QString runErrorWriterDir()
 {
-    return Configuration::getHomeDir() + QStringLiteral("Bin/kivra_site");
+    const QString shipped = Configuration::getHomeDir() + QStringLiteral("Bin/kivra_site");
+    if (!shipped.contains(QLatin1Char(':')))
+        return shipped;
+    // A ":" would split PYTHONPATH and the writer would never load: a copy
+    // goes where the path holds none.
+    const QString folder = safefiles::privateFolderWithoutColon();
+    if (folder.isEmpty())
+        return shipped;
+    const QString copy = folder + QStringLiteral("/kivra_site");
+    const QString module = QStringLiteral("/sitecustomize.py");
+    QDir().mkpath(copy);
+    QFile::remove(copy + module);
+    if (!QFile::copy(shipped + module, copy + module))
+        return shipped;
+    return copy;
+}
+
+QString konsoleChangesPath(const QString &tmpl, const QString &path, const QProcessEnvironment &env)
+{
+    const QString program = tmpl.trimmed().section(QLatin1Char(' '), 0, 0);
+    if (program.section(QLatin1Char('/'), -1) != QLatin1String("konsole"))
+        return QString();
+    // Any name after a "$" whose leading part is a set variable counts, so
+    // the refusal holds whichever letters konsole takes into the name.
+    for (int i = path.indexOf(QLatin1Char('$')); i >= 0; i = path.indexOf(QLatin1Char('$'), i + 1)) {
+        int end = i + 1;
+        while (end < path.size()
+               && (path.at(end) == QLatin1Char('_') || (path.at(end).unicode() < 128 && path.at(end).isLetterOrNumber())))
+            ++end;
+        for (int stop = end; stop > i + 1; --stop) {
+            const QString name = path.mid(i + 1, stop - i - 1);
+            if (!name.at(0).isDigit() && env.contains(name))
+                return QLatin1Char('$') + name;
+        }
+    }
+    return QString();
 }
 
 QProcessEnvironment runEnvironment(const QString &script, const QString &errorFile)
@@ -209,10 +252,10 @@ void MainWindow::run()
         return;
     }
 
-    QString commandLine;
+    QString runTemplate;
     try {
         Configuration conf;
-        commandLine = commands::fillRunTemplate(conf.getRun(conf.getSystem()), filename);
+        runTemplate = conf.getRun(conf.getSystem());
     } catch (const SettingsError &e) {
         if (e.kind() == SettingsError::MissingKey || e.kind() == SettingsError::MissingSection)
             statusBar->showMessage(QStringLiteral("Çalıştırılamadı: ayarlarda bu sistem için bir çalıştırma komutu yok!"),
@@ -223,9 +266,21 @@ void MainWindow::run()
     }
     const QString text = editor->text();
     // Only the Windows template changes for a text Python refuses, so the
-    // interpreter is asked only when the line holds "cmd.exe".
-    if (commandLine.contains(QStringLiteral("cmd.exe")) && commands::pythonRejects(text.toUtf8()))
-        commandLine.replace(QStringLiteral("cmd.exe"), QStringLiteral("/min cmd.exe"));
+    // interpreter is asked only when the template holds "cmd.exe". The
+    // learner's path is no part of the template and stays as it is.
+    if (runTemplate.contains(QStringLiteral("cmd.exe")) && commands::pythonRejects(text.toUtf8()))
+        runTemplate.replace(QStringLiteral("cmd.exe"), QStringLiteral("/min cmd.exe"));
+    const QString variable = commands::konsoleChangesPath(
+        runTemplate, filename, commands::runEnvironment(filename, commands::runErrorFile()));
+    if (!variable.isEmpty()) {
+        statusBar->showMessage(QStringLiteral("Çalıştırılamadı: konsole, dosyanın yolundaki \"%1\" sözcüğünü bir "
+                                              "değişkenin değeriyle değiştirip başka bir dosyayı çalıştırırdı. "
+                                              "Dosyayı yolunda \"$\" olmayan bir yere kaydedin.")
+                                   .arg(variable),
+                               5000);
+        return;
+    }
+    const QString commandLine = commands::fillRunTemplate(runTemplate, filename);
 
     if (logAndInd)
         logAndInd->clearIndıcator(editor);
@@ -258,7 +313,10 @@ void MainWindow::run()
 
 void MainWindow::command(const QString &commandLine, const QString &directory)
 {
-    if (QFileInfo(directory).isFile())
+    // A leftover file, or a link planted in its place, goes (the link itself,
+    // never what it points to).
+    const QFileInfo left(directory);
+    if (left.isSymLink() || left.isFile())
         QFile::remove(directory);
     auto *shell = new QProcess;
     shell->setProcessEnvironment(commands::runEnvironment(m_runEditor ? m_runEditor->filename : QString(), directory));
@@ -291,13 +349,15 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
     QPointer<CodeEditor> editor = textpad;
     const QString filename = textpad->filename;
     const QFileInfo info(directory);
-    if (info.isFile() && info.size() != 0) {
+    if (info.isSymLink()) {
+        // Not the writer's: whatever it points to is never read as an error.
+        QFile::remove(directory);
+    } else if (info.isFile() && info.size() != 0) {
         try {
-            QFile f(directory);
-            if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error(f.errorString().toStdString());
-            const QByteArray bytes = f.readAll();
-            f.close();
+            QByteArray bytes;
+            QString why;
+            if (!safefiles::readNoFollow(directory, &bytes, &why))
+                throw std::runtime_error(why.toStdString());
             QString text;
             // A file that is not UTF-8 is read with replacement characters
             // rather than tried again every millisecond.

@@ -3,8 +3,11 @@
 // PATH under the names of the built-in Linux templates' terminals. Each one
 // records its arguments and then runs its command the way the real terminal
 // does: mate-terminal and xfce4-terminal execute the words after "-x",
-// gnome-terminal those after "--", konsole and xterm hand a single word
-// after "-e" to a shell (several words are executed directly). With
+// gnome-terminal those after "--", xterm hands a single word after "-e" to
+// a shell (several words are executed directly), and konsole splits the
+// text after "-e" into words itself (quotes as the shell reads them), then
+// replaces every "$NAME" of a set variable, inside quotes too, and runs the
+// words without a shell. With
 // "-hold"/"--hold" they stay, as the real ones keep their window, until the
 // release file exists (at most 20 s). A stand-in "bash" answers the
 // templates' "exec bash" at once. No real terminal is ever started.
@@ -69,7 +72,32 @@ struct StandIns {
                                    "    *) shift;;\n"
                                    "  esac\n"
                                    "done\n";
-        write(QStringLiteral("konsole"), "#!/bin/sh\n" + record + hold + eRunner);
+        write(QStringLiteral("konsole"),
+              "#!/usr/bin/python3 -I\n"
+              "import os, re, shlex, subprocess, sys, time\n"
+              "with open(os.path.join(os.environ['KIVRA_STANDIN_LOG'], 'konsole.args'), 'a', encoding='utf-8') as log:\n"
+              "    for a in sys.argv[1:]:\n"
+              "        log.write(a + '\\n')\n"
+              "    log.write('--end--\\n')\n"
+              "def expand(word):\n"
+              "    return re.sub(r'\\$([A-Z_][A-Z0-9_]*)',\n"
+              "                  lambda m: os.environ.get(m.group(1), m.group(0)), word)\n"
+              "args, hold = sys.argv[1:], False\n"
+              "while args:\n"
+              "    a = args.pop(0)\n"
+              "    if a in ('-hold', '--hold'):\n"
+              "        hold = True\n"
+              "    elif a == '-e':\n"
+              "        words = shlex.split(args[0]) if len(args) == 1 else args\n"
+              "        try:\n"
+              "            subprocess.call([expand(w) for w in words])\n"
+              "        except OSError:\n"
+              "            pass\n"
+              "        n = 0\n"
+              "        while hold and not os.path.exists(os.environ['KIVRA_STANDIN_RELEASE']) and n < 400:\n"
+              "            time.sleep(0.05)\n"
+              "            n += 1\n"
+              "        sys.exit(0)\n");
         write(QStringLiteral("xterm"), "#!/bin/sh\n" + record + hold + eRunner);
         write(QStringLiteral("bash"), "#!/bin/sh\n" + record + "exit 0\n");
         oldPath = qgetenv("PATH");

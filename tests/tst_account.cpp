@@ -26,7 +26,8 @@ namespace {
 
 const QByteArray seed = R"({"learners": [
     {"email": "ali@okul.test", "password": "gizli", "fullname": "elma armut", "token": "t1"},
-    {"email": "iz@okul.test", "password": "gizli", "fullname": "ılık irmik", "token": "a:b"}]})";
+    {"email": "iz@okul.test", "password": "gizli", "fullname": "ılık irmik", "token": "a:b"},
+    {"email": "uzun@okul.test", "password": "gizli", "fullname": "Ayşegül Karaosmanoğlu Yılmaz"}]})";
 
 const QString signedOutSheet =
     QStringLiteral("background-color:transparent; font-size: 14px; color:#a6a6a6;font-weight: bold;");
@@ -234,6 +235,29 @@ private slots:
         QCOMPARE(panel()->lbl_img_user->styleSheet(), signedOutSheet);
         QCOMPARE(service->requests().size() - sentBefore, 0);
         QVERIFY(panel()->signInRecord()); // SW stays the last sign-in
+    }
+
+    // The 200-pixel panel wraps a long greeting instead of cutting it off.
+    void longNameIsShownWhole()
+    {
+        startService();
+        w = std::make_unique<kivra::MainWindow>();
+        {
+            ModalAnswerer boxes;
+            signIn(boxes, {}, "uzun@okul.test");
+        }
+        QLabel *line = panel()->lbl_user_account;
+        QCOMPARE(line->text(), QStringLiteral("Hoşgeldin Ayşegül Karaosmanoğlu Yılmaz"));
+        panel()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel()));
+        QVERIFY(panel()->rect().contains(line->geometry()));
+        // What the label draws, in the way it draws it.
+        const int flags = Qt::AlignCenter | (line->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, line->width(), 1000), flags, line->text());
+        QVERIFY2(needed.width() <= line->width() && needed.height() <= line->height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                                .arg(needed.width()).arg(needed.height()).arg(line->width()).arg(line->height())));
+        panel()->hide();
     }
 
     void closingTheSignInDialogChangesNothing()

@@ -2,6 +2,7 @@
 // A click on a help word opens its real page in the about dialog's web view.
 #include "Components/TopMenu/Help/gpldialog.h"
 #include "codeeditor.h"
+#include "configuration.h"
 #include "codeeditor_testhost.h"
 #include "resources.h"
 #include "tempprogramdir.h"
@@ -84,6 +85,25 @@ private slots:
         const auto tops = QApplication::topLevelWidgets();
         for (QWidget *w : tops)
             QVERIFY(!qobject_cast<GPLDialog *>(w) && !qobject_cast<QWebEngineView *>(w));
+    }
+
+    // With a broken font setting the dialog cannot be built: each click
+    // then leaves no web view behind.
+    void aBrokenFontSettingLeavesNoViewBehind()
+    {
+        kivraInitResources();
+        TempProgramDir dir({"Data"});
+        Configuration().updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"), QStringLiteral("büyük"));
+        TestHost host;
+        auto *e = new CodeEditor(&host);
+        host.notebook->addTab(e, "a.py");
+        e->setText("print(1)\n");
+        for (int i = 0; i < 3; ++i)
+            e->onIndicatorReleased(0, 2, Qt::NoModifier); // the error is printed; nothing opens
+        QVERIFY(!QApplication::activeModalWidget());
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget *w : tops)
+            QVERIFY(!qobject_cast<QWebEngineView *>(w));
     }
 };
 

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -104,7 +105,8 @@ private slots:
         QVERIFY(work.isValid());
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data", "Bin", "Config"});
         standIns.install(work.path());
-        hata = QDir::tempPath() + QStringLiteral("/hata.txt");
+        hata = kivra::commands::runErrorFile();
+        QVERIFY(!hata.isEmpty());
     }
     void cleanupTestCase()
     {
@@ -187,6 +189,14 @@ private slots:
         QDir::setCurrent(folder.path());
 
         Configuration c;
+        if (system == QLatin1String("kde") && name.contains(QStringLiteral("$HOME"))) {
+            // konsole would put the home folder in its place: the run refuses
+            // (see konsoleRefusesAPathItWouldChange).
+            QCOMPARE(kivra::commands::konsoleChangesPath(c.getRun(system), script,
+                                                         QProcessEnvironment::systemEnvironment()),
+                     QStringLiteral("$HOME"));
+            return;
+        }
         const QString line = kivra::commands::fillRunTemplate(c.getRun(system), script);
         w->command(line, hata);
         QTRY_VERIFY(QFile::exists(mark));
@@ -480,6 +490,130 @@ private slots:
         w->run();
         QTRY_COMPARE(standIns.calls(QStringLiteral("start")).size(), 2);
         QCOMPARE(standIns.calls(QStringLiteral("start")).at(1).value(0), QStringLiteral("cmd.exe"));
+    }
+
+    // "cmd.exe" changes in the template only, never in the learner's path.
+    void cmdExeInTheFileNameStaysAsItIs()
+    {
+        const QString script = work.filePath(QStringLiteral("cmd.exe.py"));
+        openScript(script, "def f(:\n"); // Python refuses it
+        w->run();
+        QTRY_COMPARE(standIns.calls(QStringLiteral("xterm")).size(), 1);
+        const QStringList args = standIns.calls(QStringLiteral("xterm")).at(0);
+        QCOMPARE(args.last(), QStringLiteral("python3 '%1'").arg(script));
+    }
+
+    // konsole puts a set variable's value in place of "$NAME", inside quotes
+    // too: the stand-in shows it would run another file, and the run refuses
+    // such a path with a word instead of starting the terminal. A "$" that
+    // names no set variable runs as usual.
+    void konsoleRefusesAPathItWouldChange()
+    {
+        setSystem(QStringLiteral("kde"));
+        const QString folder = work.filePath(QStringLiteral("konsole"));
+        const QString script = folder + QStringLiteral("/a $HOME b.py");
+        const QString mark = folder + QStringLiteral("/ran.txt");
+        writeBytes(script, markingScript(mark));
+        Configuration c;
+        w->command(kivra::commands::fillRunTemplate(c.getRun(QStringLiteral("kde")), script), hata);
+        QTRY_COMPARE(standIns.calls(QStringLiteral("konsole")).size(), 1);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(mark)); // another path ran
+        standIns.clearLog();
+
+        w->openFile(script);
+        w->run();
+        QVERIFY2(w->statusBar->currentMessage().startsWith(QStringLiteral("Çalıştırılamadı: konsole")),
+                 qPrintable(w->statusBar->currentMessage()));
+        QVERIFY(w->statusBar->currentMessage().contains(QStringLiteral("\"$HOME\"")));
+        QTest::qWait(100);
+        QVERIFY(standIns.calls(QStringLiteral("konsole")).isEmpty());
+
+        const QString plain = folder + QStringLiteral("/fiyat $5 $yok_BOYLE.py");
+        openScript(plain, markingScript(mark));
+        w->run();
+        QTRY_VERIFY(QFile::exists(mark));
+        QCOMPARE(QString::fromUtf8(readBytes(mark)).section(QLatin1Char('\n'), 0, 0), plain);
+    }
+
+    // The run-error file lies in a folder of this program's own (mode 0700)
+    // inside the temporary folder: another account's leftover "hata.txt"
+    // there neither blocks a run nor is read.
+    void theRunErrorFileIsPrivate()
+    {
+        const QString folder = QFileInfo(hata).absolutePath();
+        QCOMPARE(QFileInfo(hata).fileName(), QStringLiteral("hata.txt"));
+        QCOMPARE(QFileInfo(folder).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+        QVERIFY(!QFileInfo(folder).isSymLink());
+        QCOMPARE(QFileInfo(folder).ownerId(), uint(::geteuid()));
+        const QFileDevice::Permissions mode = QFile::permissions(folder);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
+        QCOMPARE(mode & others, QFileDevice::Permissions());
+        QVERIFY(mode.testFlag(QFileDevice::ReadOwner) && mode.testFlag(QFileDevice::WriteOwner)
+                && mode.testFlag(QFileDevice::ExeOwner));
+        const QString leftover = QDir::tempPath() + QStringLiteral("/hata.txt");
+        writeBytes(leftover, "Traceback (most recent call last):\nbaşka bir hesabın hatası\n");
+        QFile::setPermissions(leftover, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+
+        const QString script = work.filePath(QStringLiteral("ozel.py"));
+        openScript(script, "print(1 / 0)\n");
+        w->run();
+        QTRY_VERIFY(!w->timer->isActive());
+        QCOMPARE(w->errorConsole->tableWidget->rowCount(), 1);
+        QVERIFY(!w->errorConsole->tableWidget->item(0, 1)->text().contains(QStringLiteral("başka")));
+        QCOMPARE(readBytes(leftover), QByteArray("Traceback (most recent call last):\nbaşka bir hesabın hatası\n"));
+        QFile::setPermissions(leftover, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(leftover);
+    }
+
+    // A link planted in the run-error file's place is never followed: what
+    // it points to is not stored as a runtime error; the link goes.
+    void aPlantedLinkIsNotFollowed()
+    {
+        const QString secret = work.filePath(QStringLiteral("gizli.txt"));
+        writeBytes(secret, "Traceback (most recent call last):\nöğrencinin gizli dosyası\n");
+        kivra::CodeEditor *editor = openScript(work.filePath(QStringLiteral("bag.py")), "print(1)\n");
+        QVERIFY(QFile::link(secret, hata));
+        w->showMessage(editor, hata);
+        QVERIFY(!QFileInfo(hata).isSymLink() && !QFileInfo::exists(hata));
+        QCOMPARE(readBytes(secret), QByteArray("Traceback (most recent call last):\nöğrencinin gizli dosyası\n"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("linkcheck"));
+        db.setDatabaseName(dir->file("Config/errors.db"));
+        QVERIFY(db.open());
+        {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT count(*) FROM error WHERE message LIKE ?"));
+            q.addBindValue(QStringLiteral("%gizli dosyası%"));
+            if (q.exec() && q.next())
+                QCOMPARE(q.value(0).toInt(), 0);
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("linkcheck"));
+    }
+
+    // A ":" in the program folder's path would split PYTHONPATH: the writer
+    // is put where the path has none, and it still writes the error.
+    void aColonInTheProgramFolder()
+    {
+        const QString program = work.filePath(QStringLiteral("iki:nokta"));
+        QVERIFY(TempProgramDir::copyTree(dir->file("Bin/kivra_site"), program + QStringLiteral("/Bin/kivra_site")));
+        Configuration::setHomeDirOverride(program);
+        const QString script = work.filePath(QStringLiteral("iki nokta.py"));
+        writeBytes(script, "x = [1]\nprint(x[3])\n");
+        const QProcessEnvironment env = kivra::commands::runEnvironment(script, hata);
+        Configuration::setHomeDirOverride(dir->path());
+        const QString first = env.value(QStringLiteral("PYTHONPATH")).section(QLatin1Char(':'), 0, 0);
+        QVERIFY2(QFileInfo::exists(first + QStringLiteral("/sitecustomize.py")), qPrintable(first));
+        QVERIFY(!first.contains(QStringLiteral("iki")));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("/usr/bin/python3"), {script});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(readBytes(hata).endsWith("IndexError: list index out of range\n"));
+        QFile::remove(hata);
     }
 
     // ---------------------------------------------------------- hand-overs

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <QTableWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QScreen>
@@ -277,16 +278,23 @@ private slots:
     {
         w->new_();
         kivra::CodeEditor *editor = w->textPad;
-        w->logAndInd->errDict.insert(editor, DiagnosticList::array({Diagnostic{{"message", "m"}}}));
+        const DiagnosticList errors = DiagnosticList::array({Diagnostic{{"message", "m"}}});
+        w->logAndInd->errDict.insert(editor, errors);
         w->tabChanged();
         QCOMPARE(w->splitterV->sizes().value(1) > 0, true);
         w->closeErrorConsole();
         QVERIFY(!w->logAndInd->errDict.contains(editor));
         QCOMPARE(w->splitterV->sizes().value(1), 0);
-        // without stored errors the close button changes nothing
-        const QList<int> before = w->splitterV->sizes();
+        // The console's own close button empties and closes it: the open
+        // console with its row first, then the button.
+        w->logAndInd->errDict.insert(editor, errors);
+        w->tabChanged();
+        QVERIFY(w->splitterV->sizes().value(1) > 0);
+        QCOMPARE(w->errorConsole->tableWidget->rowCount(), 1);
         emit w->errorConsole->closeButton->pressed();
-        QCOMPARE(w->splitterV->sizes(), before);
+        QVERIFY(!w->logAndInd->errDict.contains(editor));
+        QCOMPARE(w->errorConsole->tableWidget->rowCount(), 0);
+        QCOMPARE(w->splitterV->sizes().value(1), 0);
     }
 
     void editorCommandsReachTheCurrentEditor()

@@ -216,6 +216,40 @@ private slots:
         QCOMPARE(read(hata), r.err);
     }
 
+    // A link in the file's place, or as its folder, is not written through
+    // (nor replaced): what it points to stays as it was.
+    void aLinkIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("folderIsLink");
+        QTest::newRow("the file") << false;
+        QTest::newRow("the folder") << true;
+    }
+    void aLinkIsNotWrittenThrough()
+    {
+        QFETCH(bool, folderIsLink);
+        const QString target = work.filePath("hedef/gizli.txt");
+        write(target, "öğrencinin dosyası\n");
+        const QString saved = hata;
+        if (folderIsLink) {
+            hata = work.filePath("bagli-klasor/hata.txt");
+            QVERIFY(QFile::link(work.filePath("hedef"), work.filePath("bagli-klasor")));
+        } else {
+            QVERIFY(QFile::link(target, hata));
+        }
+        const QString script = work.filePath("baglanti.py");
+        write(script, "1 / 0\n");
+        const Ran r = python({script}, work.path(), script);
+        const QString used = hata;
+        hata = saved;
+        QVERIFY(r.err.endsWith("ZeroDivisionError: division by zero\n")); // the learner still sees it
+        QCOMPARE(read(target), QByteArray("öğrencinin dosyası\n"));
+        QCOMPARE(QDir(work.filePath("hedef")).entryList(QDir::Files | QDir::Hidden), QStringList{"gizli.txt"});
+        if (!folderIsLink)
+            QVERIFY(QFileInfo(used).isSymLink());
+        QFile::remove(work.filePath("bagli-klasor"));
+        QFile::remove(saved);
+    }
+
     // The customisation the writer hides (the system's sitecustomize) still
     // runs, and a hook it installs still sees the error.
     void theSystemsCustomisationStillRuns()

@@ -10,7 +10,8 @@
 #      (with the "Did you mean" hints of newer versions);
 #   2. it is written as UTF-8 to a temporary file beside the run-error file
 #      (mode 0600) and renamed into place, so the editor never sees half of
-#      it; a broken-off run (Ctrl+C) writes the text followed by "^C";
+#      it; a broken-off run (Ctrl+C) writes the text followed by "^C"; where
+#      the file or its folder is a link, nothing is written;
 #   3. the learner sees it in the terminal as before.
 #
 # Everything this module needs is imported now: a learner's file named like
@@ -70,6 +71,10 @@ def _chain_site_customisation():
 
 def _write_whole(path, text):
     folder = _os.path.dirname(path) or "."
+    # Never through a link: a link in the file's place or as its folder is
+    # not the editor's, and what it points to is left alone.
+    if _os.path.islink(folder) or _os.path.islink(path):
+        return
     fd, temporary = _tempfile.mkstemp(prefix=".hata-", suffix=".tmp", dir=folder)
     try:
         with _io.open(fd, "w", encoding="utf-8", errors="backslashreplace", newline="") as out:

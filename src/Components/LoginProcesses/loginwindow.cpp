@@ -45,8 +45,11 @@ LoginWindow::LoginWindow(kivra::MainWindow *parent_, UserLabel *parentImage_)
     btn_register = new QPushButton(QStringLiteral("Kayıt Ol"), this);
     lbl_img_user = new QLabel(this);
     lbl_user_account = new QLabel(QStringLiteral("Oturum açılmadı"), this);
-    // The account line shows the learner's name: never markup.
+    // The account line shows the learner's name: never markup, and wrapped
+    // rather than cut off at the narrow panel's edge.
     lbl_user_account->setTextFormat(Qt::PlainText);
+    lbl_user_account->setWordWrap(true);
+    lbl_user_account->setAlignment(Qt::AlignCenter);
     retranslateUi(this);
     setupUi(this);
     connect(btn_signIn, &QPushButton::clicked, this,
@@ -88,7 +91,8 @@ void LoginWindow::setupUi(QWidget *Form)
 
     auto *layout = new QVBoxLayout(Form);
     layout->addWidget(lbl_img_user, 0, Qt::AlignHCenter);
-    layout->addWidget(lbl_user_account, 0, Qt::AlignHCenter);
+    // The whole row, its text centred in it, so a long name can wrap.
+    layout->addWidget(lbl_user_account);
     layout->addWidget(btn_register);
     layout->addWidget(btn_signIn);
 }
