@@ -394,6 +394,25 @@ private slots:
         w->loginWindow->hide();
     }
 
+    // The sign-in and sign-up dialogs the user panel opens.
+    void accountDialogs()
+    {
+        for (int which = 0; which < 2; ++which) {
+            bool checked = false;
+            onNextModal([&](QWidget *dialog) {
+                checkWindow(dialog, which == 0 ? QStringLiteral("sign-in") : QStringLiteral("sign-up"));
+                const QRect area = screenfit::availableArea();
+                QCOMPARE(dialog->frameGeometry().topLeft(), screenfit::centredIn(area, dialog->frameGeometry().size()));
+                checked = true;
+            });
+            if (which == 0)
+                w->loginWindow->UserSignInClick();
+            else
+                w->loginWindow->UserRegisterClick();
+            QVERIFY(checked);
+        }
+    }
+
     void messageBox()
     {
         bool checked = false;

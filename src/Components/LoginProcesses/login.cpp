@@ -6,6 +6,7 @@
 #include "net/webclient.h"
 #include "safefiles.h"
 #include "textrules.h"
+#include "ui/screenfit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -154,13 +155,10 @@ void write(const QString &path, const QByteArray &content, bool directFallback)
 
 void centerOnPrimaryScreen(QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || !window)
-        return;
-    auto floorHalf = [](int a) { return a >= 0 ? a / 2 : -((-a + 1) / 2); };
-    const QRect s = screen->geometry();
-    const QRect g = window->geometry();
-    window->move(floorHalf(s.width() - g.width()), floorHalf(s.height() - g.height()));
+    // Centred in the screen's area without its panels, so that the dialog
+    // never starts under a panel or off a small screen.
+    if (window)
+        screenfit::centre(window);
 }
 
 QGroupBox *setUpAccountDialog(QDialog *dialog, const QString &title, const QSize &size, const QFont &font)
