@@ -8,6 +8,7 @@
 //
 // The screenshots of every step are kept in <build>/tests/journey-output.
 #include "journey_layout.h"
+#include "journey_report.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,37 +38,8 @@ QString tail(const QByteArray &bytes, int n = 3000)
     return QString::fromUtf8(bytes.right(n));
 }
 
-struct Report {
-    QList<QPair<int, QString>> steps; // number, title
-    QSet<int> ok;
-    QString failure;                  // "FAIL n text" without "FAIL "
-    int failedStep = 0;
-    QStringList notes;
-    bool ended = false;
-};
-
-Report readReport(const QString &path)
-{
-    Report r;
-    for (const QByteArray &raw : readFile(path).split('\n')) {
-        const QString line = QString::fromUtf8(raw);
-        if (line.startsWith(QLatin1String("STEP "))) {
-            const int sp = line.indexOf(QLatin1Char(' '), 5);
-            r.steps.append({line.mid(5, sp - 5).toInt(), line.mid(sp + 1)});
-        } else if (line.startsWith(QLatin1String("OK "))) {
-            r.ok.insert(line.mid(3).toInt());
-        } else if (line.startsWith(QLatin1String("FAIL "))) {
-            const int sp = line.indexOf(QLatin1Char(' '), 5);
-            r.failedStep = line.mid(5, sp - 5).toInt();
-            r.failure = line.mid(sp + 1);
-        } else if (line.startsWith(QLatin1String("NOTE "))) {
-            r.notes << line.mid(5);
-        } else if (line == QLatin1String("END")) {
-            r.ended = true;
-        }
-    }
-    return r;
-}
+using journey::Report;
+using journey::readReport;
 
 } // namespace
 
@@ -104,22 +76,13 @@ private slots:
         const Report r = readReport(out + QStringLiteral("/report.txt"));
         for (const QString &n : r.notes)
             qInfo("%s", qPrintable(n));
-        for (const auto &step : r.steps) {
-            if (r.ok.contains(step.first))
-                continue;
-            QString why = r.failedStep == step.first ? r.failure
-                          : !finished                ? QStringLiteral("the program did not end in time")
-                                                     : QStringLiteral("the program ended with status %1 (%2)")
-                                                         .arg(program.exitCode())
-                                                         .arg(program.exitStatus() == QProcess::CrashExit
-                                                                  ? QStringLiteral("crash")
-                                                                  : QStringLiteral("normal"));
-            QFAIL(qPrintable(QStringLiteral("step %1 (%2) failed: %3\nscreenshots: %4\nprogram output:\n%5")
-                                 .arg(step.first)
-                                 .arg(step.second, why, out,
+        const QString failed = journey::firstFailedStep(r, finished, program.exitCode(),
+                                                        program.exitStatus() == QProcess::CrashExit);
+        if (!failed.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1\nscreenshots: %2\nprogram output:\n%3")
+                                 .arg(failed, out,
                                       tail(readFile(out + QStringLiteral("/stdout.txt")))
                                           + tail(readFile(out + QStringLiteral("/stderr.txt"))))));
-        }
         QVERIFY2(r.steps.size() == 6 && r.ended,
                  qPrintable(QStringLiteral("the driver walked %1 of 6 steps; report:\n%2\nprogram output:\n%3")
                                 .arg(r.steps.size())

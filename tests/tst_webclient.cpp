@@ -253,8 +253,14 @@ void TestWebClient::envelopeRules()
     QCOMPARE(e.outcome, outcome);
     if (outcome == Outcome::Refusal)
         QCOMPARE(e.description, description);
-    if (outcome == Outcome::Failure)
-        QVERIFY(!e.errorText.isEmpty());
+    if (outcome == Outcome::Failure) {
+        // A sentence of the program's own for the learner's box: never the
+        // JSON parser's English message.
+        QVERIFY2(e.errorText.startsWith(QStringLiteral("Sunucunun yanıt")), qPrintable(e.errorText));
+        QVERIFY2(!e.errorText.contains(QLatin1String("json"), Qt::CaseInsensitive)
+                     && !e.errorText.contains(QLatin1String("parse")),
+                 qPrintable(e.errorText));
+    }
     if (outcome == Outcome::Success && needResult)
         QVERIFY(e.result.is_object());
 }

@@ -525,7 +525,12 @@ Envelope readEnvelope(const Reply &reply, bool needResult)
     env.document = parseBody(reply.body, &parseError);
     if (!parseError.isEmpty()) {
         env.document = nullptr;
-        env.errorText = QStringLiteral("Sunucunun yanıtı okunamadı (") + parseError + QLatin1Char(')');
+        // The parser's own words are English jargon: the learner's box says
+        // what came back, in Turkish, with the status for whoever helps.
+        env.errorText = QStringLiteral("Sunucunun yanıtı okunamadı: %1 (HTTP durum kodu %2)")
+                            .arg(reply.body.trimmed().isEmpty() ? QStringLiteral("yanıt boş")
+                                                                : QStringLiteral("yanıt beklenen biçimde değil"))
+                            .arg(reply.status);
         return env;
     }
     if (!env.document.is_object() || !env.document.contains("ok")) {

@@ -75,7 +75,11 @@ void Driver::startIfAsked()
 void Driver::run()
 {
     writeLine(QStringLiteral("START %1").arg(m_guide ? QStringLiteral("guide") : QStringLiteral("test")));
-    walk(*this);
+    const QString online = qEnvironmentVariable("KIVRA_JOURNEY_WALK");
+    if (online.isEmpty())
+        walk(*this);
+    else
+        walkOnline(*this, online);
     writeLine(QStringLiteral("END"));
 }
 
@@ -216,7 +220,7 @@ void Driver::watch()
             return;
         }
     }
-    if (!modal) {
+    if (!modal || modal == m_allowedModal) {
         m_strayModal = nullptr;
         return;
     }

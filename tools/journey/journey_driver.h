@@ -28,6 +28,11 @@
 
 class QAbstractButton;
 class QWidget;
+class QsciScintilla;
+
+namespace kivra {
+class MainWindow;
+}
 
 namespace journey {
 
@@ -69,6 +74,9 @@ public:
     // --- modal boxes
     std::shared_ptr<Expected> expect(const QString &what, std::function<bool(QWidget *)> matches,
                                      std::function<void(QWidget *)> act);
+    // A modal window a step works in for a while (a dialog that waits for a
+    // child process): not taken for a box nobody expects while it is open.
+    void allowModal(QWidget *window) { m_allowedModal = window; }
 
 private:
     Driver() = default;
@@ -86,6 +94,7 @@ private:
     QTimer m_watch;
     QList<std::shared_ptr<Expected>> m_expected;
     QPointer<QWidget> m_strayModal;
+    QPointer<QWidget> m_allowedModal;
     qint64 m_straySince = 0;
 };
 
@@ -106,5 +115,21 @@ QStringList buttonTexts(QWidget *box);
 
 // The steps of the journey (journey_steps.cpp).
 void walk(Driver &d);
+
+// The online journey against the stand-in web service (journey_online.cpp):
+// KIVRA_JOURNEY_WALK names the run, "online-1" (the first start) or
+// "online-2" (the start after it, with what the first one stored).
+void walkOnline(Driver &d, const QString &run);
+
+// Shared by the walks (journey_steps.cpp).
+QWidget *startPage();
+// Types a text key by key (letters beyond ASCII as key events with text).
+void typeText(QWidget *widget, const QString &text);
+// Clicks the ribbon button of an action, its page brought to the front.
+void clickRibbon(kivra::MainWindow *w, const QString &text);
+// Gives the editor the keyboard focus with a click, as the learner does.
+void focusEditor(QsciScintilla *editor);
+// A text quoted for a message, line ends shown as \n.
+QString shown(const QString &text);
 
 } // namespace journey

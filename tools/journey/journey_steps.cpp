@@ -42,8 +42,6 @@
 
 namespace journey {
 
-namespace {
-
 // ------------------------------------------------------------ the script
 
 const QString kLine1 = QStringLiteral("sayi: int = \"on\"");
@@ -209,6 +207,8 @@ void focusEditor(QsciScintilla *editor)
     waitUntil([editor] { return editor->hasFocus() || editor->viewport()->hasFocus(); }, 5000,
               QStringLiteral("düzenleyici klavye odağını almadı"));
 }
+
+namespace {
 
 bool indicatorOnLine(QsciScintilla *e, int line)
 {
