@@ -8,6 +8,7 @@
 
 #include "Components/ExamProcesses/examwindow.h"
 #include "Components/FindReplace/findreplacedialog.h"
+#include "Components/LoginProcesses/loginwindow.h"
 #include "Components/MessageBox/messagebox.h"
 #include "Components/StartPage/recentmanager.h"
 #include "Components/TopMenu/Help/gpldialog.h"
@@ -666,19 +667,119 @@ void MainWindow::help()
     showHelp();
 }
 
-// ======================================================= cloud (later)
+// ================================================================ cloud
 
 namespace {
-void notYet(QStatusBar *bar)
+
+// After an upload or a send: 1 titles the tab with the new file and adds it
+// to the recent files; 2 removes the file this very command created (the
+// editor had none before and has one now) and takes the name back.
+void settleCloudResult(MainWindow *w, CodeEditor *editor, bool hadFile)
 {
-    bar->showMessage(QStringLiteral("Bu komut henüz kullanılamıyor."), 3000);
+    if (!editor || !w->loginWindow)
+        return;
+    const int code = w->loginWindow->returnValue;
+    const QString path = editor->filename;
+    if (code == 1 && !path.isEmpty()) {
+        w->notebook->setTabText(w->notebook->currentIndex(), commands::baseName(path));
+        if (w->rm)
+            w->rm->addItem(commands::baseName(path), path);
+    } else if (code == 2 && !hadFile && !path.isEmpty()) {
+        QFile::remove(path);
+        editor->filename = QString();
+    }
 }
+
+// Runs `program` with `arguments` and waits for it; throws when it cannot
+// start or (with `mustSucceed`) ends with a failure. Its output.
+QByteArray runAndWait(const QString &program, const QStringList &arguments, bool mustSucceed)
+{
+    QProcess p;
+    p.setProcessChannelMode(mustSucceed ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
+    p.start(program, arguments);
+    if (!p.waitForStarted(10000))
+        throw std::runtime_error((program + QStringLiteral(" başlatılamadı: ") + p.errorString()).toStdString());
+    p.closeWriteChannel();
+    // A folder opener that never ends must not hold the window for ever.
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        if (mustSucceed)
+            throw std::runtime_error((program + QStringLiteral(" yanıt vermedi")).toStdString());
+        return QByteArray();
+    }
+    if (mustSucceed && (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0))
+        throw std::runtime_error(
+            (program + QStringLiteral(" başarısız oldu (çıkış kodu %1)").arg(p.exitCode())).toStdString());
+    return p.readAllStandardOutput();
+}
+
 } // namespace
 
-void MainWindow::sendCloud() { notYet(statusBar); }
-void MainWindow::installCloud() { notYet(statusBar); }
-void MainWindow::sendTeacher() { notYet(statusBar); }
-void MainWindow::kivraBox() { notYet(statusBar); }
+void MainWindow::sendCloud()
+{
+    try {
+        if (!loginWindow)
+            throw std::runtime_error("kullanıcı paneli yok");
+        QPointer<CodeEditor> editor = textPad;
+        const bool hadFile = editor && !editor->filename.isEmpty();
+        loginWindow->uploadCloud(editor, log);
+        settleCloudResult(this, editor, hadFile);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("sendCloud: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::sendTeacher()
+{
+    try {
+        if (!loginWindow)
+            throw std::runtime_error("kullanıcı paneli yok");
+        QPointer<CodeEditor> editor = textPad;
+        const bool hadFile = editor && !editor->filename.isEmpty();
+        loginWindow->teacherUpCloud(editor);
+        settleCloudResult(this, editor, hadFile);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("sendTeacher: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::installCloud()
+{
+    try {
+        if (!loginWindow)
+            throw std::runtime_error("kullanıcı paneli yok");
+        loginWindow->downloadCloud();
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("installCloud: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::kivraBox()
+{
+    try {
+        const QString system = Configuration().getSystem();
+        QString folder;
+        QString opener;
+        if (system == QLatin1String("windows")) {
+            folder = QDir::homePath() + QStringLiteral("\\Documents\\KivraKutu");
+            opener = QStringLiteral("explorer");
+        } else {
+            const QString documents = textrules::strip(QString::fromLocal8Bit(
+                runAndWait(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")}, true)));
+            if (documents.isEmpty())
+                throw std::runtime_error("xdg-user-dir bir belgeler klasörü vermedi");
+            folder = documents + QStringLiteral("/KivraKutu");
+            opener = QStringLiteral("xdg-open");
+        }
+        if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
+            throw std::runtime_error((folder + QStringLiteral(" oluşturulamadı")).toStdString());
+        // The folder is one argument of its own, never a shell's word.
+        runAndWait(opener, {QDir::toNativeSeparators(folder)}, false);
+    } catch (const std::exception &e) {
+        printLine(QStringLiteral("kivraBox: ") + QString::fromUtf8(e.what()));
+    }
+}
 
 void MainWindow::control()
 {

@@ -133,8 +133,10 @@ bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
 void ModalAnswerer::poll()
 {
     QWidget *w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible())
+    if (!w || !w->isVisible()) {
+        m_seen = nullptr;
         return;
+    }
     for (const QPointer<QWidget> &ignored : m_ignored)
         if (ignored == w)
             return;
@@ -148,6 +150,13 @@ void ModalAnswerer::poll()
             m_answeredAt = QDateTime::currentMSecsSinceEpoch();
             forceClose(w);
         }
+        return;
+    }
+    // A widget is answered only once it has stayed on top for a whole poll:
+    // the window behind a box that is closing shows through for a moment,
+    // before the code that closes that window too has run.
+    if (w != m_seen) {
+        m_seen = w;
         return;
     }
     handle(w);

@@ -121,5 +121,6 @@ private:
     QStringList m_problems;
     QList<QPointer<QWidget>> m_ignored;
     QPointer<QWidget> m_current; // the widget last answered, while it stays open
+    QPointer<QWidget> m_seen;    // the active modal widget of the last poll
     qint64 m_answeredAt = 0;
 };

@@ -27,6 +27,9 @@ class CodeEditor;
 namespace kivra {
 class MainWindow;
 }
+namespace codeeditor {
+class CodeEditor; // cloud commands
+}
 
 class LoginWindow : public QDialog {
     Q_OBJECT
@@ -47,6 +50,18 @@ public:
     // SW as the sign-in record, or null when SW is not a Login (nothing yet,
     // or the sign-up dialog).
     Login *signInRecord() const;
+
+    // Cloud commands (loginwindow_cloud.cpp): the main window's upload, send
+    // to the teacher and download. The first two set `returnValue` to 0
+    // first and then to the upload window's code (1: the text went into a
+    // new file of the user folder; 2: that new file's upload or send was
+    // refused); the download opens a downloaded file in the main window.
+    void uploadCloud(codeeditor::CodeEditor *textpad, const QString &log);
+    void teacherUpCloud(codeeditor::CodeEditor *textpad);
+    void downloadCloud();
+    // `text` in the program's message box with the critical icon.
+    void dialog_critical(const QString &text);
+    // (end of cloud commands)
 
     kivra::MainWindow *parent;
     UserLabel *parentImage;
