@@ -376,7 +376,10 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
                         nlohmann::ordered_json entry = nlohmann::ordered_json::object();
                         entry["file"] = filename.toStdString();
                         entry["message"] = shown->toStdString();
-                        entry["satir"] = commands::satirOf(text).toStdString();
+                        // The line that raised, as the explanation names it.
+                        const auto raising = writeLog::raisingFrame(text, filename);
+                        entry["satir"] = (raising ? QString::number(raising->line) : commands::satirOf(text))
+                                             .toStdString();
                         nlohmann::ordered_json report = nlohmann::ordered_json::object();
                         report["diagnostics"] = nlohmann::ordered_json::array({entry});
                         errorgridlog(report);

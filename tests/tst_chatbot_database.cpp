@@ -154,6 +154,8 @@ private slots:
     void patterns();
     void placeholderCheckerItself();
 
+    void shortStems_data();
+    void shortStems();
     void learnerSentences_data();
     void learnerSentences();
     void chatSentences_data();
@@ -167,7 +169,7 @@ private:
 
 void TstChatbotDatabase::initTestCase()
 {
-    m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config")}, false);
+    m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config"), u("Data")}, false);
     QVERIFY(QFile::exists(m_dir->file(u("Config/chatbot-database.db"))));
     m_conn = std::make_unique<chatbot_db::Connection>();
     {
@@ -440,6 +442,39 @@ enum class Reach { Dialogue, Option, Answer };
 
 Q_DECLARE_METATYPE(Reach)
 
+// A stem of one or two letters finds a keyword only through the learner's
+// own word; longer stems find every keyword they begin.
+void TstChatbotDatabase::shortStems_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<bool>("fits");
+    auto row = [](const char *w, const char *k, bool f) { QTest::newRow(w) << u(w) << u(k) << f; };
+    row("bunu", "print input", false);   // stem "p"
+    row("seni", "set sözlük", false);    // stem "se"
+    row("böyle", "bölme bölmek", false); // stem "bö"
+    row("onu", "ondalık onluk", false);  // stem "on"
+    row("hata", "hata hatalar", true);   // stem "ha"
+    row("iyi", "kivra iyi", true);       // stem "i"
+    row("iyiyim", "iyi", true);
+    row("kimsin", "kivra kimsin", true); // stem "k"
+    row("listeye", "liste", true);       // a long stem: every keyword it begins
+}
+
+void TstChatbotDatabase::shortStems()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, keywords);
+    QFETCH(bool, fits);
+    const QString stem = turkishStem(convertToLowercase(word));
+    QCOMPARE(shortStemFits(stem, word, keywords), fits);
+    // through the search itself: the shipped dialogues
+    const QStringList words{stem};
+    QSqlQuery cur = m_conn->cursor();
+    if (word == u("bunu") || word == u("seni") || word == u("böyle"))
+        QVERIFY(!GetSentenceId(cur, words, {word}));
+}
+
 void TstChatbotDatabase::learnerSentences_data()
 {
     QTest::addColumn<QString>("sentence");
@@ -498,7 +533,6 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("f-string", "fstring");
     dialogue("karşılaştırma operatörleri", "karşılaştırma");
     dialogue("sen kimsin", "kivra");
-    dialogue("sa", "kivra");
     dialogue("append nedir", "append");
     dialogue("NameError: name 'x' is not defined", "nameerror");
     dialogue("IndentationError: expected an indented block", "girinti");
@@ -506,6 +540,43 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("döngüden nasıl çıkarım", "break");
     dialogue("random modülü", "random");
     dialogue("iyi günler", "kivra");
+    // Everyday sentences and the help menu's topics in a learner's words.
+    dialogue("range ne işe yarar", "range");
+    dialogue("listeye eleman nasıl eklenir", "append");
+    dialogue("liste nasıl sıralanır", "append");
+    dialogue("listeye nasıl eleman eklerim", "append");
+    dialogue("listeye ekle", "append");
+    dialogue("hata aldım", "traceback");
+    dialogue("bir hata aldım", "traceback");
+    dialogue("for döngüsü örneği", "for");
+    dialogue("while nasıl çalışır", "while");
+    dialogue("fonksiyon nasıl tanımlanır", "fonksiyon");
+    dialogue("def ne demek", "fonksiyon");
+    dialogue("kaplumbağa nasıl çizer", "turtle");
+    dialogue("turtle ile çizim yapmak", "turtle");
+    dialogue("sözlük nedir", "sözlük");
+    dialogue("küme nedir", "küme");
+    dialogue("demet nedir", "tuple");
+    dialogue("değişken nasıl tanımlanır", "değişken");
+    dialogue("input ile sayı almak", "input");
+    dialogue("klavyeden bilgi almak", "input");
+    dialogue("yorum satırı nasıl yazılır", "yorum");
+    dialogue("koşullu ifadeler", "koşul");
+    dialogue("dosyadan okuma", "okuma");
+    dialogue("math modülü", "random");
+    dialogue("return ne işe yarar", "return");
+    dialogue("parametre nedir", "parametre");
+    dialogue("metin metotları", "metot");
+    dialogue("upper nasıl kullanılır", "metot");
+    dialogue("try except nasıl kullanılır", "try");
+    dialogue("TypeError hatası", "typeerror");
+    dialogue("KeyError aldım", "keyerror");
+    dialogue("ValueError ne demek", "valueerror");
+    dialogue("pip ile paket kurmak", "pip");
+    dialogue("iyi akşamlar", "kivra");
+    dialogue("böyle bir hata aldım", "traceback");
+    dialogue("girinti nedir", "girinti");
+    dialogue("break ile döngüden çıkmak", "break");
     option("append, insert", "append", "append, insert");
     option("sort", "append", "sort, sorted");
     option("sayıyı metne çevirme", "dönüşüm", "sayıyı metne çevirmek");
@@ -548,6 +619,8 @@ void TstChatbotDatabase::chatSentences_data()
     QTest::addColumn<QString>("question");
     auto row = [](const char *s, const char *q) { QTest::newRow(s) << u(s) << u(q); };
     row("merhaba", "(merhaba|merhabalar");
+    // a two-letter word reaches no dialogue keyword of its own
+    row("sa", "(merhaba|merhabalar");
     row("Selam!", "(merhaba|merhabalar");
     row("Merhaba nasılsın", "(merhaba|merhabalar");
     row("NASILSIN", "(nasılsın|");
@@ -579,6 +652,32 @@ void TstChatbotDatabase::chatSentences_data()
     row("not nedir", "(and|or|not)");
     row("for ile while farkı", "(.+) farkı");
     row("ben de iyiyim", "(iyiyim|");
+    // Everyday chat: no dialogue, the responder answers.
+    row("bunu anlamadım", "(.+) anlamadım");
+    row("anlamadım", "(anlamadım|");
+    row("hiçbir şey anlamadım", "(.+) anlamadım");
+    row("seni seviyorum", "(.+) seviyorum");
+    row("ne", "");
+    row("bu ne", "");
+    row("onu", "");
+    row("örnek verir misin", "(bir )?(örnek");
+    row("örnek gösterir misin", "(bir )?(örnek");
+    row("teşekkür ederim", "(teşekkürler|");
+    row("çok teşekkürler", "çok (teşekkürler");
+    row("sağ ol", "(teşekkürler|");
+    row("günaydın", "(merhaba|merhabalar");
+    row("hoşça kal", "(görüşürüz|");
+    row("güle güle", "(güle güle|");
+    row("aferin", "(aferin|");
+    row("harika", "(aferin|");
+    row("süpersin", "(sen )?(çok )?(akıllısın");
+    row("of", "(of+|");
+    row("yapamıyorum", "(of+|");
+    row("çok zor", "(of+|");
+    row("bıktım artık", "(of+|");
+    row("sıkıldım", "(kötüyüm|");
+    row("naber", "(nasılsın|");
+    row("nasıl gidiyor", "(nasılsın|");
 }
 
 void TstChatbotDatabase::chatSentences()
@@ -590,6 +689,11 @@ void TstChatbotDatabase::chatSentences()
     QCOMPARE(captureStdout([&] { got = LoadMessage(sentence); }).replace('\n', ""), QByteArray());
     QVERIFY2(!got, qPrintable(got ? got->otherMessage : QString()));
 
+    // No question at all: the general answer.
+    if (question.isEmpty()) {
+        QCOMPARE(chatbot_engine::ChatbotEngine(sentence).robotBalloonMessage(), chatbot_engine::generalAnswer);
+        return;
+    }
     const auto pair = std::find_if(chatbot_engine::pairs.begin(), chatbot_engine::pairs.end(),
                                    [&](const auto &p) { return p.first.startsWith(question); });
     QVERIFY2(pair != chatbot_engine::pairs.end(), qPrintable(question));

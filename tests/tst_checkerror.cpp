@@ -253,8 +253,15 @@ private slots:
         QTest::newRow("blanked list") << "liste = [1, 2)" << QStringList{"liste", "=", "1", ",", "2"};
         QTest::newRow("indent and comment") << "    toplam = a + b  # topla"
                                             << QStringList{"    ", "toplam", "=", "a", "+", "b", "# topla"};
+        // single-quoted and prefixed literals are split like double-quoted
+        // ones, so that the learner's text in them survives a fix
         QTest::newRow("other literals") << "print('a', f\"b\", \"\")"
-                                        << QStringList{"print", "(", "'a'", ",", "f\"b\"", ",", "\"\"", ")"};
+                                        << QStringList{"print", "(", "'", "a", "'", ",", "f\"", "b", q, ",", "\"\"", ")"};
+        QTest::newRow("single quotes") << "x = 'abc'" << QStringList{"x", "=", "'", "abc", "'"};
+        QTest::newRow("f-string") << "print(f'Merhaba {ad}')"
+                                  << QStringList{"print", "(", "f'", "Merhaba {ad}", "'", ")"};
+        QTest::newRow("raw bytes") << "p = rb'\\d'" << QStringList{"p", "=", "rb'", "\\d", "'"};
+        QTest::newRow("empty single") << "x = ''" << QStringList{"x", "=", "''"};
         QTest::newRow("comment") << "# yorum" << QStringList{"# yorum"};
         QTest::newRow("indented comment") << "    # yorum" << QStringList{"# yorum"};
         QTest::newRow("empty") << "" << QStringList{};
@@ -364,6 +371,8 @@ private slots:
         QTest::newRow("bracket first") << al({"(", "x", ")"}) << "(x)";
         QTest::newRow("quote first") << al({q, "a", q}) << "\"a\"";
         QTest::newRow("literal first") << al({"f\"b\"", "x"}) << "f\"b\"x ";
+        QTest::newRow("single quotes take the space") << al({"x", "=", "'", "{}", "'"}) << "x ='{}'";
+        QTest::newRow("f-string quotes") << al({"print", "(", "f\"", "{}", q, ")"}) << "print(f\"{}\")";
         QTest::newRow("tab and line feed") << al({"a", "\t", "b", "\n", "c\t", "d"}) << "a \tb \nc\td ";
         QTest::newRow("empty token") << al({"", "x"}) << " x ";
         QTest::newRow("nothing") << AlignedList{} << "";
@@ -665,6 +674,39 @@ private slots:
 
     // ---- the seed dataset -------------------------------------------------
 
+    // Python's parser decides whether a built line is a fix at all.
+    void statementParses_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("call") << "print(x)" << true;
+        QTest::newRow("loop head") << "while sayac < 10 : " << true;
+        QTest::newRow("loop head without iterable") << "for sayi in : " << false;
+        QTest::newRow("elif") << "elif x > 3 : " << true;
+        QTest::newRow("elif without operand") << "elif x > : " << false;
+        QTest::newRow("else") << "else : " << true;
+        QTest::newRow("except") << "except ValueError: " << true;
+        QTest::newRow("finally") << "finally:" << true;
+        QTest::newRow("head with comment") << "if a:  # koşul" << true;
+        QTest::newRow("return outside a function") << "return toplam " << true;
+        QTest::newRow("assignment without target") << "= toplam / len(notlar)" << false;
+        QTest::newRow("unclosed quote") << "print(')" << false;
+        QTest::newRow("no head without colon") << "for i in range(5)" << false;
+    }
+    void statementParses()
+    {
+        QFETCH(QString, line);
+        QTEST(checkError::statementParses(line), "parses");
+    }
+
+    // A built line that does not parse is not offered: no suggestion at all.
+    void refusedSuggestionIsNotOffered()
+    {
+        const QString data = TempProgramDir::buildProgramDir() + "/Data";
+        checkError c(data + "/CodeDataset", data + "/Python_Words");
+        QVERIFY(c.run({"elif x > 3"}, 0).isEmpty());
+    }
+
     void misspeltLearnerLines_data()
     {
         QTest::addColumn<QString>("line");
@@ -687,6 +729,29 @@ private slots:
         QTest::newRow("minus kept") << "x = a - b" << "x = a - b ";
         QTest::newRow("missing minus") << "fark = a  b" << "fark = a - b ";
         QTest::newRow("negative step kept") << "for i in range(10, 0, -1)" << "for i in range(10 , 0 , - 1): ";
+        QTest::newRow("single-quoted text kept") << "prnt('Merhaba')" << "print('Merhaba')";
+        QTest::newRow("f-string kept") << "prnt(f\"Merhaba {ad}\")" << "print(f\"Merhaba {ad}\")";
+        QTest::newRow("for without colon") << "for sayi in sayilar" << "for sayi in sayilar : ";
+        QTest::newRow("misspelt elif") << "elfi x > 3:" << "elif x > 3 : ";
+        QTest::newRow("misspelt esle") << "esle:" << "else : ";
+        QTest::newRow("while without colon") << "while sayac < 10" << "while sayac < 10 : ";
+        QTest::newRow("misspelt whlie with bracket") << "whlie (sayac < 10):" << "while sayac < 10 : ";
+        QTest::newRow("if without colon") << "if sayi > 0" << "if sayi > 0 : ";
+        QTest::newRow("misspelt append") << "liste.apend(5)" << "liste . append(5)";
+        QTest::newRow("misspelt append of a name") << "sayilar.apend(sayi)" << "sayilar . append(sayi)";
+        QTest::newRow("misspelt len") << "print(lenn(liste))" << "print(len(liste))";
+        QTest::newRow("misspelt range") << "for i in rang(5):" << "for i in range(5): ";
+        QTest::newRow("misspelt int input") << "sayi = int(inpt(\"Sayı: \"))" << "sayi = int(input(\"Sayı: \"))";
+        QTest::newRow("misspelt def") << "dfe selamla(ad):" << "def selamla(ad): ";
+        QTest::newRow("misspelt upper") << "print(ad.uper())" << "print(ad . upper())";
+        QTest::newRow("missing closing bracket of input") << "ad = input(\"Adın: \"" << "ad = input(\"Adın: \")";
+        QTest::newRow("misspelt break") << "brek" << "break ";
+        QTest::newRow("misspelt True") << "while true:" << "while True : ";
+        QTest::newRow("misspelt random") << "sayi = random.randit(1, 10)" << "sayi = random . randint(1 , 10)";
+        QTest::newRow("misspelt lower") << "cevap = cevap.lowr()" << "cevap = cevap . lower()";
+        QTest::newRow("misspelt sum") << "toplam = summ(notlar)" << "toplam = sum(notlar)";
+        QTest::newRow("misspelt print of f-string") << "pirnt(f'Toplam: {toplam}')" << "print(f'Toplam: {toplam}')";
+        QTest::newRow("misspelt else after if") << "else" << "else : ";
     }
 
     void misspeltLearnerLines()

@@ -3,6 +3,7 @@
 // learns from, so each must be correct: named as the run command names the
 // copies it adds, plain UTF-8 without multi-line strings, free of type-check
 // errors, and running to the end without an error.
+#include "Components/SyntaxChecker/checkerreport.h"
 #include "tempprogramdir.h"
 
 #include <QDir>
@@ -32,7 +33,8 @@ private slots:
     void namesAndText()
     {
         const QStringList files = programs();
-        QVERIFY2(files.size() >= 30 && files.size() <= 60, qPrintable(QString::number(files.size())));
+        // the seed programs and the help menu's examples across its topics
+        QVERIFY2(files.size() >= 300 && files.size() <= 400, qPrintable(QString::number(files.size())));
         const QRegularExpression name(QStringLiteral("^[1-9][0-9]{10}\\.py$"));
         for (const QString &path : files) {
             const QString file = QFileInfo(path).fileName();
@@ -69,24 +71,53 @@ private slots:
         }
     }
 
+    // Free of errors under the shipped settings, once the program has
+    // dropped the checker's false alarms, as a learner's run would see it.
     void passesTheTypeCheck()
     {
         const QString bin = TempProgramDir::buildProgramDir() + "/Bin";
         if (!QFileInfo(bin + "/pyright-linux").isExecutable())
             QSKIP("the type checker is not installed in this build");
-        QProcess p;
-        p.setWorkingDirectory(datasetDir());
-        p.start(bin + "/pyright-linux", QStringList{QStringLiteral("--outputjson")} + programs());
-        QVERIFY(p.waitForFinished(180000));
-        const QJsonObject report = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-        const QJsonArray diags = report["generalDiagnostics"].toArray();
-        QStringList errors;
-        for (const auto &d : diags) {
-            const QJsonObject o = d.toObject();
-            if (o["severity"].toString() == QLatin1String("error"))
-                errors << o["file"].toString() + ": " + o["message"].toString();
+        TempProgramDir program({"Config"});
+        QString home = program.path();
+        home.chop(1);
+        checkerreport::ReportRules rules;
+        rules.load(home);
+        QTemporaryDir folder;
+        QStringList files;
+        QMap<QString, QString> byCanonical;
+        for (const QString &path : programs()) {
+            files << folder.filePath(QFileInfo(path).fileName());
+            QVERIFY(QFile::copy(path, files.last()));
+            byCanonical[QFileInfo(files.last()).canonicalFilePath()] = files.last();
         }
-        QCOMPARE(report["summary"].toObject()["filesAnalyzed"].toInt(), programs().size());
+        QVERIFY(QFile::copy(bin + "/pyrightconfig.json", folder.filePath("pyrightconfig.json")));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VSCODE_NLS_CONFIG", "{\"locale\":\"tr\"}");
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(folder.path());
+        p.start(bin + "/pyright-linux", QStringList{QStringLiteral("--outputjson")} + files);
+        QVERIFY(p.waitForFinished(300000));
+        const auto report = nlohmann::ordered_json::parse(p.readAllStandardOutput().toStdString());
+        QCOMPARE(report["summary"]["filesAnalyzed"].get<int>(), int(files.size()));
+        QMap<QString, nlohmann::ordered_json> perFile;
+        for (const auto &d : report["generalDiagnostics"]) {
+            const QString f = byCanonical.value(
+                QFileInfo(QString::fromStdString(d["file"].get<std::string>())).canonicalFilePath());
+            QVERIFY(!f.isEmpty());
+            perFile[f]["diagnostics"].push_back(d);
+        }
+        QStringList errors;
+        for (auto it = perFile.begin(); it != perFile.end(); ++it) {
+            it.value()["summary"] = {{"errorCount", 0}};
+            QFile source(it.key());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            rules.apply(it.value(), QString::fromUtf8(source.readAll()));
+            for (const auto &d : it.value()["diagnostics"])
+                if (d["severity"] == "error")
+                    errors << it.key() + ": " + QString::fromStdString(d["message"].get<std::string>());
+        }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 };

@@ -124,6 +124,10 @@ private slots:
     void cleanup()
     {
         standIns.letGo();
+        // A shell whose terminal holds lives on by design; let the stand-ins
+        // end so that their shells go too (the sanitizer build counts any
+        // still there at exit as leaked).
+        QTest::qWait(300);
         w.reset();
         QFile::remove(hata);
     }

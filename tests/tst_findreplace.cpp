@@ -305,6 +305,32 @@ private slots:
         QCOMPARE(seen->text, message);
         QCOMPARE(seen->icon, result == text ? QMessageBox::Critical : QMessageBox::Information);
     }
+
+    void replaceAllLeavesOneUndoStepEachAndTheLastSelected()
+    {
+        auto d = open("x y\nx\ny x\n");
+        d->tabWidget->setCurrentIndex(1);
+        d->replace_findText->setText("x");
+        d->replace_replaceText->setText("zz");
+        editor->setCursorPosition(1, 0);
+        d->replace_findText->setText(""); // searching while typing leaves nothing selected
+        d->replace_findText->setText("x");
+        auto seen = answerNextBox();
+        d->replaceAllButton->click();
+        QTRY_VERIFY(seen->seen);
+        QCOMPARE(editor->text(), QStringLiteral("zz y\nzz\ny zz\n"));
+        // The search that runs after the replacements finds nothing more and
+        // leaves the caret at its start; the last replacement is in view.
+        QVERIFY(!editor->hasSelectedText());
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("zz y\nzz\ny x\n"));
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("zz y\nx\ny x\n"));
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("x y\nx\ny x\n"));
+        editor->redo();
+        QCOMPARE(editor->text(), QStringLiteral("zz y\nx\ny x\n"));
+    }
 };
 
 QTEST_MAIN(TestFindReplace)

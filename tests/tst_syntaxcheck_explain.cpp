@@ -127,12 +127,76 @@ private slots:
                                 .join('\n');
         const auto shown = rig->log->showCmdMessage(out, editor.get());
         QCOMPARE(shown, std::optional<QString>(QStringLiteral("return a / b\nSıfıra bölünemez")));
-        QCOMPARE(range(stored()), (QList<int>{8, -1, 8, -1}));
-        QCOMPARE(rig->cell(0, 3), QStringLiteral("9"));
+        // on the line that raised, inside the function, not on the call
+        QCOMPARE(range(stored()), (QList<int>{3, -1, 3, -1}));
+        QCOMPARE(rig->cell(0, 3), QStringLiteral("4"));
         const auto rows = errorRows(rig->dir);
-        QCOMPARE(rows[0]["startLine"].toInt(), 9);
+        QCOMPARE(rows[0]["startLine"].toInt(), 4);
         QCOMPARE(rows[0]["rule"].toString(), QStringLiteral("ZeroDivisionError"));
         QCOMPARE(rows[0]["IndicatedText"].toString(), QStringLiteral("return a / b"));
+    }
+
+    // The line that raised: the last frame of the learner's file in the
+    // last traceback of the output.
+    void raisingFrame_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("source");
+        const QString lib = "/usr/lib/python3.11/random.py";
+        QTest::newRow("one frame") << traceback(3, "print(a)", "NameError: name 'a' is not defined") << 3
+                                   << "print(a)";
+        QTest::newRow("raised in a library called from line 5")
+            << QStringList{kHeader, frame(5), "    print(random.choice([]))", frame(374, lib, "choice"),
+                           "    raise IndexError('Cannot choose from an empty sequence')",
+                           "IndexError: Cannot choose from an empty sequence", ""}
+                   .join('\n')
+            << 5 << "print(random.choice([]))";
+        QTest::newRow("three frames of the file")
+            << QStringList{kHeader, frame(12), "    hesapla()", frame(8, "/tmp/ders/x.py", "hesapla"),
+                           "    return bol(4, 0)", frame(3, "/tmp/ders/x.py", "bol"), "    return a / b",
+                           "ZeroDivisionError: division by zero", ""}
+                   .join('\n')
+            << 3 << "return a / b";
+        QTest::newRow("raised while handling another")
+            << QStringList{kHeader, frame(2), "    sayi = int(metin)",
+                           "ValueError: invalid literal for int() with base 10: 'on'", "",
+                           "During handling of the above exception, another exception occurred:", "", kHeader,
+                           frame(4), "    print(sonuc)", "NameError: name 'sonuc' is not defined", ""}
+                   .join('\n')
+            << 4 << "print(sonuc)";
+        QTest::newRow("no frame of the file: the outermost frame")
+            << QStringList{kHeader, frame(7, "/tmp/ders/modul.py"), "    f()",
+                           "NameError: name 'f' is not defined", ""}
+                   .join('\n')
+            << 7 << "f()";
+        QTest::newRow("the same file by another path")
+            << traceback(6, "print(b)", "NameError: name 'b' is not defined").replace("/tmp/ders/x.py",
+                                                                                      "/tmp/ders/./x.py")
+            << 6 << "print(b)";
+    }
+    void raisingFrame()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, line);
+        QFETCH(QString, source);
+        // the learner's file exists, so that another path to it is known
+        QTemporaryDir folder;
+        QFile f(folder.filePath("x.py"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        output.replace("/tmp/ders", folder.path());
+        make({{"NameError: name 'x' is not defined", "h1", "'x' yok"},
+              {"ZeroDivisionError: division by zero", "h2", "Sıfıra bölünemez"},
+              {"IndexError: Cannot choose from an empty sequence", "h3", "Boş bir diziden seçilemez"}});
+        editor->filename = folder.filePath("x.py");
+        const auto shown = rig->log->showCmdMessage(output, editor.get());
+        QVERIFY(shown);
+        QCOMPARE(shown->section('\n', 0, 0), source);
+        QCOMPARE(range(stored()), (QList<int>{line - 1, -1, line - 1, -1}));
+        QCOMPARE(rig->cell(0, 3), QString::number(line));
+        QCOMPARE(errorRows(rig->dir).at(0)["startLine"].toInt(), line);
+        QCOMPARE(errorRows(rig->dir).at(0)["IndicatedText"].toString(), source);
     }
 
     void ruleWithoutColonIsTheWholeLine()

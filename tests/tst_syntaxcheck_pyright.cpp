@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <functional>
 
 using namespace sctest;
 
@@ -30,10 +32,45 @@ const QMap<QString, QByteArray> kInputs = {
     {"tarih_saat.py", "2010\n"},
     {"liste_islemleri.py", ""},
     {"menu_dongusu.py", "1\nayşe\n2\nbeş\n2\n21\n7\n0\n"},
+    {"sayi_tahmin_oyunu.py", "10\n5\n15\n3\n18\n"},
+    {"ortalama_hesapla.py", "3\n4\n5.5\n6\n"},
+    {"yas_hesapla.py", "2011\n"},
 };
-const QStringList kWindowPrograms = {"kaplumbaga_cizim.py", "pencere_sayac.py"};
+// Programs that open a window are only checked; every other corpus program
+// without an entry above runs with nothing on its input.
+const QStringList kWindowPrograms = {"kaplumbaga_cizim.py", "pencere_sayac.py", "kaplumbaga_yildiz.py",
+                                     "tkinter_merhaba.py", "turtle_kare_spiral.py"};
 
 QString corpusDir() { return TempProgramDir::sourceDir() + "/tests/syntaxcheck_corpus"; }
+QString mistakesDir() { return TempProgramDir::sourceDir() + "/tests/syntaxcheck_mistakes"; }
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every code snippet of the help menu's topic files, in file order.
+QList<QPair<QString, QString>> helpSnippets()
+{
+    QList<QPair<QString, QString>> out;
+    const QString folder = TempProgramDir::sourceDir() + "/data/Data/TreeMenuFiles";
+    std::function<void(const QString &, const nlohmann::ordered_json &)> walk =
+        [&](const QString &where, const nlohmann::ordered_json &v) {
+            if (v.is_object()) {
+                for (auto it = v.begin(); it != v.end(); ++it)
+                    walk(where + " / " + QString::fromStdString(it.key()), it.value());
+            } else if (v.is_string()) {
+                out << qMakePair(where, QString::fromStdString(v.get<std::string>()));
+            }
+        };
+    for (const QString &name : QDir(folder).entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        if (name == "menus.json")
+            continue;
+        walk(name, nlohmann::ordered_json::parse(readText(folder + "/" + name).toStdString()));
+    }
+    return out;
+}
 
 void writeText(const QString &path, const QByteArray &text)
 {
@@ -70,6 +107,30 @@ class TestSyntaxCheckPyright : public QObject {
             p.kill();
         QFile::remove(folder + "/pyrightconfig.json");
         return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    }
+
+    // The report of each file as the program sees it: the checker's records
+    // of that file, through the shipped filter and Turkish texts.
+    QMap<QString, nlohmann::ordered_json> perFile(const QJsonObject &report, const QStringList &files)
+    {
+        QMap<QString, nlohmann::ordered_json> out;
+        for (const QString &f : files)
+            out[f] = {{"diagnostics", nlohmann::ordered_json::array()}, {"summary", {{"errorCount", 0}}}};
+        const auto all = nlohmann::ordered_json::parse(
+            QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString());
+        QMap<QString, QString> byCanonical;
+        for (const QString &f : files)
+            byCanonical[QFileInfo(f).canonicalFilePath()] = f;
+        for (const auto &d : all["generalDiagnostics"]) {
+            const QString f = QFileInfo(QString::fromStdString(d["file"].get<std::string>())).canonicalFilePath();
+            // every record belongs to one of the files checked
+            if (!byCanonical.contains(f))
+                qFatal("record of an unknown file: %s", qPrintable(f));
+            out[byCanonical[f]]["diagnostics"].push_back(d);
+        }
+        for (const QString &f : files)
+            rig->log->reportRules.apply(out[f], readText(f));
+        return out;
     }
 
 private slots:
@@ -127,12 +188,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(learner.filePath("pyrightconfig.json")));
     }
 
-    // Correct programs of learners, the seed programs of the code dataset
-    // among them, give no error with the shipped configuration.
+    // Correct programs of learners, every snippet of the help menu and the
+    // seed programs of the code dataset give no error once the program has
+    // dropped the checker's false alarms.
     void correctProgramsAreClean()
     {
         QTemporaryDir folder;
         QStringList files;
+        int corpus = 0;
         for (const QString &source : {corpusDir(), TempProgramDir::sourceDir() + "/data/Data/CodeDataset"}) {
             QDirIterator it(source, {"*.py"}, QDir::Files);
             while (it.hasNext()) {
@@ -140,32 +203,48 @@ private slots:
                 const QString to = folder.filePath(QFileInfo(from).fileName());
                 QVERIFY(QFile::copy(from, to));
                 files << to;
+                corpus += source == corpusDir();
             }
         }
-        QVERIFY2(files.size() >= 20, qPrintable(QString::number(files.size())));
+        const auto snippets = helpSnippets();
+        QStringList where;
+        for (int i = 0; i < snippets.size(); ++i) {
+            files << folder.filePath(QStringLiteral("yardim_%1.py").arg(i));
+            writeText(files.last(), snippets[i].second.toUtf8() + "\n");
+            where << snippets[i].first;
+        }
+        QVERIFY2(corpus >= 50, qPrintable(QString::number(corpus)));
+        QVERIFY2(snippets.size() >= 200, qPrintable(QString::number(snippets.size())));
         const QJsonObject report = checkMany(folder.path(), files);
         QVERIFY(report.contains("summary"));
         QCOMPARE(report["summary"].toObject()["filesAnalyzed"].toInt(), files.size());
+        const auto reports = perFile(report, files);
         QStringList errors;
-        for (const QJsonValue &v : report["generalDiagnostics"].toArray()) {
-            const QJsonObject d = v.toObject();
-            if (d["severity"].toString() == "error")
-                errors << QFileInfo(d["file"].toString()).fileName() + ": " + d["rule"].toString() + " "
-                              + d["message"].toString();
+        for (int i = 0; i < files.size(); ++i) {
+            const nlohmann::ordered_json r = reports.value(files[i]);
+            for (const auto &d : r["diagnostics"])
+                if (d["severity"] == "error")
+                    errors << (i >= files.size() - snippets.size() ? where[i - (files.size() - snippets.size())]
+                                                                    : QFileInfo(files[i]).fileName())
+                                  + ": " + QString::fromStdString(d.value("rule", "")) + " "
+                                  + QString::fromStdString(d["message"].get<std::string>());
+            QCOMPARE(r["summary"]["errorCount"].get<int>(), 0);
         }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QCOMPARE(report["summary"].toObject()["errorCount"].toInt(), 0);
+        qInfo("%d correct programs clean (%d of the corpus, %d help-menu snippets, %d seed programs)",
+              int(files.size()), corpus, int(snippets.size()), int(files.size() - corpus - snippets.size()));
     }
 
     // The corpus programs of this test are correct: they run to their end.
     void corpusProgramsRun()
     {
         const QStringList names = QDir(corpusDir()).entryList({"*.py"}, QDir::Files);
-        QCOMPARE(names.size(), kInputs.size() + kWindowPrograms.size());
+        QVERIFY(names.size() >= 50);
+        for (const QString &name : kInputs.keys() + kWindowPrograms)
+            QVERIFY2(names.contains(name), qPrintable(name));
         for (const QString &name : names) {
             if (kWindowPrograms.contains(name))
                 continue;
-            QVERIFY2(kInputs.contains(name), qPrintable(name));
             QTemporaryDir work;
             QProcess p;
             p.setWorkingDirectory(work.path());
@@ -180,45 +259,129 @@ private slots:
         }
     }
 
-    // What the configuration must keep as errors: mistakes that stop a run.
+    // What the program must keep as errors: the mistakes beginners make.
+    // Each program of the mistakes corpus names on its first line the rule
+    // of the error it must get ("sözdizimi": a syntax error, without rule).
     void mistakesAreErrors()
     {
-        const QList<QPair<QByteArray, QString>> cases = {
-            {"print(toplam)\n", "reportUndefinedVariable"},
-            {"yas = input()\nprint(yas + 1)\n", "reportOperatorIssue"},
-            {"liste = [1, 2]\nliste.push(3)\n", "reportAttributeAccessIssue"},
-            {"import math\nprint(math.kok(4))\n", "reportAttributeAccessIssue"},
-            {"def topla(a, b):\n    return a + b\nprint(topla(1, 2, 3))\n", "reportCallIssue"},
-            {"import math\nprint(math.sqrt(\"4\"))\n", "reportArgumentType"},
-            {"sayi = 5\nprint(sayi[0])\n", "reportIndexIssue"},
-            {"def f():\n    print(x)\n    x = 1\nf()\n", "reportUnboundVariable"},
-            {"class A:\n    def f():\n        pass\n", "reportSelfClsParameterName"},
-            {"import olmayan_modul_abc\n", "reportMissingImports"},
-        };
         QTemporaryDir folder;
-        QStringList files;
-        for (int i = 0; i < cases.size(); ++i) {
-            files << folder.filePath(QStringLiteral("hata%1.py").arg(i));
-            writeText(files.last(), cases[i].first);
+        QStringList files, wanted;
+        for (const QString &name : QDir(mistakesDir()).entryList({"*.py"}, QDir::Files, QDir::Name)) {
+            const QString text = readText(mistakesDir() + "/" + name);
+            QVERIFY2(text.startsWith("# kural: "), qPrintable(name));
+            wanted << text.section('\n', 0, 0).mid(9).trimmed();
+            files << folder.filePath(name);
+            QVERIFY(QFile::copy(mistakesDir() + "/" + name, files.last()));
         }
+        QVERIFY2(files.size() >= 40, qPrintable(QString::number(files.size())));
         const QJsonObject report = checkMany(folder.path(), files);
         QCOMPARE(report["summary"].toObject()["filesAnalyzed"].toInt(), files.size());
-        for (int i = 0; i < cases.size(); ++i) {
+        const auto reports = perFile(report, files);
+        QStringList missed;
+        for (int i = 0; i < files.size(); ++i) {
             bool found = false;
-            for (const QJsonValue &v : report["generalDiagnostics"].toArray()) {
-                const QJsonObject d = v.toObject();
-                if (d["file"].toString() == files[i] && d["severity"].toString() == "error"
-                    && d["rule"].toString() == cases[i].second)
-                    found = true;
+            const nlohmann::ordered_json r = reports.value(files[i]);
+            for (const auto &d : r["diagnostics"]) {
+                const QString rule = d.contains("rule") ? QString::fromStdString(d["rule"].get<std::string>())
+                                                        : QStringLiteral("sözdizimi");
+                found = found || (d["severity"] == "error" && rule == wanted[i]);
             }
-            QVERIFY2(found, qPrintable(cases[i].second + " in: " + cases[i].first));
+            if (!found || r["summary"]["errorCount"].get<int>() == 0)
+                missed << QFileInfo(files[i]).fileName() + " (" + wanted[i] + ")";
         }
-        // a syntax error is always an error
-        QTemporaryDir other;
-        const QString broken = other.filePath("bozuk.py");
-        writeText(broken, "print(\"merhaba\"\n");
-        const QJsonObject r2 = checkMany(other.path(), {broken});
-        QVERIFY(r2["summary"].toObject()["errorCount"].toInt() >= 1);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join('\n')));
+        qInfo("%d of %d mistakes flagged", int(files.size() - missed.size()), int(files.size()));
+    }
+
+    // The catalogue entries that the checker's Turkish catalogue lacks or
+    // leaves in English, addenda included, all have the program's own
+    // Turkish text, and no row that the corpora give is left in English.
+    void everyRowTurkish()
+    {
+        QProcess node;
+        node.start("node", {TempProgramDir::sourceDir() + "/tests/support/pyright_catalogue.js",
+                            TempProgramDir::buildProgramDir() + "/Bin/pyright/dist/pyright-internal.js"});
+        QVERIFY(node.waitForFinished(60000));
+        QCOMPARE(node.exitCode(), 0);
+        const auto catalogue = nlohmann::ordered_json::parse(node.readAllStandardOutput().toStdString());
+        const auto &en = catalogue["en"];
+        const auto &tr = catalogue["tr"];
+        QStringList english;
+        for (auto it = en.begin(); it != en.end(); ++it)
+            if (!tr.contains(it.key()) || tr[it.key()] == it.value())
+                english << QString::fromStdString(it.value().get<std::string>());
+        QVERIFY2(english.size() >= 90, qPrintable(QString::number(english.size())));
+
+        QStringList untranslated;
+        QList<QRegularExpression> englishLines;
+        for (const QString &text : english) {
+            const auto row = checkerreport::ReportRules::textRow(text, QString());
+            englishLines << row.english;
+            // Every marker filled with a sample value, as the checker fills it.
+            QString sample = text;
+            sample.replace(QRegularExpression("\\{\\w+\\}"), "ornek");
+            const QString shown = rig->log->reportRules.turkish(sample);
+            if (shown == sample || shown.contains("{"))
+                untranslated << text;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+
+        // The corpora through the checker: no message line matches an
+        // English entry once the program has turned it.
+        QTemporaryDir folder;
+        QStringList files;
+        for (const QString &dir : {mistakesDir(), corpusDir()})
+            for (const QString &name : QDir(dir).entryList({"*.py"}, QDir::Files)) {
+                files << folder.filePath(name);
+                QFile::copy(dir + "/" + name, files.last());
+            }
+        files << folder.filePath("yildiz_hepsi.py");
+        writeText(files.last(), "from turtle import *\nfrom tkinter import *\nfrom math import *\n"
+                                "def f():\n    from os import *\n");
+        const auto reports = perFile(checkMany(folder.path(), files), files);
+        int lines = 0;
+        QStringList left;
+        for (const QString &f : files) {
+            const nlohmann::ordered_json r = reports.value(f);
+            for (const auto &d : r["diagnostics"])
+                for (const QString &line : QString::fromStdString(d["message"].get<std::string>()).split('\n')) {
+                    ++lines;
+                    for (const QRegularExpression &re : englishLines)
+                        if (re.match(line.trimmed()).hasMatch())
+                            left << QFileInfo(f).fileName() + ": " + line;
+                }
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+        qInfo("%d English catalogue entries with Turkish text; %d rows shown, %d left in English",
+              int(english.size()), lines, int(left.size()));
+    }
+
+    // Through the coordinator: a correct program with the false alarms is a
+    // clean check, and the warnings of a star import are gone with it.
+    void falseAlarmsNeverReachTheLearner()
+    {
+        codeeditor::CodeEditor editor;
+        editor.filename = learner.filePath("kedi.py");
+        writeText(editor.filename, readText(corpusDir() + "/kedi_sinifi.py").toUtf8()
+                                       + "from turtle import *\nsayac = {\"a\": 1}\nprint(max(sayac, key=sayac.get))\n");
+        rig->log->errDict.insert(&editor, listOf({record(0, 0, 0, 1)}));
+        rig->player.played.clear();
+        rig->log->parser(&editor);
+        QCOMPARE(rig->log->cmdControl, 2);
+        QVERIFY(!rig->log->errDict.contains(&editor));
+        QCOMPARE(rig->rows(), 0);
+        QVERIFY(rig->player.played.isEmpty());
+
+        // a real mistake beside them is the only row, counted once
+        const QByteArray second = "from math import *\nsayac = {1: 2}\na, b = 1, 2, 3\nprint(max(sayac, key=sayac.get))\n";
+        writeText(editor.filename, second);
+        editor.setText(QString::fromUtf8(second));
+        rig->log->parser(&editor);
+        QCOMPARE(rig->log->cmdControl, 1);
+        QCOMPARE(rig->rows(), 1);
+        QVERIFY2(rig->cell(0, 1).contains("Değer sayısı tutmuyor: 2 değer bekleniyordu, 3 değer verildi"),
+                 qPrintable(rig->cell(0, 1)));
+        QCOMPARE(rig->log->report()["summary"]["errorCount"].get<int>(), 1);
     }
 };
 

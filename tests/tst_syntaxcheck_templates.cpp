@@ -142,7 +142,7 @@ private slots:
     {
         Rig rig({"Config"});
         const QList<QVariantList> &list = rig.log->runtimeErrorList;
-        QVERIFY2(list.size() >= 30 && list.size() <= 50, qPrintable(QString::number(list.size())));
+        QVERIFY2(list.size() >= 100 && list.size() <= 150, qPrintable(QString::number(list.size())));
         QSet<QString> hashes;
         for (const QVariantList &row : list) {
             QCOMPARE(row.size(), 3);

@@ -29,7 +29,7 @@ namespace {
 // Tokenizes each line twice: as given, and the way checkError::token does
 // (bracket check, quote split, encoding entry dropped).
 const char *const kOracle = R"PY(
-import io, json, sys, tokenize
+import io, json, re, sys, tokenize
 
 def check_balance(s):
     stack = []
@@ -64,11 +64,16 @@ def token(line):
     if "error" in r:
         return r
     out = []
-    for _, t in r["tokens"]:
+    for kind, t in r["tokens"]:
         if t == "" or t == "\n":
             continue
         if t.startswith('"') and t.endswith('"') and len(t) > 2:
             out += ['"', t[1:-1], '"']
+            continue
+        # other literals: prefix and opening quote, body, closing quote
+        opening = re.match("[rRbBuUfF]{0,2}[" + chr(34) + chr(39) + "]", t) if kind == "STRING" else None
+        if opening and opening.end() < len(t) - 1:
+            out += [t[:opening.end()], t[opening.end():-1], t[-1]]
         else:
             out.append(t)
     return {"tokens": out[1:]}

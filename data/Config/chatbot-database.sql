@@ -164,7 +164,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir elemanı indeksiyle değiştirebilirsin:<pre>notlar = [70, 85, 90]<br>notlar[1] = 95<br>print(notlar)   # [70, 95, 90]</pre>;
 ..Negatif indeks sondan sayar: <b>notlar[-1]</b> son elemandır. Olmayan bir indeks istersen IndexError alırsın.;
 ..Dilimleme ile listenin bir kısmını alırsın. Bitiş indeksi dahil değildir:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[1:3])   # ["b", "c"]</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'liste listeler listesi listeyi listenin list dizi diziler'),
+', 'liste listeler listeleri listesi listeyi listenin list dizi diziler'),
 
 (21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
@@ -197,12 +197,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;
 ..<b>remove</b> değere göre, <b>pop</b> indekse göre siler:<pre>sepet = ["elma", "armut", "kiraz"]<br>sepet.remove("armut")<br>son = sepet.pop()<br>print(sepet, son)</pre>;
 ..<b>sort()</b> listeyi yerinde sıralar, <b>sorted()</b> sıralı yeni bir liste verir:<pre>sayilar = [5, 2, 9]<br>sayilar.sort()<br>print(sayilar)                        # [2, 5, 9]<br>print(sorted(sayilar, reverse=True))  # [9, 5, 2]</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
-', 'append appendi extend extendi insert ınsert remove pop sıralama sıralamak ekleme eklemek silme silmek listeye metotları'),
+', 'append appendi extend extendi insert ınsert remove pop sıralama sıralamak sıralanır sıralarım ekleme eklemek ekle eklenir eleman elemanı elemanlar silme silmek silinir listeye metotları'),
 
 (27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;noktadan sonraki basamaklar | format metodu
 ..<b>:.2f</b>, sayıyı noktadan sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
 ..Eski yol olan <b>format()</b> da aynı işi yapar:<pre>print("{} {} puan aldı".format(ad, puan))</pre>Yeni kod yazıyorsan f-string daha okunaklıdır.;
-', 'format fstring string biçimlendirme biçim'),
+', 'format fstring f string biçimlendirme biçim'),
 
 (28, '.<b>Fonksiyon</b>, bir işi yapan ve bir adı olan kod bloğudur. <b>def</b> ile tanımlanır, adıyla çağrılır:<pre>def selamla():<br>    print("Merhaba!")<br><br>selamla()</pre>Neyi merak ediyorsun?;fonksiyonun faydası | fonksiyonu çağırmak | parametre, return
 ..Aynı kodu tekrar tekrar yazmamak, programı küçük ve anlaşılır parçalara bölmek için. Bir hatayı tek bir yerde düzeltirsin, her yerde düzelmiş olur.;
@@ -383,7 +383,13 @@ INSERT INTO Questions (Id, Question) VALUES
 (88, '(.+) nasıl kullanılır'),
 (89, '(.+) ne işe yarar'),
 (90, '(.+) nedir'),
-(91, '.+\?\s*$');
+(91, '.+\?\s*$'),
+(92, '(anlamadım|anlayamadım|anlamıyorum|kafam karıştı|hiçbir şey anlamadım)'),
+(93, '(aferin|bravo|harika|süper|mükemmel|muhteşem|çok güzel|helal olsun)\b'),
+(94, '(of+|uf+|offf|yapamıyorum|beceremiyorum|bıktım|çok zor|zor geliyor|sinir oldum|olmuyor|pes ediyorum|çıldıracağım)\b'),
+(95, '(güle güle|kendine iyi bak|hoşça kalın|sonra görüşürüz|bay|bb)\b'),
+(96, 'çok (teşekkürler|teşekkür ederim|sağ ol|sağol)'),
+(97, '(örnek|örneğini) (verir misin|verebilir misin|gösterir misin|göster|yazar mısın)');
 
 INSERT INTO Answers (QuestionId, Answer) VALUES
 (1, 'Merhaba! Ben KiVra''nın sohbet robotuyum. Python''la ilgili ne sorarsan yardım etmeye çalışırım.'),
@@ -491,7 +497,19 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (88, '%1 hakkında bildiğim bir şey bulamadım. Soldaki yardım menüsüne göz atabilir ya da konuyu tek kelimeyle yazabilirsin.'),
 (89, '%1 hakkında henüz bir şey bilmiyorum. Sorunu başka sözcüklerle yazarsan yardımcı olmaya çalışırım.'),
 (90, '%1 hakkında henüz bir bilgim yok. Soldaki yardım menüsünde aradığın konu olabilir, ya da bana "döngü", "liste", "fonksiyon" gibi bir konu adı yazabilirsin.'),
-(91, 'Güzel bir soru! Tam anlayamadım ama konuyu tek kelimeyle yazarsan (örneğin "döngü", "liste", "fonksiyon") yardımcı olabilirim.');
+(91, 'Güzel bir soru! Tam anlayamadım ama konuyu tek kelimeyle yazarsan (örneğin "döngü", "liste", "fonksiyon") yardımcı olabilirim.'),
+(92, 'Hangi kısmı anlamadın? Konunun adını ya da takıldığın satırı yazarsan başka bir yoldan anlatmayı denerim.'),
+(92, 'Hiç sorun değil, herkes ilk seferde anlamaz. Konunun adını yaz, bu kez daha küçük adımlarla anlatayım.'),
+(93, 'Teşekkür ederim! Asıl sen harikasın, böyle devam et.'),
+(93, 'Sevindim! Öğrendiklerini küçük bir programla denersen daha da iyi pekişir.'),
+(94, 'Anlıyorum, bazen kod inatçı olabilir. Biraz mola verip hata mesajının son satırını bana yazarsan birlikte bakalım.'),
+(94, 'Pes etmek yok! Her programcı hata yapar. Takıldığın yeri ya da hatanın adını yaz, adım adım çözelim.'),
+(95, 'Güle güle! Kod yazmaya devam et, yine beklerim.'),
+(95, 'Hoşça kal! Aklına bir soru takılırsa buradayım.'),
+(96, 'Ben teşekkür ederim! Başka bir sorun olursa yazman yeterli.'),
+(96, 'Rica ederim, birlikte öğrenmek çok güzel.'),
+(97, 'Elbette! Hangi konudan örnek istediğini yazar mısın? Örneğin "for örneği" ya da "liste örneği". Soldaki menüde de her konunun hazır örnekleri var.'),
+(97, 'Soldaki menüde her konu için editöre sürükleyebileceğin örnekler var. Bana konunun adını yazarsan orada da anlatırım.');
 
 INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
 ('ben', 'sen'),

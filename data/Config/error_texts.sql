@@ -121,3 +121,129 @@ INSERT INTO errorMessage VALUES ('RecursionError: maximum recursion depth exceed
 INSERT INTO errorMessage VALUES ('RuntimeError: dictionary changed size during iteration', '9ac924504c236fc0',
     'Bir sözlük for ile dolaşılırken ona öğe eklenemez ve ondan öğe silinemez. Döngüyü sözlüğün bir kopyası üzerinde kurun, örneğin for anahtar in list(sözlük) biçiminde.');
 COMMIT;
+
+-- Further errors a beginner's program meets, with the messages Python 3.11 gives.
+BEGIN;
+INSERT INTO errorMessage VALUES ('TypeError: bad operand type for unary -: ''1''', '2462ea6704c00de9',
+    '''1'' türündeki bir değerin önüne eksi işareti konamaz. Değer bir metinse önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: bad operand type for abs(): ''1''', '850621a3e4dc51b0',
+    'abs() yalnızca sayılarla çalışır, ama ona ''1'' türünde bir değer verildi. Değeri önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: int() argument must be a string, a bytes-like object or a real number, not ''1''', 'bbef2310a8dea54b',
+    'int() yalnızca bir metni ya da bir sayıyı tam sayıya çevirebilir, ama ona ''1'' türünde bir değer verildi. Bir listenin öğelerini tek tek çevirin; değer NoneType ise onu veren fonksiyon bir şey döndürmüyor olabilir.');
+INSERT INTO errorMessage VALUES ('TypeError: float() argument must be a string or a real number, not ''1''', '2e72338c86388329',
+    'float() yalnızca bir metni ya da bir sayıyı ondalıklı sayıya çevirebilir, ama ona ''1'' türünde bir değer verildi. Bir listenin öğelerini tek tek çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: sequence item #: expected str instance, ? found', 'd02a4c93f6f9ed7c',
+    'join() yalnızca metinleri birleştirebilir, ama listenin # numaralı öğesi ? türünde. Öğeleri önce metne çevirin, örneğin ", ".join(map(str, liste)) yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: can only join an iterable', 'c3cc7b20af899df3',
+    'join() ile birleştirilecek değer bir liste, demet ya da metin olmalıdır. Tek bir değeri metne çevirmek için str() kullanın.');
+INSERT INTO errorMessage VALUES ('TypeError: argument of type ''1'' is not iterable', 'd1c61f78bb6ea435',
+    'in ile ''1'' türündeki bir değerin içinde arama yapılamaz. in işlecini liste, metin, demet, küme ya da sözlük gibi değerlerle kullanın; bir sayının rakamlarında aramak için sayıyı str() ile metne çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: ''in <string>'' requires string as left operand, not ?', 'c708fb1cca2b0d37',
+    'Bir metnin içinde yalnızca yine bir metin aranabilir, ama aranan değer ? türünde. Aranan değeri str() ile metne çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: cannot unpack non-iterable ? object', 'feb452303f63ed48',
+    '? türündeki tek bir değer birden çok değişkene dağıtılamaz. Eşittirin sağında değişken sayısı kadar değer (örneğin bir demet ya da liste) olmalıdır.');
+INSERT INTO errorMessage VALUES ('TypeError: ''1'' object doesn''t support item deletion', 'b0564b442e7da9a9',
+    '''1'' türündeki bir değerin öğeleri del ile silinemez. Metinler ve demetler değiştirilemez: istemediğiniz öğe olmadan yeni bir değer oluşturun.');
+INSERT INTO errorMessage VALUES ('TypeError: ? indices must be integers or slices, not <TYPE>', '5ab1d8b33bdbe66f',
+    '? türündeki bir değerin öğelerine yalnızca tam sayı olan bir sıra numarasıyla ulaşılır, ama burada <TYPE> türünde bir değer kullanıldı. Sıra numarasını int() ile tam sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: unbound method ? needs an argument', '72e3c23d799d84da',
+    '? bir değerin metodu: onu türün adıyla değil, değerin kendisiyle çağırın, örneğin isim.upper() yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: ? argument # must be str, not ?', '40b932e1eb66a1f0',
+    '? metoduna verilen # numaralı değer metin olmalıydı, ama ? türünde. Değeri str() ile metne çevirin ya da tırnak içinde yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: write() argument must be str, not ?', 'bbda61bd29b5d4fb',
+    'Dosyaya write() ile yalnızca metin yazılabilir, ama ? türünde bir değer verildi. Sayıyı yazmadan önce str() ile metne çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: not all arguments converted during string formatting', '8226695ab74eded1',
+    '% işareti bir metinle kullanıldığında kalan hesaplamaz, metni biçimlendirir. input() ile alınan değerle kalan hesaplamak istiyorsanız değeri önce int() ile sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: %d format: a real number is required, not ?', '269711ca54f82ab7',
+    'Metindeki %d yerine bir sayı gelmeliydi, ama ? türünde bir değer verildi. Değeri int() ile sayıya çevirin ya da %d yerine %s yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: exceptions must derive from BaseException', '7eb2304533fc214a',
+    'raise ile yalnızca bir hata sınıfı yükseltilebilir, bir metin ya da sayı değil. Örneğin raise ValueError("açıklama") yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: ? takes exactly one argument (# given)', 'e9d4851c793039cb',
+    '? tek bir değer alır, ama ona # değer verildi. Birden çok değeri tek bir liste olarak verin ya da her birini ayrı ayrı işleyin; listeye birkaç öğe eklemek için extend() kullanın.');
+INSERT INTO errorMessage VALUES ('TypeError: ? takes at most # arguments (# given)', '3360797da734ecc7',
+    '? en çok # değer alır, ama ona (# değer) verildi. Toplanacak sayıları köşeli parantez içinde tek bir liste olarak verin, örneğin sum([1, 2, 3]) yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: ? expected at most # ?, got #', 'cd2a38fd83e4942b',
+    '? en çok # değer alır, ama ona # değer verildi. Fazla değerleri çıkarın: örneğin input() tek bir soru metni alır, birkaç parçayı + ile birleştirin; range() en çok başlangıç, bitiş ve adım alır.');
+INSERT INTO errorMessage VALUES ('TypeError: ? expected at least # ?, got #', '82adaf4edecf7d38',
+    '? en az # değer ister, ama ona # değer verildi. Örneğin range(5) ya da range(1, 10) yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: unsupported operand type(s) for ** or pow(): ''1'' and ''2''', '626fdc31b1101fdd',
+    '''1'' türündeki bir değerin ''2'' türündeki bir değerle üssü alınamaz (**). input() ile alınan değeri önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: type ? doesn''t define __round__ method', '7d828d693d724097',
+    'round() yalnızca sayıları yuvarlar, ama ona ? türünde bir değer verildi. Değeri önce float() ile sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: ord() expected a character, but string of length # found', 'd91265156c09db0d',
+    'ord() tek bir karakterin kodunu verir, ama ona # karakterlik bir metin verildi. Metnin karakterlerini for ile tek tek dolaşın.');
+INSERT INTO errorMessage VALUES ('TypeError: expected str, bytes or os.PathLike object, not ?', 'ae2dbbde58be52e2',
+    'Dosya adı bir metin olmalıdır, ama ? türünde bir değer verildi. Dosyanın adını tırnak içinde yazın, örneğin open("notlar.txt").');
+INSERT INTO errorMessage VALUES ('TypeError: ''1'' is an invalid keyword argument for ?', '803eac6a0c990323',
+    '? fonksiyonunun ''1'' adında bir parametresi yok. Parametrenin adını kontrol edin: örneğin print() için end ve sep yazılır.');
+INSERT INTO errorMessage VALUES ('ValueError: ? arg is an empty sequence', '5b81836b5d3cd6dd',
+    '? boş bir listeden en büyük ya da en küçük değeri bulamaz. Kullanmadan önce listenin boş olmadığını if liste: ile kontrol edin.');
+INSERT INTO errorMessage VALUES ('ValueError: substring not found', '048db31a96831bd7',
+    'Aranan metin bu metnin içinde yok, bu yüzden index() yeri bulamadı. Önce if parça in metin: ile kontrol edin ya da bulamayınca -1 veren find() kullanın.');
+INSERT INTO errorMessage VALUES ('ValueError: I/O operation on closed file.', '6b7c621822150f7c',
+    'Dosya kapatıldıktan sonra okunamaz ve yazılamaz. Okuma ve yazmayı close() satırından önce yapın; with open(...) as dosya: kullanıyorsanız bu işleri bloğun içinde yapın.');
+INSERT INTO errorMessage VALUES ('ValueError: month must be in 1..12', '658fc72885d81d52',
+    'Ay 1 ile 12 arasında bir sayı olmalıdır. Tarihi date(yıl, ay, gün) sırasıyla yazdığınızdan emin olun.');
+INSERT INTO errorMessage VALUES ('ValueError: day is out of range for month', 'd2927bcd46cb8617',
+    'Bu ayda o gün yok; örneğin şubat en çok 29 gün çeker. Tarihi date(yıl, ay, gün) sırasıyla yazdığınızdan emin olun.');
+INSERT INTO errorMessage VALUES ('ValueError: time data ''1'' does not match format ''2''', 'f93f7d3f11aa6b68',
+    '''1'' tarihi ''2'' biçimine uymuyor. Tarih metnini biçimde yazdığınız sırayla ve aynı ayraçlarla girin, örneğin "%d.%m.%Y" için 15.03.2025 yazın.');
+INSERT INTO errorMessage VALUES ('ValueError: sleep length must be non-negative', 'bc78c88c2e0bf630',
+    'time.sleep() eksi bir süre bekleyemez. Bekleme süresini saniye olarak sıfır ya da daha büyük bir sayıyla verin.');
+INSERT INTO errorMessage VALUES ('ValueError: Sample larger than population or is negative', '3f8e3459566610fc',
+    'random.sample() listede olandan çok öğe seçemez. Seçilecek öğe sayısını listenin uzunluğundan küçük ya da ona eşit tutun.');
+INSERT INTO errorMessage VALUES ('ValueError: empty range for randrange()', 'a94d54491d485300',
+    'Rastgele sayı için verdiğiniz aralık boş: randrange() için bitiş sayısı başlangıçtan büyük olmalıdır. Örneğin random.randrange(1, 10) yazın.');
+INSERT INTO errorMessage VALUES ('IndexError: Cannot choose from an empty sequence', '4532d45063c5de41',
+    'random.choice() boş bir listeden seçim yapamaz. Seçmeden önce listenin boş olmadığını kontrol edin.');
+INSERT INTO errorMessage VALUES ('ValueError: invalid mode: ''1''', '88793fc979ade2c0',
+    '''1'' geçerli bir dosya açma kipi değil. Okumak için "r", baştan yazmak için "w", sonuna eklemek için "a" kullanın.');
+INSERT INTO errorMessage VALUES ('ValueError: range() arg # must not be zero', '56e71365eff7935c',
+    'range() fonksiyonunun adımı sıfır olamaz, yoksa sayılar hiç ilerlemez. Adım olarak örneğin 1 ya da geriye saymak için -1 yazın.');
+INSERT INTO errorMessage VALUES ('ValueError: factorial() not defined for negative values', '6ec4af795222ebdf',
+    'Eksi bir sayının faktöriyeli yoktur. math.factorial() fonksiyonuna sıfır ya da pozitif bir tam sayı verin.');
+INSERT INTO errorMessage VALUES ('IndexError: Replacement index # out of range for positional args tuple', '605ea3ea80fe8cdc',
+    'Metindeki {} yerlerinin sayısı format() içine verilen değerlerden fazla. Her {} için format() içine bir değer yazın.');
+INSERT INTO errorMessage VALUES ('ValueError: Unknown format code ''1'' for object of type ''2''', '6f044837e5fdcfc8',
+    '''1'' biçim kodu ''2'' türündeki bir değerle kullanılamaz. Biçim kodunu değerin türüne uygun seçin: tam sayılar için d, ondalıklı sayılar için .2f, metinler için s.');
+INSERT INTO errorMessage VALUES ('ValueError: empty separator', '24d5a85010257e26',
+    'split() boş bir ayraçla bölemez. Kelimelere bölmek için ayraçsız split(), harflere bölmek için list(metin) yazın.');
+INSERT INTO errorMessage VALUES ('IndexError: ? assignment index out of range', '880361f88fb4a16d',
+    'Listede bu sıra numarasında bir öğe yok, bu yüzden ona değer verilemez. Listeye yeni öğe eklemek için append() kullanın.');
+INSERT INTO errorMessage VALUES ('IndexError: range object index out of range', '450a2e05a01f8ba3',
+    'range() ile oluşan sayı dizisinde bu sıra numarasında bir sayı yok. Sıra numarası 0 ile uzunluğun bir eksiği arasında olmalıdır.');
+INSERT INTO errorMessage VALUES ('AttributeError: type object ''1'' has no attribute ''2''. Did you mean: ''3''?', '7f8ed62620c8b041',
+    '''1'' sınıfında bu ad yok: ''2''. Bunu mu demek istediniz: ''3''?');
+INSERT INTO errorMessage VALUES ('AttributeError: type object ''1'' has no attribute ''2''', '13d16727a1598ba0',
+    '''1'' sınıfının ''2'' adında bir özelliği yok. Özellik __init__ içinde self.ad biçiminde veriliyorsa onu sınıfın adıyla değil, sınıftan oluşturduğunuz nesneyle kullanın.');
+INSERT INTO errorMessage VALUES ('OverflowError: (#, ''Numerical result out of range'')', '3c8439e238d25f93',
+    'Sonuç bilgisayarın gösterebileceği en büyük ondalıklı sayıdan da büyük. Daha küçük sayılarla hesaplayın ya da ondalıklı sayı yerine tam sayı kullanın.');
+INSERT INTO errorMessage VALUES ('OverflowError: math range error', '5eedda6b26cd968a',
+    'Bu matematik işleminin sonucu çok büyük, bilgisayar onu gösteremiyor. Fonksiyona daha küçük bir değer verin.');
+INSERT INTO errorMessage VALUES ('OverflowError: int too large to convert to float', 'c0c1b42977c77016',
+    'Bu tam sayı ondalıklı sayıya çevrilemeyecek kadar büyük. Hesabı tam sayılarla sürdürün ya da daha küçük sayılar kullanın.');
+INSERT INTO errorMessage VALUES ('ZeroDivisionError: 0.0 cannot be raised to a negative power', '218204f0e1b4ab36',
+    'Sıfırın eksi bir kuvveti alınamaz, çünkü bu sıfıra bölmek demektir. Üs almadan önce tabanın sıfır olmadığını kontrol edin.');
+INSERT INTO errorMessage VALUES ('IsADirectoryError: [Errno #] Is a directory: ?', 'cf2fbf7426df8f91',
+    '? bir dosya değil, bir klasör; klasör open() ile açılamaz. Klasörün içindeki dosyanın adını da yazın.');
+INSERT INTO errorMessage VALUES ('FileExistsError: [Errno #] File exists: ?', 'e8402902b08b6783',
+    '? adında bir dosya ya da klasör zaten var. Başka bir ad seçin ya da os.makedirs(yol, exist_ok=True) kullanın.');
+INSERT INTO errorMessage VALUES ('UnicodeDecodeError: ''1'' codec can''t decode byte ? in position #: invalid start byte', '0e06778c06712ba2',
+    'Dosya ''1'' kodlamasıyla okunamadı: dosya metin dosyası değil ya da başka bir kodlamayla kaydedilmiş. Dosyayı metin olarak UTF-8 kodlamasıyla kaydedin ya da open() içinde doğru encoding değerini yazın.');
+INSERT INTO errorMessage VALUES ('io.UnsupportedOperation: not readable', '383cece908cc649c',
+    'Dosya yazmak için açıldı, okunamaz. Okumak için dosyayı "r" kipiyle yeniden açın.');
+INSERT INTO errorMessage VALUES ('io.UnsupportedOperation: not writable', '0d531c94344c9525',
+    'Dosya okumak için açıldı, yazılamaz. Yazmak için dosyayı "w" ya da "a" kipiyle açın.');
+INSERT INTO errorMessage VALUES ('StopIteration', 'eff9e02d20556722',
+    'next() ile alınacak başka öğe kalmadı. Öğeleri for döngüsüyle dolaşın ya da next(yineleyici, varsayılan) biçiminde bir varsayılan değer verin.');
+INSERT INTO errorMessage VALUES ('EOFError: EOF when reading a line', 'aac5d57ff19de64a',
+    'input() bir satır beklerken girdi bitti. Program çalışırken cevabı klavyeden yazıp Enter tuşuna basın.');
+INSERT INTO errorMessage VALUES ('NotImplementedError', '690828c56588cbc0',
+    'Bu fonksiyon ya da metot henüz yazılmamış: içinde yalnızca raise NotImplementedError var. Gövdesini yazın ya da alt sınıfta yeniden tanımlayın.');
+INSERT INTO errorMessage VALUES ('RuntimeError: Set changed size during iteration', '1148a650658ada96',
+    'Bir küme for ile dolaşılırken ona öğe eklenemez ve ondan öğe silinemez. Döngüyü kümenin bir kopyası üzerinde kurun, örneğin for x in list(küme) biçiminde.');
+INSERT INTO errorMessage VALUES ('AssertionError: ?', 'a583aa21ccd96df0',
+    'assert satırındaki koşul sağlanmadı, programın açıklaması: ?. Koşulun neden yanlış olduğunu kontrol edin.');
+INSERT INTO errorMessage VALUES ('NameError: cannot access free variable ''1'' where it is not associated with a value in enclosing scope', '43671d075631e4fb',
+    '''1'' değişkeni dıştaki fonksiyonda değer almadan önce içteki fonksiyonda kullanılmış. Değişkene değerini içteki fonksiyonu çağırmadan önce verin.');
+COMMIT;

@@ -3,6 +3,7 @@
 #include "Components/ChatBotView/Messages.h"
 
 #include "Components/ChatBotView/chatbot_db.h"
+#include "Components/ChatBotView/kwList.h"
 #include "Components/ChatBotView/replace_emoji.h"
 #include "textrules.h"
 
@@ -323,16 +324,38 @@ std::optional<std::vector<qlonglong>> IntersecOfSets(const std::vector<std::vect
     return std::vector<qlonglong>(result.begin(), result.end());
 }
 
+bool shortStemFits(const QString &stem, const QString &lowered, const QString &keywords)
+{
+    if (textrules::codePointCount(stem) >= 3)
+        return true;
+    for (const QString &k : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (k.startsWith(stem, Qt::CaseInsensitive) && (lowered == k || lowered.startsWith(k)))
+            return true;
+    return false;
+}
+
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words)
 {
+    return GetSentenceId(conn_cur, words, QStringList());
+}
+
+std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
+{
     std::vector<std::vector<qlonglong>> mainList;
-    for (const QString &word : words) {
+    for (int i = 0; i < words.size(); ++i) {
+        const QString &word = words.at(i);
         chatbot_db::execOn(conn_cur,
-                           QStringLiteral("SELECT Id FROM Dialogs WHERE ' ' || DialogKeyword LIKE ?"),
+                           QStringLiteral("SELECT Id, DialogKeyword FROM Dialogs WHERE ' ' || DialogKeyword LIKE ?"),
                            {QStringLiteral("% ") + word + QStringLiteral("%")});
         std::vector<qlonglong> ids;
-        while (conn_cur.next())
+        while (conn_cur.next()) {
+            // A stem of one or two letters begins far too many keywords
+            // ("bunu" gives "p", "seni" "se"): it counts only where the
+            // learner's own word is the keyword or begins with it.
+            if (i < lowered.size() && !shortStemFits(word, lowered.at(i), conn_cur.value(1).toString()))
+                continue;
             ids.push_back(conn_cur.value(0).toLongLong());
+        }
         conn_cur.finish();
         mainList.push_back(ids);
     }
@@ -347,19 +370,39 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
-        const QString sentence = cleanStopWords(sentenceORJ).join(QLatin1Char(' '));
+        // The function words of the stop-word list choose no dialogue: the
+        // search sees the other words only.
+        QStringList content;
+        for (const QString &token : cleanStopWords(sentenceORJ))
+            if (!kwList::isStopWord(convertToLowercase(token)))
+                content << token;
+        const QString sentence = content.join(QLatin1Char(' '));
         if (textrules::codePointCount(sentence) == 1)
             return std::nullopt;
 
         chatbot_db::Connection conn;
         QSqlQuery cur = conn.cursor();
         const QStringList words = wordPreprocessing(sentence);
+        QStringList lowered;
+        for (const QString &token : cleanStopWords(sentence))
+            lowered << convertToLowercase(token);
 
         if (words.size() == 1) {
             const QStringList tokens = cleanStopWords(sentence);
             if (tokens.isEmpty())
                 return std::nullopt;
             const QString search = convertToLowercase(tokens.first());
+            if (textrules::codePointCount(words.first()) < 3) {
+                // A short stem: of the keyword texts that hold the word, one
+                // must be the word or its beginning; no search in the options.
+                chatbot_db::execOn(cur,
+                                   QStringLiteral("SELECT Dialog, DialogKeyword FROM Dialogs WHERE DialogKeyword LIKE ?"),
+                                   {QStringLiteral("%") + search + QStringLiteral("%")});
+                while (cur.next())
+                    if (shortStemFits(words.first(), search, cur.value(1).toString()))
+                        return withLineFeeds(scriptText(cur.value(0)));
+                return std::nullopt;
+            }
             chatbot_db::execOn(
                 cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE DialogKeyword LIKE ? LIMIT 1"),
                 {QStringLiteral("%") + search + QStringLiteral("%")});
@@ -381,7 +424,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                     return followUp;
             }
             std::optional<QString> script;
-            if (const auto id = GetSentenceId(cur, words)) {
+            if (const auto id = GetSentenceId(cur, words, lowered)) {
                 chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE Id = ?"),
                                    {*id});
                 if (!cur.next())

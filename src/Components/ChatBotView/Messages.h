@@ -119,6 +119,13 @@ QStringList concatenateArray(const QList<QStringList> &sameLevelButtons);
 // The dialogue whose keywords begin with every word that matches any keyword
 // (words matching nothing are left out), or none. Throws chatbot_db::Error.
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words);
+// As above, with `lowered` the learner's lower-cased word of each stem: a
+// stem shorter than three letters then finds a dialogue only through a
+// keyword that the word equals or begins with.
+std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered);
+// The rule for one stem and its word against a dialogue's keywords; true for
+// every stem of three letters or more.
+bool shortStemFits(const QString &stem, const QString &lowered, const QString &keywords);
 
 // None when no list is non-empty; else the values common to all non-empty
 // lists, in ascending order (the first is the one GetSentenceId takes).

@@ -6,6 +6,9 @@
 #include "textrules.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -84,6 +87,27 @@ struct Entry {
     bool indentation;
 };
 
+// An entry that opens or closes a string literal: a quote character, alone
+// or after a literal's prefix (f", r', rb", ...).
+bool isQuoteEntry(const QString &entry)
+{
+    static const QRegularExpression quote(QStringLiteral("^[rRbBuUfF]{0,2}[\"']$"));
+    return quote.match(entry).hasMatch();
+}
+
+// The length of a string literal's prefix and opening quote when the
+// literal has a body between its quotes; 0 for any other token.
+int literalOpening(PyTokenType type, const QString &text)
+{
+    if (type != PyTokenType::STRING)
+        return 0;
+    int open = 0;
+    while (open < text.size() && text.at(open) != QLatin1Char('"') && text.at(open) != QLatin1Char('\''))
+        ++open;
+    ++open;
+    return open < text.size() - 1 && isQuoteEntry(text.left(open)) ? open : 0;
+}
+
 // The entries of token(): the tokenizer's texts without empty ones and
 // line feeds, double-quoted literals split, the encoding entry dropped.
 std::vector<Entry> tokenEntries(const QString &data)
@@ -99,6 +123,13 @@ std::vector<Entry> tokenEntries(const QString &data)
             out.push_back({kQuote, false});
             out.push_back({text.mid(1, text.size() - 2), false});
             out.push_back({kQuote, false});
+        } else if (const int open = literalOpening(tokens[i].type, text); open > 0) {
+            // A single-quoted or prefixed literal is split the same way, so
+            // that the learner's text in it survives: its prefix with the
+            // opening quote, the body, the closing quote.
+            out.push_back({text.left(open), false});
+            out.push_back({text.mid(open, text.size() - open - 1), false});
+            out.push_back({text.right(1), false});
         } else {
             out.push_back({text, tokens[i].type == PyTokenType::INDENT});
         }
@@ -125,7 +156,7 @@ QString joinTokens(const alignment::AlignedList &tokens, const std::vector<bool>
             trueData += t;
         } else if (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\t'))) {
             trueData += t;
-        } else if (t.endsWith(QLatin1Char('"'))) {
+        } else if (t.endsWith(QLatin1Char('"')) || isQuoteEntry(t)) {
             if (endsWithSpace)
                 trueData.chop(1);
             trueData += t;
@@ -138,6 +169,49 @@ QString joinTokens(const alignment::AlignedList &tokens, const std::vector<bool>
     }
     return trueData;
 }
+
+} // namespace
+
+bool checkError::statementParses(const QString &suggested)
+{
+    QString line = suggested.trimmed();
+    if (line.isEmpty())
+        return true; // "no suggestion" is not judged here
+    // A line that continues a block gets the block it belongs to; a line
+    // that opens one gets a body.
+    static const QRegularExpression continues(QStringLiteral("^(elif|else|except|finally)\\b"));
+    const QRegularExpressionMatch c = continues.match(line);
+    QString program;
+    if (c.hasMatch()) {
+        const QString word = c.captured(1);
+        program = (word == QLatin1String("except") || word == QLatin1String("finally"))
+                      ? QStringLiteral("try:\n    pass\n")
+                      : QStringLiteral("if True:\n    pass\n");
+    }
+    program += line + QLatin1Char('\n');
+    static const QRegularExpression opens(QStringLiteral(":\\s*(#.*)?$"));
+    if (opens.match(line).hasMatch())
+        program += QStringLiteral("    pass\n");
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return true; // nothing to ask: the suggestion stands
+    QProcess p;
+    p.start(python, {QStringLiteral("-I"), QStringLiteral("-c"),
+                     QStringLiteral("import ast, sys\nast.parse(sys.stdin.buffer.read().decode('utf-8'))")});
+    if (!p.waitForStarted(5000))
+        return true;
+    p.write(program.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return true;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+namespace {
 
 alignment::AlignedList toAligned(const QStringList &list)
 {
@@ -298,6 +372,9 @@ Suggestion checkError::kNN(const QString &errorLine)
             from = offsets[k] + kPlaceholder.size();
         }
         filled += joined.mid(from);
+        // A line that Python itself would refuse is no fix.
+        if (!statementParses(filled))
+            return {};
         result.suggestedLine = filled;
         return result;
     } catch (const std::exception &) {
@@ -377,7 +454,8 @@ QStringList checkError::userStrings(const QStringList &dataList, const QSet<QStr
         const QString &entry = dataList[i];
         if (words.contains(entry))
             out << entry;
-        else if ((i > 0 && dataList[i - 1] == kQuote) || (i + 1 < dataList.size() && dataList[i + 1] == kQuote))
+        else if ((i > 0 && isQuoteEntry(dataList[i - 1]))
+                 || (i + 1 < dataList.size() && isQuoteEntry(dataList[i + 1])))
             out << kStringMark;
         else
             out << entry;
@@ -392,7 +470,13 @@ alignment::AlignedList checkError::userDefined(const alignment::AlignedList &alg
     alignment::AlignedList out;
     out.reserve(alg.size());
     for (size_t i = 0; i < alg.size(); ++i) {
-        if (alignment::isGap(alg[i]))
+        const bool learnersString = i < err.size() && !alignment::isGap(err[i])
+                                    && (*err[i] == kStringMark || isQuoteEntry(*err[i]));
+        if (learnersString && (alignment::isGap(alg[i]) || isQuoteEntry(*alg[i])))
+            // The learner's text and its quotes stay as written, whatever
+            // the correct line has there (its own quote style, or nothing).
+            out.push_back(err[i]);
+        else if (alignment::isGap(alg[i]))
             out.emplace_back(std::nullopt);
         else if (words.contains(*alg[i]))
             out.push_back(alg[i]);

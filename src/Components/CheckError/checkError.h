@@ -22,7 +22,8 @@
 //                         It may end with one space.
 //   No suggestion is an empty `examples` and an empty `suggestedLine`: index
 //   outside the lines, fewer than five dataset lines, a missing or
-//   unreadable folder or file, a line the tokenizer refuses. `run` never
+//   unreadable folder or file, a line the tokenizer refuses, a built line
+//   that Python's parser refuses. `run` never
 //   throws and shows nothing; it reads the dataset once per call.
 #include "Components/CheckError/alignment.h"
 
@@ -68,18 +69,27 @@ public:
     // The line itself when its brackets balance, else the line with every
     // bracket ( [ { } ] ) replaced by a blank.
     static QString checkBalance(const QString &expression);
-    // The token texts of checkBalance(data); each double-quoted literal
-    // without prefix and with a body is split into quote, body, quote.
+    // The token texts of checkBalance(data); each string literal with a
+    // body is split into its opening (prefix and quote), body and closing
+    // quote: «'a'» gives «'», «a», «'»; «f"b"» gives «f"», «b», «"».
     // Throws TokenizeError (pytokenize.h) where the tokenizer refuses.
     static QStringList token(const QString &data);
     // Entries next to a quote entry become "_STR_" unless they are known
     // words. Throws FileReadError when a word file cannot be read.
     QStringList is_user_string(const QStringList &dataList) const;
-    // Position by position: a gap where the candidate has a gap, else the
-    // candidate's token when it is a known word, else the learner's entry.
+    // Position by position: the learner's string text ("_STR_") or quote
+    // where the candidate has a gap or a quote of its own, else a gap where
+    // the candidate has a gap, else the candidate's token when it is a known
+    // word, else the learner's entry.
     // Throws FileReadError when a word file cannot be read.
     alignment::AlignedList is_user_defined(const alignment::AlignedList &alg,
                                            const alignment::AlignedList &err) const;
+
+    // True when Python's parser takes `suggested` as a statement: a line
+    // that opens a block is tried with an indented pass after it, an elif,
+    // else, except or finally line after a block it can follow. Without an
+    // interpreter on PATH every line passes.
+    static bool statementParses(const QString &suggested);
 
     // The known words: every line of every word file, file after file.
     QSet<QString> knownWords() const;

@@ -109,6 +109,7 @@ writeLog::writeLog(const QString &data_folder_, errorconsole::ErrorConsole *erro
     parentdir = withoutFinalSlash(Configuration::getHomeDir());
     runtimeErrorList.clear();
     initalizeRuntimeErrorList();
+    reportRules.load(parentdir);
 }
 
 writeLog::~writeLog() = default;
@@ -273,9 +274,18 @@ void writeLog::parser(codeeditor::CodeEditor *textPad)
         const auto summary = parsed.find("summary");
         if (summary == parsed.end() || !summary->is_object())
             fail(QStringLiteral("raporda summary yok"));
-        const auto count = summary->find("errorCount");
-        if (count == summary->end() || !count->is_number())
+        if (!summary->contains("errorCount") || !(*summary)["errorCount"].is_number())
             fail(QStringLiteral("raporda errorCount yok"));
+
+        // False alarms go and English lines become Turkish before anything
+        // is counted, stored or shown.
+        QString source;
+        QFile sourceFile(filename);
+        if (sourceFile.open(QIODevice::ReadOnly))
+            source = QString::fromUtf8(sourceFile.readAll());
+        reportRules.apply(parsed, source);
+        diags = parsed.find("diagnostics");
+        const auto count = parsed["summary"].find("errorCount");
 
         auto list = std::make_shared<DiagnosticList>(*diags);
         parseData = parsed;

@@ -15,6 +15,7 @@
 //   request (`initialize_log`).
 //
 // Everything runs on the user-interface thread.
+#include "Components/SyntaxChecker/checkerreport.h"
 #include "configuration.h"
 #include "diagnostic.h"
 
@@ -98,6 +99,10 @@ public:
     // row's pattern (built from its English template), 1 its hash, 2 its
     // Turkish template, then any further columns.
     QList<QVariantList> runtimeErrorList;
+    // What is done to every checker report before it is counted: false
+    // alarms dropped, English lines made Turkish (Config/checker_filter.db,
+    // Config/checker_texts.db), read at construction.
+    checkerreport::ReportRules reportRules;
     // 0 before the first check, while a check runs and after a check that did
     // not complete; 1 when the last check found errors; 2 when it found none.
     int cmdControl = 0;
@@ -178,6 +183,17 @@ public:
     // window (then the console is left as it was).
     std::optional<QString> showCmdMessage(const QString &message, codeeditor::CodeEditor *textPad);
 
+    // The frame of a run's error output that raised in the learner's file:
+    // the last frame naming `file` in the last traceback of `message` (the
+    // one its final line belongs to). Line N of the file and the source line
+    // that the traceback shows under the frame; nothing when no frame of that
+    // traceback names the file.
+    struct RaisingFrame {
+        int line = 0;
+        QString source;
+    };
+    static std::optional<RaisingFrame> raisingFrame(const QString &message, const QString &file);
+
     // ---------------------------------------------------------- line edits
     // Called by the editor's key handler after Enter, Return, Delete or
     // Backspace with the cursor (line, index) before and after the key.
@@ -202,6 +218,6 @@ private:
         int line = 0;
         QString rule;
     };
-    Explained explain(const QString &message) const;
+    Explained explain(const QString &message, const QString &file) const;
     static Diagnostic recordTemplate();
 };

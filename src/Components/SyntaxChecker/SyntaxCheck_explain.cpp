@@ -8,6 +8,7 @@
 #include "textrules.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -125,7 +126,52 @@ bool isFrameLine(const QString &piece)
     return textrules::lstrip(piece).startsWith(QLatin1String("File \""));
 }
 
+// The same file, whether the traceback names it as the editor does or by
+// another way to the same place.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
+
+std::optional<writeLog::RaisingFrame> writeLog::raisingFrame(const QString &message, const QString &file)
+{
+    if (file.isEmpty())
+        return std::nullopt;
+    const QStringList pieces = message.split(QLatin1Char('\n'));
+    // The last traceback: an exception raised while another was handled
+    // prints the first one, then its own.
+    int first = 0;
+    for (int i = pieces.size() - 1; i >= 0; --i) {
+        if (textrules::strip(pieces.at(i)).startsWith(QLatin1String("Traceback (most recent call last):"))) {
+            first = i + 1;
+            break;
+        }
+    }
+    static const QRegularExpression frame(QStringLiteral("^\\s*File \"(.*)\", line (\\d+)"));
+    std::optional<RaisingFrame> found;
+    for (int i = first; i < pieces.size(); ++i) {
+        const QRegularExpressionMatch m = frame.match(pieces.at(i));
+        if (!m.hasMatch() || !sameFile(m.captured(1), file))
+            continue;
+        bool ok = false;
+        const int line = m.captured(2).toInt(&ok);
+        if (!ok)
+            continue;
+        RaisingFrame f;
+        f.line = line;
+        // The source line stands under its frame, unless the file could not
+        // be read when the traceback was printed.
+        if (i + 1 < pieces.size() && !isFrameLine(pieces.at(i + 1)))
+            f.source = textrules::strip(pieces.at(i + 1));
+        found = f;
+    }
+    return found;
+}
 
 // ---------------------------------------------------------------- templates
 
@@ -213,7 +259,7 @@ Diagnostic writeLog::recordTemplate()
                       {"rule", " "}};
 }
 
-writeLog::Explained writeLog::explain(const QString &message) const
+writeLog::Explained writeLog::explain(const QString &message, const QString &file) const
 {
     Explained out;
     const QStringList pieces = message.split(QLatin1Char('\n'));
@@ -283,6 +329,15 @@ writeLog::Explained writeLog::explain(const QString &message) const
     out.line = lm.captured(1).toInt(&ok);
     if (!ok)
         fail(QStringLiteral("satır numarası okunamadı"));
+
+    // The line that raised: a function of the learner's file called from the
+    // main program raises on its own line, not on the call's, and of chained
+    // exceptions the last one counts. The outermost frame above stays only
+    // when no frame of the last traceback names the file.
+    if (const auto raising = raisingFrame(message, file)) {
+        out.line = raising->line;
+        out.source = raising->source;
+    }
 
     // 4. The final line.
     const QString finalLine = lines.last();
@@ -391,7 +446,7 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, codeedit
         return std::nullopt;
     const QString filename = textPad->filename;
     try {
-        const Explained e = explain(message);
+        const Explained e = explain(message, filename);
         const QString shown = e.source + QLatin1Char('\n') + e.explanation;
 
         Diagnostic record = recordTemplate();

@@ -1,0 +1,38 @@
+-- Reports of the type checker that are false alarms on correct beginner
+-- programs. A record is dropped when its rule equals `rule`, the first line
+-- of its message matches the regular expression `pattern` (the checker
+-- speaks Turkish) and `condition` holds for the learner's source:
+--
+--   keyIsDictGet      the lines the record names hold "key=<name>.get", a
+--                     dictionary's get method handed over as the key
+--   ownClass          group 1 of the pattern names a class that the file
+--                     itself defines
+--   ownClassAssigned  as ownClass, and the file gives the attribute named by
+--                     group 2 a value somewhere ("nesne.ad = ...")
+--
+-- Anything else stays: a misspelt method of a list, a wrong number of
+-- arguments, an attribute that the file never assigns.
+CREATE TABLE reportFilter(
+    rule TEXT NOT NULL,
+    pattern TEXT NOT NULL,
+    condition TEXT NOT NULL,
+    why TEXT NOT NULL
+);
+BEGIN;
+INSERT INTO reportFilter VALUES ('reportCallIssue',
+    '^"(max|min|sorted)" için aşırı yüklemelerin hiçbiri',
+    'keyIsDictGet',
+    'max(sayac, key=sayac.get) runs; the checker cannot fit dict.get''s overloads to the key parameter');
+INSERT INTO reportFilter VALUES ('reportArgumentType',
+    '"(max|min|sorted)" işlevi içinde "key" türündeki',
+    'keyIsDictGet',
+    'the same call, reported a second time for its argument');
+INSERT INTO reportFilter VALUES ('reportAttributeAccessIssue',
+    '^Sınıf "(\w+)" için "(\w+)" özniteliği atanamıyor$',
+    'ownClass',
+    'k = Kedi("Tekir"); k.yas = 3 gives the learner''s own object a new attribute, as lessons do');
+INSERT INTO reportFilter VALUES ('reportAttributeAccessIssue',
+    '^Sınıf "(\w+)" için "(\w+)" özniteliğine erişilemiyor$',
+    'ownClassAssigned',
+    'print(k.yas) after k.yas = 3 reads the attribute given above');
+COMMIT;

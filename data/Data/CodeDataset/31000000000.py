@@ -1,0 +1,3 @@
+sehir = "Ankara"
+nufus = 5700000
+print(sehir, nufus)

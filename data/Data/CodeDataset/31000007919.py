@@ -1,0 +1,3 @@
+renk = "mavi"
+renk = "yeşil"  # eski değer unutulur
+print(renk)

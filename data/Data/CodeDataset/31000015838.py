@@ -1,0 +1,3 @@
+puan = 10
+puan += 5  # puan = puan + 5
+print(puan)

@@ -1,0 +1,3 @@
+elma = 12
+armut = 7
+print("Toplam meyve:", elma + armut)

@@ -1,0 +1,3 @@
+fiyat = 12.5
+adet = 3
+print("Tutar:", fiyat * adet)

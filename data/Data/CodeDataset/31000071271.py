@@ -1,0 +1,2 @@
+sicaklik = -6
+print(abs(sicaklik))

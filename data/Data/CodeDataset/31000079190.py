@@ -1,0 +1,2 @@
+nufus = 85_000_000  # alt çizgi okumayı kolaylaştırır
+print(nufus)

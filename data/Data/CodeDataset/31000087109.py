@@ -1,0 +1,3 @@
+ad = "Ayşe"
+soyad = "Kaya"
+print(ad + " " + soyad)

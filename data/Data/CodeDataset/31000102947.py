@@ -1,0 +1,2 @@
+kelime = "bilgisayar"
+print(len(kelime), "harf")

@@ -1,0 +1,2 @@
+kelime = "kitap"
+print(kelime[::-1])

@@ -1,0 +1,2 @@
+ad = "   Zeynep   "
+print("[" + ad.strip() + "]")

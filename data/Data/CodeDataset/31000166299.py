@@ -1,0 +1,2 @@
+cumle = "Bugün hava yağmurlu"
+print(cumle.replace("yağmurlu", "güneşli"))

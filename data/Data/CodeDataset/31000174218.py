@@ -1,0 +1,3 @@
+cumle = "elma armut kiraz"
+meyveler = cumle.split()
+print(meyveler)

@@ -1,0 +1,2 @@
+harfler = ["a", "b", "c"]
+print("-".join(harfler))

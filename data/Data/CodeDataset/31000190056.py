@@ -1,0 +1,3 @@
+cumle = "bir iki bir üç"
+print(cumle.count("bir"))
+print(cumle.find("üç"))

@@ -1,0 +1,3 @@
+dosya = "odev.py"
+print(dosya.endswith(".py"))
+print(dosya.startswith("not"))

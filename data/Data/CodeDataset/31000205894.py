@@ -1,0 +1,3 @@
+metin = "25"
+sayi = int(metin)
+print(sayi + 5)

@@ -1,0 +1,2 @@
+puan = 90
+print("Puanın: " + str(puan))

@@ -1,0 +1,2 @@
+print(float("3.75"))
+print(float(4))

@@ -1,0 +1,1 @@
+print(int(9.99))  # 9, yuvarlamaz

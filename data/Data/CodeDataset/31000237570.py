@@ -1,0 +1,3 @@
+cevap = "42"
+if cevap.isdigit():
+    print(int(cevap) * 2)

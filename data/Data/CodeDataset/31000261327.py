@@ -1,0 +1,3 @@
+print(bool(0))
+print(bool(7))
+print(bool(""))

@@ -1,0 +1,2 @@
+for sayi in range(1, 11):
+    print(sayi)

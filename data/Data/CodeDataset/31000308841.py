@@ -1,0 +1,4 @@
+sayi = 1
+while sayi < 100:
+    sayi = sayi * 2
+print(sayi)

@@ -1,0 +1,3 @@
+meyveler = ["elma", "armut", "kiraz"]
+for meyve in meyveler:
+    print(meyve)

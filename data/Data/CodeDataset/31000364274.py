@@ -1,0 +1,2 @@
+for cift in range(0, 11, 2):
+    print(cift)

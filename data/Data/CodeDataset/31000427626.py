@@ -1,0 +1,2 @@
+for satir in range(1, 6):
+    print("*" * satir)

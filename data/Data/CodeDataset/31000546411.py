@@ -1,0 +1,2 @@
+with open("gunluk.txt", "a", encoding="utf-8") as dosya:
+    dosya.write("Yeni bir satır\n")

@@ -1,0 +1,3 @@
+with open("a.txt", "w", encoding="utf-8") as dosya:
+    dosya.write("with bitince dosya kapanır")
+print(dosya.closed)  # True

@@ -1,0 +1,4 @@
+def selamla():
+    print("Merhaba!")
+
+selamla()  # fonksiyonu çağır

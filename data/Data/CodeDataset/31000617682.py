@@ -1,0 +1,6 @@
+def cizgi():
+    print("-" * 15)
+
+cizgi()
+print("Başlık")
+cizgi()

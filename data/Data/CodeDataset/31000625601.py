@@ -1,0 +1,8 @@
+def sabah():
+    print("Günaydın")
+
+def gun():
+    sabah()
+    print("İyi dersler")
+
+gun()

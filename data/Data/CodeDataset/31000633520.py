@@ -1,0 +1,4 @@
+def selamla(isim):
+    print("Merhaba", isim)
+
+selamla("Ece")

@@ -1,0 +1,5 @@
+def selamla(isim="arkadaşım"):
+    print("Merhaba", isim)
+
+selamla()
+selamla("Derya")

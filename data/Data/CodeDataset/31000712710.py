@@ -1,0 +1,6 @@
+okul = "Atatürk Ortaokulu"
+
+def yaz():
+    print(okul)
+
+yaz()

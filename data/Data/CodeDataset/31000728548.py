@@ -1,0 +1,3 @@
+notlar = [70, 85, 92]
+ortalama = sum(notlar) / len(notlar)
+print(round(ortalama, 2))

@@ -1,0 +1,2 @@
+isimler = ["Zehra", "Ahmet", "Melis"]
+print(sorted(isimler))

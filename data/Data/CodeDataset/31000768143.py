@@ -1,0 +1,2 @@
+kelimeler = ["armut", "ay", "kiraz"]
+print(sorted(kelimeler, key=lambda k: len(k)))

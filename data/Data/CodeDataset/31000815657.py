@@ -1,0 +1,3 @@
+cevap = input("Python'u seviyor musun? (e/h) ")
+if cevap == "e":
+    print("Harika!")

@@ -1,0 +1,2 @@
+sifre = "1234"
+print(sifre == "1234")

@@ -1,0 +1,2 @@
+renk = "kırmızı"
+print(renk != "mavi")

@@ -1,0 +1,2 @@
+not_degeri = 75
+print(50 <= not_degeri <= 100)

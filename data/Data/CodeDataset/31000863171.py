@@ -1,0 +1,5 @@
+puan = 64
+if puan >= 50:
+    print("Geçtin")
+else:
+    print("Kaldın")

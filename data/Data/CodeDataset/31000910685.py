@@ -1,0 +1,3 @@
+gun = "Pazar"
+if gun == "Cumartesi" or gun == "Pazar":
+    print("Hafta sonu!")

@@ -1,0 +1,3 @@
+yagmur = False
+if not yagmur:
+    print("Şemsiyeye gerek yok")

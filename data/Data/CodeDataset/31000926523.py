@@ -1,0 +1,3 @@
+harf = "a"
+if harf in "aeıioöuü":
+    print(harf, "bir ünlü harftir")

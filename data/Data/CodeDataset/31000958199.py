@@ -1,0 +1,4 @@
+try:
+    print(10 / 0)
+except ZeroDivisionError:
+    print("Sıfıra bölünemez!")

@@ -1,0 +1,2 @@
+import math
+print(dir(math)[:8])  # ilk sekiz ad

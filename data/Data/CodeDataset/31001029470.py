@@ -1,0 +1,3 @@
+import random
+secenekler = ["taş", "kağıt", "makas"]
+print(random.choice(secenekler))

@@ -1,0 +1,3 @@
+from datetime import date
+bugun = date.today()
+print(bugun.strftime("%d.%m.%Y"))

@@ -1,0 +1,2 @@
+import random as r
+print(r.randint(1, 100))

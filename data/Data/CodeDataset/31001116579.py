@@ -1,0 +1,3 @@
+import os
+for ad in os.listdir():
+    print(ad)

@@ -1,0 +1,3 @@
+import os
+os.makedirs("resimler", exist_ok=True)
+print(os.path.isdir("resimler"))

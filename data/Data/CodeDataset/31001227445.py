@@ -1,0 +1,11 @@
+def asal_mi(n):
+    if n < 2:
+        return False
+    for bolen in range(2, int(n ** 0.5) + 1):
+        if n % bolen == 0:
+            return False
+    return True
+
+asallar = [n for n in range(2, 101) if asal_mi(n)]
+print(asallar)
+print(len(asallar), "tane asal sayı")

@@ -1,0 +1,2 @@
+# Ekrana bir selam yazar
+print("Merhaba Dünya!")

@@ -1,0 +1,2 @@
+# Bu satır bir yorumdur, çalışmaz
+print("Yorumlar kodu açıklar")

@@ -1,0 +1,1 @@
+print("Günaydın")  # yorum satırın sonunda da olabilir

@@ -1,0 +1,3 @@
+print("Birinci satır")
+print("İkinci satır")
+print("Üçüncü satır")

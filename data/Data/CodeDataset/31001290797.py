@@ -1,0 +1,2 @@
+# Virgülle ayrılan değerler boşlukla yazılır
+print("Yaşım:", 12)

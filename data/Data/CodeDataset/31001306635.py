@@ -1,0 +1,2 @@
+print("Merhaba", end=" ")
+print("Dünya")

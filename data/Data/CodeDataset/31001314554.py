@@ -1,0 +1,3 @@
+print("Üstte")
+print()  # boş bir satır
+print("Altta")

@@ -1,0 +1,3 @@
+isim = "Ali"
+yas = 12
+print(f"{isim} {yas} yaşında.")

@@ -1,0 +1,2 @@
+ad = input("Adın ne? ")
+print("Merhaba", ad)

@@ -1,0 +1,3 @@
+# input metin verir, int sayıya çevirir
+sayi = int(input("Bir sayı gir: "))
+print("İki katı:", sayi * 2)

@@ -1,0 +1,2 @@
+sayi = 7
+print("Kalan:", sayi % 2)  # 0 ise çift, 1 ise tek

@@ -1,0 +1,3 @@
+for i in range(2):
+    print("Döngünün içinde")
+print("Döngünün dışında")

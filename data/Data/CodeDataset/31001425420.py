@@ -1,0 +1,3 @@
+if True:
+    pass  # şimdilik bir şey yapma
+print("pass boş bloğu doldurur")

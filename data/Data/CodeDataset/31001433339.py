@@ -1,0 +1,2 @@
+# Tırnak açılınca kapatılmalı
+print("Merhaba")

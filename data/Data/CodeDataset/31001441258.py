@@ -1,0 +1,2 @@
+# Print değil, print yazılır
+print("Küçük harfle print")

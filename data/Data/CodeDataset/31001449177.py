@@ -1,0 +1,3 @@
+yas = 12
+# sayıyı str ile metne çevir
+print("Yaşım: " + str(yas))

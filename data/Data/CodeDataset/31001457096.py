@@ -1,0 +1,2 @@
+puan = 10  # önce değer ver
+print(puan)  # sonra kullan

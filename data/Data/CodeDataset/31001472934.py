@@ -1,0 +1,3 @@
+renkler = ["kırmızı", "mavi"]
+print("mavi" in renkler)
+print("sarı" in renkler)

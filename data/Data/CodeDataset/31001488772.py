@@ -1,0 +1,3 @@
+harfler = ["a", "b", "c", "d"]
+print(harfler[0])
+print(harfler[-1])

@@ -1,0 +1,2 @@
+sepet = []
+print(len(sepet))  # 0

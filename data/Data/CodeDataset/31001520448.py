@@ -1,0 +1,3 @@
+alisveris = ["ekmek"]
+alisveris.append("süt")
+print(alisveris)

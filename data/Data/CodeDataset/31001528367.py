@@ -1,0 +1,3 @@
+sira = ["Ali", "Can"]
+sira.insert(1, "Ece")
+print(sira)

@@ -1,0 +1,3 @@
+renkler = ["mavi", "yeşil", "mor"]
+renkler.remove("yeşil")
+print(renkler)

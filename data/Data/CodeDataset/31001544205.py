@@ -1,0 +1,3 @@
+yigin = [1, 2, 3]
+son = yigin.pop()
+print(son, yigin)

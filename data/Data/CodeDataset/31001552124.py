@@ -1,0 +1,3 @@
+sayilar = [42, 7, 19, 3]
+sayilar.sort()
+print(sayilar)

@@ -1,0 +1,3 @@
+harfler = ["a", "b", "c"]
+harfler.reverse()
+print(harfler)

@@ -1,0 +1,3 @@
+renk = (255, 128, 0)
+print(renk)
+print(renk[1])

@@ -1,0 +1,3 @@
+nokta = (3, 4)
+x, y = nokta
+print(x, y)

@@ -1,0 +1,3 @@
+gunler = ("Pzt", "Sal")
+# gunler[0] = "Cum" TypeError verir
+print(gunler)

@@ -1,0 +1,2 @@
+baskentler = {"Türkiye": "Ankara", "Fransa": "Paris"}
+print(baskentler["Fransa"])

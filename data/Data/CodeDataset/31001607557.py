@@ -1,0 +1,4 @@
+stok = {"elma": 10}
+stok["armut"] = 4   # ekle
+stok["elma"] = 8    # değiştir
+print(stok)

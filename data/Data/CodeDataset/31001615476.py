@@ -1,0 +1,2 @@
+renkler = {"gök": "mavi"}
+print(renkler.get("çimen", "bilinmiyor"))

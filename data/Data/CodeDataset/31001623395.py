@@ -1,0 +1,3 @@
+sepet = {"süt": 1, "ekmek": 2}
+del sepet["süt"]
+print(sepet)

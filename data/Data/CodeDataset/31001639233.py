@@ -1,0 +1,5 @@
+kelime = "anahtar"
+sayim = {}
+for harf in kelime:
+    sayim[harf] = sayim.get(harf, 0) + 1
+print(sayim)

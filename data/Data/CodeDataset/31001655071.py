@@ -1,0 +1,4 @@
+kume = set()
+kume.add("elma")
+kume.add("elma")  # ikinci kez eklenmez
+print(kume)

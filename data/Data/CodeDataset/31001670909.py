@@ -1,0 +1,2 @@
+kareler = [x * x for x in range(1, 6)]
+print(kareler)

@@ -1,0 +1,3 @@
+isimler = ["ali", "ece"]
+buyuk = [i.capitalize() for i in isimler]
+print(buyuk)

@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+liste = [1, 2]
+liste.apend(3)

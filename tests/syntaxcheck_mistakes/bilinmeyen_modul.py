@@ -1,0 +1,2 @@
+# kural: reportMissingImports
+import turtel

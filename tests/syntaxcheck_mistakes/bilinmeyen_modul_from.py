@@ -1,0 +1,2 @@
+# kural: reportMissingImports
+from matematik import pi

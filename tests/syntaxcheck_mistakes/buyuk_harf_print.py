@@ -1,0 +1,2 @@
+# kural: reportUndefinedVariable
+Print("Merhaba")

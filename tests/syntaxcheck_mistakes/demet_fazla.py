@@ -1,0 +1,3 @@
+# kural: reportAssignmentType
+a, b = 1, 2, 3
+print(a, b)

@@ -1,0 +1,6 @@
+# kural: reportCallIssue
+def selamla(ad):
+    print("Merhaba", ad)
+
+
+selamla()

@@ -1,0 +1,4 @@
+# kural: sözdizimi
+sayi = 10
+if sayi = 10:
+    print(sayi)

@@ -1,0 +1,2 @@
+# kural: reportAttributeAccessIssue
+from math import kare

@@ -1,0 +1,3 @@
+# kural: sözdizimi
+def kare(x):
+return x * x

@@ -1,0 +1,3 @@
+# kural: sözdizimi
+def selam()
+    print("selam")

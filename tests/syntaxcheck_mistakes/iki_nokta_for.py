@@ -1,0 +1,3 @@
+# kural: sözdizimi
+for i in range(5)
+    print(i)

@@ -1,0 +1,4 @@
+# kural: sözdizimi
+sayi = 4
+if sayi > 3
+    print("büyük")

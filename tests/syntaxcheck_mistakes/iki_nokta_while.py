@@ -1,0 +1,4 @@
+# kural: sözdizimi
+sayac = 0
+while sayac < 10
+    sayac += 1

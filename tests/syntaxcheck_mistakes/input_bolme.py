@@ -1,0 +1,3 @@
+# kural: reportOperatorIssue
+sayi = input("Bir sayı: ")
+print(sayi / 2)

@@ -1,0 +1,4 @@
+# kural: reportOperatorIssue
+yas = input("Yaşın: ")
+if yas > 18:
+    print("reşit")

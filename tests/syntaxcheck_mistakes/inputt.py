@@ -1,0 +1,3 @@
+# kural: reportUndefinedVariable
+ad = inputt("Adın: ")
+print(ad)

@@ -1,0 +1,2 @@
+# kural: reportArgumentType
+print(int("5", "10"))

@@ -1,0 +1,3 @@
+# kural: sözdizimi
+print("Merhaba"
+print("Dünya")

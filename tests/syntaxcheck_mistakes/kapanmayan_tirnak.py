@@ -1,0 +1,2 @@
+# kural: sözdizimi
+print("Merhaba)

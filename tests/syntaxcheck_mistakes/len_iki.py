@@ -1,0 +1,2 @@
+# kural: reportCallIssue
+print(len("a", "b"))

@@ -1,0 +1,2 @@
+# kural: reportUndefinedVariable
+print(lenn("kitap"))

@@ -1,0 +1,3 @@
+# kural: reportOperatorIssue
+sayilar = [1, 2]
+print(sayilar + 3)

@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+kuyruk = []
+kuyruk.push(5)

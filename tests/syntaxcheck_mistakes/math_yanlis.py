@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+import math
+print(math.squareroot(16))

@@ -1,0 +1,3 @@
+# kural: reportOperatorIssue
+yas = 15
+print("Yaşım " + yas)

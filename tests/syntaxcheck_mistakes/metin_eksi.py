@@ -1,0 +1,2 @@
+# kural: reportOperatorIssue
+print("elma" - "e")

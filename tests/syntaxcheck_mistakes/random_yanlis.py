@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+import random
+print(random.randInt(1, 6))

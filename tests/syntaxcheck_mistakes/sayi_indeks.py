@@ -1,0 +1,3 @@
+# kural: reportIndexIssue
+sayi = 2024
+print(sayi[0])

@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+sayi = 5
+print(sayi.upper())

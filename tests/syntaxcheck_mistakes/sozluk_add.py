@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+sozluk = {"elma": 3}
+sozluk.add("armut")

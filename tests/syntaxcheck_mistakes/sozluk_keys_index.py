@@ -1,0 +1,3 @@
+# kural: reportIndexIssue
+k = {"a": 1}
+print(k.keys()[0])

@@ -1,0 +1,4 @@
+# kural: reportUndefinedVariable
+for i in range(3):
+    toplam = i
+print(toplm)

@@ -1,0 +1,2 @@
+# kural: reportUndefinedVariable
+k = Kedi("Tekir")

@@ -1,0 +1,3 @@
+# kural: reportUndefinedVariable
+renk = mavi
+print(renk)

@@ -1,0 +1,4 @@
+# kural: reportAttributeAccessIssue
+import turtle
+t = turtle.Turtle()
+t.forwad(100)

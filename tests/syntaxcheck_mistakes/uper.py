@@ -1,0 +1,3 @@
+# kural: reportAttributeAccessIssue
+ad = "ayşe"
+print(ad.uper())

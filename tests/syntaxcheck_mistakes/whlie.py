@@ -1,0 +1,4 @@
+# kural: sözdizimi
+sayac = 0
+whlie sayac < 3:
+    sayac += 1
