@@ -18,33 +18,11 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+// The same wheels the online journey installs, written by one script.
+#include "../tools/journey/journey_packages.h"
 #include <memory>
 
 namespace {
-
-// Writes kivraornek-<v>-py3-none-any.whl for each version: a zip with the
-// module, METADATA, WHEEL and a RECORD with the files' hashes.
-const char *const wheelWriter = R"PY(
-import base64, hashlib, sys, zipfile
-folder = sys.argv[1]
-for version in sys.argv[2:]:
-    info = "kivraornek-%s.dist-info" % version
-    files = {
-        "kivraornek/__init__.py": "SURUM = %r\n" % version,
-        info + "/METADATA": "Metadata-Version: 2.1\nName: kivraornek\nVersion: %s\nSummary: Deneme paketi\n" % version,
-        info + "/WHEEL": "Wheel-Version: 1.0\nGenerator: kivra-test\nRoot-Is-Purelib: true\nTag: py3-none-any\n",
-    }
-    record = []
-    for name, text in files.items():
-        data = text.encode()
-        digest = base64.urlsafe_b64encode(hashlib.sha256(data).digest()).rstrip(b"=").decode()
-        record.append("%s,sha256=%s,%d" % (name, digest, len(data)))
-    record.append(info + "/RECORD,,")
-    files[info + "/RECORD"] = "\n".join(record) + "\n"
-    with zipfile.ZipFile("%s/kivraornek-%s-py3-none-any.whl" % (folder, version), "w") as z:
-        for name, text in files.items():
-            z.writestr(name, text)
-)PY";
 
 bool run(const QString &program, const QStringList &args, QString *output = nullptr)
 {
@@ -96,7 +74,7 @@ private slots:
         QVERIFY2(run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-m"), QStringLiteral("venv"), venv}, &out),
                  qPrintable(out));
         QVERIFY2(run(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QString::fromLatin1(wheelWriter), wheels, QStringLiteral("1.0"),
+                     {QStringLiteral("-c"), QString::fromLatin1(journey::wheelWriterScript()), wheels, QStringLiteral("1.0"),
                       QStringLiteral("2.0")},
                      &out),
                  qPrintable(out));

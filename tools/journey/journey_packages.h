@@ -23,7 +23,7 @@ for version in sys.argv[2:]:
     files = {
         "kivraornek/__init__.py": "SURUM = %r\n" % version,
         info + "/METADATA": "Metadata-Version: 2.1\nName: kivraornek\nVersion: %s\nSummary: Deneme paketi\n" % version,
-        info + "/WHEEL": "Wheel-Version: 1.0\nGenerator: kivra-journey\nRoot-Is-Purelib: true\nTag: py3-none-any\n",
+        info + "/WHEEL": "Wheel-Version: 1.0\nGenerator: kivra-tests\nRoot-Is-Purelib: true\nTag: py3-none-any\n",
     }
     record = []
     for name, text in files.items():
