@@ -30,12 +30,6 @@ namespace online {
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList rowsOf(const QListWidget *list)
 {
     QStringList out;

@@ -33,12 +33,6 @@ namespace online {
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Runs a script in the page and waits for its value.
 QVariant pageValue(QWebEnginePage *page, const QString &script, const QString &what)
 {

@@ -3,6 +3,8 @@
 // side): the boxes its steps answer, and the steps kept in files of their own.
 #include "journey_driver.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -21,6 +23,13 @@ std::shared_ptr<Expected> expectButton(Driver &d, const QString &what, const QSt
 std::shared_ptr<Expected> expectOkBox(Driver &d, const QString &what, const QString &guidePicture = QString());
 // What a box said, quoted, or that it never opened.
 QString boxSaid(const std::shared_ptr<Expected> &box);
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // The cloud (journey_cloud.cpp): the learner's program is typed into a new
 // tab and uploaded through the upload window; then listed, downloaded over
