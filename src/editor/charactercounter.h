@@ -14,6 +14,8 @@ public:
     explicit CharacterCounter(QsciScintilla *editor);
 
     int count() const { return m_count; }
+    // Counts the whole text afresh (after edits it was not told of).
+    void recount();
 
     // The characters of `length` UTF-8 bytes.
     static int characters(const char *bytes, int length);

@@ -1,6 +1,7 @@
 #include "findreplacedialog.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "editor/editbatch.h"
 #include "ui/screenfit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -355,21 +356,81 @@ void FindReplaceDialog::replaceAll_btnClick()
 {
     if (!textPad)
         return;
-    int count = 0;
     const bool cs = replace_matchCase->isChecked();
     const QString text = replace_findText->text();
     const QString newText = replace_replaceText->text();
-    // One forward pass from the top: each search goes on after the text just
-    // inserted and never wraps, so text the pass inserted is never replaced.
-    bool found = !text.isEmpty() && textPad->findFirst(text, false, cs, false, false, true, 0, 0);
-    while (found) {
-        textPad->replace(newText);
-        ++count;
-        found = textPad->findFirst(text, false, cs, false, false, true);
-    }
+    const int count = replaceEveryMatch(text, newText, cs);
     if (count > 0)
         findTextChange();
     messageBoxShow(count, text, newText);
+}
+
+int FindReplaceDialog::replaceEveryMatch(const QString &text, const QString &newText, bool cs)
+{
+    using Sci = QsciScintillaBase;
+    QsciScintilla *editor = textPad.data();
+    // One forward pass from the top: each search goes on after the text just
+    // inserted and never wraps, so text the pass inserted is never replaced.
+    // The first search is the editor's own, which selects the first match
+    // and scrolls to it; the others go through the target without touching
+    // the selection (each change of it claims the desktop's selection, a
+    // round trip to the display server) and without a report of each edit
+    // (see EditBatch). Every replacement stays an undo step of its own.
+    if (text.isEmpty() || !editor->findFirst(text, false, cs, false, false, true, 0, 0))
+        return 0;
+    const QByteArray find = editor->isUtf8() ? text.toUtf8() : text.toLatin1();
+    const QByteArray with = editor->isUtf8() ? newText.toUtf8() : newText.toLatin1();
+    // A match inside a folded block is unfolded, as showing it would.
+    const bool folded = editor->SendScintilla(Sci::SCI_GETALLLINESVISIBLE) == 0;
+    auto lineOf = [editor](long position) {
+        return editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    };
+
+    EditBatch batch(editor);
+    int count = 0;
+    long start = editor->SendScintilla(Sci::SCI_GETTARGETSTART);
+    long lastLine = lineOf(start);
+    long lastEndLine = lineOf(editor->SendScintilla(Sci::SCI_GETTARGETEND));
+    long inserted = 0;
+    for (;;) {
+        // The length -1 inserts the text up to a first NUL, as the editor's
+        // own replacement does.
+        inserted = editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(-1), with.constData());
+        ++count;
+        const long from = start + inserted;
+        const long length = editor->SendScintilla(Sci::SCI_GETLENGTH);
+        if (from >= length)
+            break;
+        editor->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), length);
+        const long hit = editor->SendScintilla(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(find.size()),
+                                               find.constData());
+        if (hit < 0)
+            break;
+        start = hit;
+        lastLine = lineOf(hit);
+        lastEndLine = lineOf(editor->SendScintilla(Sci::SCI_GETTARGETEND));
+        if (folded) {
+            for (long line = lastLine; line <= lastEndLine; ++line)
+                editor->SendScintilla(Sci::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
+        }
+    }
+    // The view follows the last match, and the last text inserted is
+    // selected with the caret at its end, as after a replacement of the
+    // editor's own.
+    if (count > 1) {
+        for (long line = lastLine; line <= lastEndLine; ++line)
+            editor->SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, static_cast<unsigned long>(line));
+    }
+    editor->SendScintilla(Sci::SCI_SETSELECTIONSTART, static_cast<unsigned long>(start));
+    editor->SendScintilla(Sci::SCI_SETSELECTIONEND, static_cast<unsigned long>(start + inserted));
+    if (count > 1)
+        editor->SendScintilla(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(start + inserted),
+                              start + inserted);
+    // The search that ends the pass finds nothing more; it leaves the
+    // editor's find state as a pass of its own searches would.
+    editor->findFirst(text, false, cs, false, false, true);
+    batch.end(true);
+    return count;
 }
 
 void FindReplaceDialog::messageBoxShow(int i, const QString &find_text, const QString &replace_text)
