@@ -372,25 +372,29 @@ int FindReplaceDialog::replaceEveryMatch(const QString &text, const QString &new
     // One forward pass from the top: each search goes on after the text just
     // inserted and never wraps, so text the pass inserted is never replaced.
     // The first search is the editor's own, which selects the first match
-    // and scrolls to it; the others go through the target without touching
-    // the selection (each change of it claims the desktop's selection, a
-    // round trip to the display server) and without a report of each edit
-    // (see EditBatch). Every replacement stays an undo step of its own.
+    // and shows it. The others go through the target and leave the
+    // selection alone until the end (each change of it claims the desktop's
+    // selection, a round trip to the display server); the view still
+    // follows every match as the editor's own search moves it, so it ends
+    // where a search of the editor's own for each match would leave it. No
+    // edit is reported until the last (see EditBatch); every replacement
+    // stays an undo step of its own.
     if (text.isEmpty() || !editor->findFirst(text, false, cs, false, false, true, 0, 0))
         return 0;
     const QByteArray find = editor->isUtf8() ? text.toUtf8() : text.toLatin1();
     const QByteArray with = editor->isUtf8() ? newText.toUtf8() : newText.toLatin1();
-    // A match inside a folded block is unfolded, as showing it would.
-    const bool folded = editor->SendScintilla(Sci::SCI_GETALLLINESVISIBLE) == 0;
-    auto lineOf = [editor](long position) {
-        return editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    auto show = [editor](long from, long to) {
+        const long first = editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+        const long last = editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+        for (long line = first; line <= last; ++line)
+            editor->SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, static_cast<unsigned long>(line));
+        // Where selecting the match would put the caret.
+        editor->SendScintilla(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(to), to);
     };
 
     EditBatch batch(editor);
     int count = 0;
     long start = editor->SendScintilla(Sci::SCI_GETTARGETSTART);
-    long lastLine = lineOf(start);
-    long lastEndLine = lineOf(editor->SendScintilla(Sci::SCI_GETTARGETEND));
     long inserted = 0;
     for (;;) {
         // The length -1 inserts the text up to a first NUL, as the editor's
@@ -406,29 +410,13 @@ int FindReplaceDialog::replaceEveryMatch(const QString &text, const QString &new
                                                find.constData());
         if (hit < 0)
             break;
+        show(hit, editor->SendScintilla(Sci::SCI_GETTARGETEND));
         start = hit;
-        lastLine = lineOf(hit);
-        lastEndLine = lineOf(editor->SendScintilla(Sci::SCI_GETTARGETEND));
-        if (folded) {
-            for (long line = lastLine; line <= lastEndLine; ++line)
-                editor->SendScintilla(Sci::SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
-        }
     }
-    // The view follows the last match, and the last text inserted is
-    // selected with the caret at its end, as after a replacement of the
-    // editor's own.
-    if (count > 1) {
-        for (long line = lastLine; line <= lastEndLine; ++line)
-            editor->SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, static_cast<unsigned long>(line));
-    }
+    // The last text inserted is selected with the caret at its end, as after
+    // a replacement of the editor's own.
     editor->SendScintilla(Sci::SCI_SETSELECTIONSTART, static_cast<unsigned long>(start));
     editor->SendScintilla(Sci::SCI_SETSELECTIONEND, static_cast<unsigned long>(start + inserted));
-    if (count > 1)
-        editor->SendScintilla(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(start + inserted),
-                              start + inserted);
-    // The search that ends the pass finds nothing more; it leaves the
-    // editor's find state as a pass of its own searches would.
-    editor->findFirst(text, false, cs, false, false, true);
     batch.end(true);
     return count;
 }
