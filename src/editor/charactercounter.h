@@ -3,7 +3,8 @@
 // from its SCN_MODIFIED notifications so that reading it costs nothing: the
 // text is UTF-8, so every byte that is not a continuation byte begins one
 // character, and an edit adds the characters it inserts and takes away those
-// it is about to delete.
+// it is about to delete. Edits made in an EditBatch are not reported; the
+// batch calls `recount` when it ends.
 #include <Qsci/qsciscintilla.h>
 
 #include <QObject>
