@@ -6,7 +6,8 @@
 // (tools/journey/journey_online.cpp). The first start changes the code font
 // size and installs a package through the package manager, signs up and signs in
 // through a server error page and a reply that comes too late; the second
-// finds the stored sign-in restored and signs out. Between and after the
+// finds the stored sign-in restored, sends a program to the cloud and to the
+// teacher, and signs out. Between and after the
 // starts this test reads what the service and the program folder hold.
 //
 // The screenshots of every step are kept in <build>/tests/journey-online-output.
@@ -19,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,7 +172,10 @@ private slots:
         QVERIFY(python.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("1.0"));
 
-        runStart(l, service, packages, QStringLiteral("online-2"), 6, 8);
+        // The learner picks the school and the teacher on the portal.
+        QVERIFY2(service.seed(portalChoiceSeed()), qPrintable(service.errorText()));
+
+        runStart(l, service, packages, QStringLiteral("online-2"), 6, 11);
         if (QTest::currentTestFailed())
             return;
 
@@ -179,6 +186,41 @@ private slots:
                                 || request.value(QStringLiteral("authorization")).toString()
                                        == QStringLiteral("Bearer ") + token;
         QVERIFY2(restoredWithToken, "the restore did not send the stored token");
+        // The cloud: the file went up with this start's action log and was
+        // deleted again; the teacher has the program as it came back down.
+        const QVariantList learner{users.at(0).value(QStringLiteral("id"))};
+        QCOMPARE(service.rows(QStringLiteral("SELECT name FROM files WHERE user_id = ?"), learner).size(), 0);
+        const auto logs = service.rows(QStringLiteral("SELECT name, content FROM upload_logs WHERE user_id = ?"), learner);
+        QCOMPARE(logs.size(), 1);
+        const QString logName = logs.at(0).value(QStringLiteral("name")).toString();
+        QVERIFY2(QFileInfo::exists(l.program + QStringLiteral("/Log/") + logName), qPrintable(logName));
+        const QJsonDocument logDoc = QJsonDocument::fromJson(logs.at(0).value(QStringLiteral("content")).toByteArray());
+        QVERIFY2(logDoc.isArray() && !logDoc.array().isEmpty(), logs.at(0).value(QStringLiteral("content")).toByteArray().constData());
+        QVERIFY(logDoc.array().first().toObject().contains(QStringLiteral("action")));
+        const auto sent = service.rows(QStringLiteral("SELECT teacher_id, file_name, content FROM assignments WHERE user_id = ?"),
+                                       learner);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).value(QStringLiteral("teacher_id")).toInt(), 7);
+        QVERIFY2(sent.at(0).value(QStringLiteral("file_name")).toString().endsWith(QLatin1Char('/') + cloudFileName()),
+                 qPrintable(sent.at(0).value(QStringLiteral("file_name")).toString()));
+        QCOMPARE(sent.at(0).value(QStringLiteral("content")).toByteArray(), cloudProgram().toUtf8());
+
+        // The exam: the answer as typed and the exam log with the typed keys.
+        const auto handed = service.rows(
+            QStringLiteral("SELECT exam_id, file_name, content, log_name, log_content FROM submissions WHERE user_id = ?"),
+            learner);
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.at(0).value(QStringLiteral("exam_id")).toInt(), 3);
+        QVERIFY2(handed.at(0).value(QStringLiteral("file_name")).toString().startsWith(examName() + QLatin1Char('_')),
+                 qPrintable(handed.at(0).value(QStringLiteral("file_name")).toString()));
+        QCOMPARE(handed.at(0).value(QStringLiteral("content")).toByteArray(), examAnswer().toUtf8());
+        const QString examLogName = handed.at(0).value(QStringLiteral("log_name")).toString();
+        QVERIFY2(examLogName.startsWith(examName() + QLatin1Char('-')), qPrintable(examLogName));
+        const QByteArray examLog = handed.at(0).value(QStringLiteral("log_content")).toByteArray();
+        QCOMPARE(examLog, readFile(l.program + QStringLiteral("/Log/") + examLogName));
+        QVERIFY2(QJsonDocument::fromJson(examLog).isArray(), examLog.constData());
+        QVERIFY2(examLog.contains("\"Basılan Tuş: SPC\""), examLog.constData());
+
         // Signed out: no token is left for a third start.
         QVERIFY2(storedToken(l).isEmpty(), readFile(l.program + QStringLiteral("/Config/token")).constData());
     }

@@ -103,6 +103,7 @@ private slots:
     void examListHasTheRecordsShape();
     void examStartMediaAndFinish();
     void examCallsThatAreRefused();
+    void examOfSeveralQuestionsStartsAsOne();
     void packageIndex();
     void faultModeChangesOnlyTheNextReply();
     void malformedRequestsGetAJsonRefusal_data();
@@ -449,6 +450,40 @@ void TestStandIn::examCallsThatAreRefused()
                                 false);
     QCOMPARE(int(e.outcome), int(webclient::Outcome::Refusal));
     QCOMPARE(m_service->rows("SELECT id FROM submissions WHERE exam_id = 5").size(), 0);
+}
+
+// Two questions reach the client as one: the texts as a numbered list, the
+// images of both, each served under the first question's id.
+void TestStandIn::examOfSeveralQuestionsStartsAsOne()
+{
+    QVERIFY2(m_service->seed(R"({"exams": [{"id": 8, "name": "İki Soru", "start": -60, "due": 600,
+        "learners": ["ece@okul.test"],
+        "questions": [{"id": 21, "question": "<p>Birinci</p>", "medias": [{"file_name": "bir.png", "data": "data:image/png;base64,AAAA"}]},
+                      {"id": 22, "question": "<p>İkinci</p>", "medias": [{"file_name": "iki.png", "data": "data:image/png;base64,BBBB"}]}]}]})"),
+             qPrintable(m_service->errorText()));
+    const json doc = envelope(webclient::postForm("/api/v1/user/student/exams", {{"start_exam_id", "8"}}, "ece-token"));
+    QVERIFY2(webclient::okIsTruthy(doc["ok"]), doc.dump().c_str());
+    const json &question = doc["result"]["data"]["question"];
+    QCOMPARE(question["id"], json(21));
+    QCOMPARE(question["question"], json("<ol><li><p>Birinci</p></li><li><p>İkinci</p></li></ol>"));
+    QCOMPARE(question["medias"], json::parse(R"([{"file_name": "bir.png"}, {"file_name": "iki.png"}])"));
+
+    const struct {
+        const char *media, *questionId;
+        QByteArray body; // empty: refused
+    } cases[] = {
+        {"bir.png", "21", "data:image/png;base64,AAAA"},
+        {"iki.png", "21", "data:image/png;base64,BBBB"},
+        {"iki.png", "22", QByteArray()},
+    };
+    for (const auto &c : cases) {
+        const webclient::Reply r = webclient::postForm(QStringLiteral("/api/v1/user/student/media/") + c.media,
+                                                       {{"exam_id", "8"}, {"question_id", c.questionId}}, "ece-token");
+        if (c.body.isEmpty())
+            QVERIFY2(!webclient::okIsTruthy(envelope(r)["ok"]), r.body.constData());
+        else
+            QCOMPARE(r.body, c.body);
+    }
 }
 
 void TestStandIn::packageIndex()

@@ -131,6 +131,10 @@ int main(int argc, char **argv)
             extra.insert(QStringLiteral("KIVRA_SERVICE_URL"), service.url());
             extra.insert(QStringLiteral("KIVRA_SERVICE_CA"), service.caFile());
             extra.insert(QStringLiteral("KIVRA_PACKAGE_INDEX_URL"), service.url());
+            if (walk == QLatin1String("online-2") && !service.seed(journey::online::portalChoiceSeed())) {
+                std::fprintf(stderr, "sunucuya okul ve öğretmen eklenemedi: %s\n", service.errorText().toUtf8().constData());
+                return 1;
+            }
             const QString walkOut = out + QLatin1Char('/') + walk;
             if (!runStart(l, walkOut, extra))
                 return 1;

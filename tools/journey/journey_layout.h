@@ -6,8 +6,10 @@
 //                      (not linked), the shipped Config databases, Data,
 //                      qssfiles and images, an empty Log, and a settings file
 //                      whose run template for "xterm" is the stand-in
-//   <root>/ogrenci     HOME, with XDG_CONFIG_HOME in it and the documents
-//                      folder "Belgeler" that xdg-user-dir names
+//   <root>/ogrenci     HOME, with XDG_CONFIG_HOME in it, the documents
+//                      folder "Belgeler" that xdg-user-dir names, and
+//                      "Documents", where the cloud and the exam keep the
+//                      learner's files when the language is not Turkish
 //   <root>/tmp         TMPDIR (the run-error file hata.txt goes here)
 //   <root>/standins    the stand-in terminal "xterm" and its record
 #include "configuration.h"
@@ -133,7 +135,8 @@ inline QString layOut(const QString &buildProgramDir, const QString &driverExe, 
 
     for (const QString &d : {l.program, l.home, l.tmp, l.standins, l.out, l.program + QStringLiteral("/Log"),
                              l.program + QStringLiteral("/Config"), l.home + QStringLiteral("/.config"),
-                             l.home + QStringLiteral("/Belgeler"), l.home + QStringLiteral("/.cache"),
+                             l.home + QStringLiteral("/Belgeler"), l.home + QStringLiteral("/Documents"),
+                             l.home + QStringLiteral("/.cache"),
                              l.home + QStringLiteral("/.local/share"), root + QStringLiteral("/runtime")})
         if (!QDir().mkpath(d))
             return QStringLiteral("klasör oluşturulamadı: ") + d;

@@ -8,10 +8,15 @@
 //             both), each with its Turkish message and nothing lost; the
 //             greeting and the avatar's initials; closing
 //   online-2  the stored sign-in is restored at the start without a box;
-//             sign-out: the stored sign-in is forgotten, the avatar and the
+//             the learner's program goes to the cloud, comes back over a
+//             changed local copy, is deleted there and goes to the teacher
+//             (journey_cloud.cpp; the test has put the learner into the
+//             seed's school and class between the starts); the seed's exam
+//             from the badge to the hand-in (journey_exam.cpp); sign-out: the stored sign-in is forgotten, the avatar and the
 //             exam badge are back to their signed-out form; closing
 #include "journey_driver.h"
 #include "journey_online.h"
+#include "journey_online_steps.h"
 
 #include "Components/LoginProcesses/login.h"
 #include "Components/LoginProcesses/loginwindow.h"
@@ -43,6 +48,34 @@
 #include <memory>
 
 namespace journey {
+namespace online {
+
+std::shared_ptr<Expected> expectOkBox(Driver &d, const QString &what, const QString &guidePicture)
+{
+    return expectButton(d, what, QStringLiteral("Tamam"), guidePicture);
+}
+
+QString boxSaid(const std::shared_ptr<Expected> &box)
+{
+    return box->seen ? shown(box->text) : QStringLiteral("(kutu açılmadı)");
+}
+
+std::shared_ptr<Expected> expectButton(Driver &d, const QString &what, const QString &button,
+                                       const QString &guidePicture)
+{
+    return d.expect(
+        what, [](QWidget *m) { return qobject_cast<QMessageBox *>(m) != nullptr; },
+        [&d, button, guidePicture](QWidget *m) {
+            if (!guidePicture.isEmpty())
+                d.guideShot(guidePicture, m);
+            if (QAbstractButton *b = buttonOf(m, button))
+                b->click();
+            else
+                static_cast<QMessageBox *>(m)->done(0);
+        });
+}
+
+} // namespace online
 
 namespace {
 
@@ -141,26 +174,6 @@ void requireSignedOut(kivra::MainWindow *w, const QString &when)
     require(w->lbl_exam_text->text().isEmpty() && w->examImage == QLatin1String(":/icon/images/exam.png"),
             when + QStringLiteral(": sınav rozeti oturumsuz hâline dönmedi (%1, %2)")
                        .arg(shown(w->lbl_exam_text->text()), w->examImage));
-}
-
-// Answers the next message box with "Tamam" and keeps what it said.
-std::shared_ptr<Expected> expectOkBox(Driver &d, const QString &what, const QString &guidePicture = QString())
-{
-    return d.expect(
-        what, [](QWidget *m) { return qobject_cast<QMessageBox *>(m) != nullptr; },
-        [&d, guidePicture](QWidget *m) {
-            if (!guidePicture.isEmpty())
-                d.guideShot(guidePicture, m);
-            if (QAbstractButton *ok = buttonOf(m, QStringLiteral("Tamam")))
-                ok->click();
-            else
-                static_cast<QMessageBox *>(m)->done(0);
-        });
-}
-
-QString boxSaid(const std::shared_ptr<Expected> &box)
-{
-    return box->seen ? shown(box->text) : QStringLiteral("(kutu açılmadı)");
 }
 
 // ------------------------------------------------------------ first start
@@ -464,9 +477,9 @@ void stepRestored(Driver &d, kivra::MainWindow *&w)
     d.endStep(QStringLiteral("oturum_geri_geldi"));
 }
 
-void stepSignOut(Driver &d, kivra::MainWindow *w)
+void stepSignOut(Driver &d, kivra::MainWindow *w, int number)
 {
-    d.beginStep(7, QStringLiteral("oturumu kapatmak: kayıtlı oturum silinir, avatar ve sınav rozeti eski hâline döner"),
+    d.beginStep(number, QStringLiteral("oturumu kapatmak: kayıtlı oturum silinir, avatar ve sınav rozeti eski hâline döner"),
                 30000);
     LoginWindow *panel = openPanel(w);
     click(panel->btn_signIn, QStringLiteral("\"Çıkış Yap\" düğmesi"));
@@ -496,8 +509,11 @@ void walkOnline(Driver &d, const QString &run)
         stepClose(d, w, 5);
     } else if (run == QLatin1String("online-2")) {
         stepRestored(d, w);
-        stepSignOut(d, w);
-        stepClose(d, w, 8);
+        stepCloudUpload(d, w, 7);
+        stepCloudFiles(d, w, 8);
+        stepExam(d, w, 9);
+        stepSignOut(d, w, 10);
+        stepClose(d, w, 11);
     } else {
         d.beginStep(0, QStringLiteral("yol seçimi"), 1000);
         fail(QStringLiteral("bilinmeyen çevrimiçi yol: ") + run);

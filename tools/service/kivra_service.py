@@ -81,6 +81,12 @@ learners) are replaced, so a restart with the same seed keeps the data.
                                          {"file_name": null}]}}]
     }
 
+An exam may hold "questions", a list of such question objects, instead of
+"question". The start reply names the first of them (lowest id) and holds
+their texts as the items of one numbered list ("<ol><li>...</li></ol>") and
+their images one after another; the media call serves an image of any of
+them under the first question's id.
+
 A media without "data" gets a small generated PNG. Exam dates are sent as
 local time "YYYY-MM-DD HH:MM:SS".
 
@@ -437,16 +443,17 @@ class Store:
                     raise ValueError("unknown learner in exam: " + email)
                 self.q("INSERT OR REPLACE INTO attempts(exam_id, user_id, started_at) "
                        "VALUES (?, ?, ?)", eid, user["id"], now + float(offset))
-            question = exam.get("question", {})
-            qid = self.q("INSERT OR REPLACE INTO questions(id, exam_id, question) VALUES (?, ?, ?)",
-                         question.get("id"), eid, question.get("question", "")).lastrowid
-            for pos, media in enumerate(question.get("medias", [])):
-                name = media.get("file_name")
-                data_uri = media.get("data")
-                if name is not None and data_uri is None:
-                    data_uri = png_data_uri(name)
-                self.q("INSERT INTO medias(question_id, position, file_name, data_uri) "
-                       "VALUES (?, ?, ?, ?)", qid, pos, name, data_uri)
+            questions = exam["questions"] if "questions" in exam else [exam.get("question", {})]
+            for question in questions:
+                qid = self.q("INSERT OR REPLACE INTO questions(id, exam_id, question) VALUES (?, ?, ?)",
+                             question.get("id"), eid, question.get("question", "")).lastrowid
+                for pos, media in enumerate(question.get("medias", [])):
+                    name = media.get("file_name")
+                    data_uri = media.get("data")
+                    if name is not None and data_uri is None:
+                        data_uri = png_data_uri(name)
+                    self.q("INSERT INTO medias(question_id, position, file_name, data_uri) "
+                           "VALUES (?, ?, ?, ?)", qid, pos, name, data_uri)
 
 
 # ---------------------------------------------------------------- faults
@@ -893,17 +900,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
             raise Refusal("Bu sınava daha önce başladınız.", 409)
         store.q("INSERT INTO attempts(exam_id, user_id, started_at) VALUES (?, ?, ?)",
                 exam["id"], user["id"], now)
-        question = store.one("SELECT * FROM questions WHERE exam_id = ? ORDER BY id", exam["id"])
-        medias = []
-        if question:
-            medias = [{"file_name": m["file_name"]} for m in store.q(
-                "SELECT file_name FROM medias WHERE question_id = ? ORDER BY position",
-                question["id"]).fetchall()]
+        questions = store.q("SELECT * FROM questions WHERE exam_id = ? ORDER BY id",
+                            exam["id"]).fetchall()
+        medias = [{"file_name": m["file_name"]} for m in store.q(
+            "SELECT medias.file_name FROM medias JOIN questions ON questions.id = medias.question_id "
+            "WHERE questions.exam_id = ? ORDER BY questions.id, medias.position",
+            exam["id"]).fetchall()]
+        # The start reply carries one question: several go into it as a
+        # numbered list, their images one after another.
+        if len(questions) > 1:
+            text = "<ol>" + "".join("<li>" + q["question"] + "</li>" for q in questions) + "</ol>"
+        else:
+            text = questions[0]["question"] if questions else ""
         self.ok({"data": {
             "exam": {"exam_id": exam["id"], "exam_name": exam["name"],
                      "exam_time": json.loads(exam["exam_time"])},
-            "question": {"id": question["id"] if question else None,
-                         "question": question["question"] if question else "",
+            "question": {"id": questions[0]["id"] if questions else None,
+                         "question": text,
                          "medias": medias}}})
 
     def exam_finish(self, user, form, parts):
@@ -931,10 +944,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         user = self.user()
         self.need(form, "exam_id", "question_id")
         exam = self.visible_exam(user, form["exam_id"])
-        row = store.one("SELECT medias.data_uri FROM medias JOIN questions ON "
-                        "questions.id = medias.question_id WHERE questions.exam_id = ? AND "
-                        "CAST(questions.id AS TEXT) = ? AND medias.file_name = ?",
-                        exam["id"], form["question_id"], name)
+        # The start reply names the exam's first question; the images of all
+        # its questions are served under that name.
+        first = store.one("SELECT id FROM questions WHERE exam_id = ? ORDER BY id", exam["id"])
+        row = None
+        if first and str(first["id"]) == form["question_id"]:
+            row = store.one("SELECT medias.data_uri FROM medias JOIN questions ON "
+                            "questions.id = medias.question_id WHERE questions.exam_id = ? AND "
+                            "medias.file_name = ? ORDER BY questions.id, medias.position",
+                            exam["id"], name)
         if not row:
             raise Refusal("Görsel bulunamadı.", 404)
         self.send(200, row["data_uri"].encode("utf-8"), "text/plain; charset=utf-8")
