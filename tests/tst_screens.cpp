@@ -49,6 +49,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -416,6 +417,27 @@ void onNextModal(std::function<void(QWidget *)> check)
 
 } // namespace
 
+// KIVRA_TEST_WORKAREA "x,y,width,height": the part of the screen that a
+// desktop's panels leave free, announced on the virtual screen's root window
+// the way a desktop announces it, before any window is built. The test then
+// runs with panels on the screen; without it the whole screen is free.
+static void layPanels()
+{
+    const QString text = qEnvironmentVariable("KIVRA_TEST_WORKAREA");
+    if (text.isEmpty())
+        return;
+    const QStringList n = text.split(QLatin1Char(','));
+    QCOMPARE(n.size(), 4);
+    const QRect expected(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+    QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                               {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
+                                QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"),
+                                n.join(QStringLiteral(", "))}),
+             0);
+    // the toolkit hears of the change from the window system
+    QTRY_COMPARE(screenfit::availableArea(), expected);
+}
+
 class TestScreens : public QObject {
     Q_OBJECT
 
@@ -483,10 +505,12 @@ private slots:
         chatbot_engine::LoadChatbotPairs_Reflection();
         LoadUserMessages();
         Messages::LoadDialogButtons();
+        layPanels();
         w = std::make_unique<kivra::MainWindow>();
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QVERIFY2(screenName() == QStringLiteral("screen")
-                     || screenName() == QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                     || screenName().section(QLatin1Char('-'), 0, 0)
+                            == QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
                  qPrintable(screenName()));
     }
     void cleanupTestCase()
@@ -712,6 +736,19 @@ private slots:
         w->setExamImage();
         QCOMPARE(w->exCount, 1);
 
+        // whatever fails below, the exam's windows go with the test
+        struct ExamCleanup {
+            kivra::MainWindow *main;
+            ~ExamCleanup()
+            {
+                if (main->ExamWindow)
+                    delete main->ExamWindow.data();
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (qobject_cast<examClassic::Frame *>(top) || qobject_cast<examClassic::TimerWindow *>(top))
+                        delete top;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        } cleanup{w.get()};
         ModalAnswerer boxes(20000);
         bool popupChecked = false;
         boxes.act([&](QWidget *popup) {
