@@ -25,7 +25,7 @@
 #include "Components/StartPage/startpage.h"
 #include "Components/SyntaxChecker/SyntaxCheck.h"
 #include "Components/TopMenu/tabmenu.h"
-#include "cloud_testkit.h"
+#include "cloudhome.h"
 #include "codeview.h"
 #include "configuration.h"
 #include "diagnostic.h"
