@@ -108,8 +108,8 @@ int main(int argc, char **argv)
             return 1;
         }
         // The same faults as in the test: the guide shows the message.
-        service.failNextReply(500, "<html><body><h1>500 Internal Server Error</h1></body></html>",
-                              QStringLiteral("/api/v1/user/login"), 0, "text/html; charset=utf-8");
+        service.failNextReply(500, journey::online::serverErrorPage(), QStringLiteral("/api/v1/user/login"), 0,
+                              "text/html; charset=utf-8");
         service.delayNextReply(journey::online::lateReplyMs, QStringLiteral("/api/v1/user/login"));
         journey::Layout l;
         const QString out = root.path() + QStringLiteral("/online-out");
@@ -131,9 +131,15 @@ int main(int argc, char **argv)
             extra.insert(QStringLiteral("KIVRA_SERVICE_URL"), service.url());
             extra.insert(QStringLiteral("KIVRA_SERVICE_CA"), service.caFile());
             extra.insert(QStringLiteral("KIVRA_PACKAGE_INDEX_URL"), service.url());
-            if (walk == QLatin1String("online-2") && !service.seed(journey::online::portalChoiceSeed())) {
-                std::fprintf(stderr, "sunucuya okul ve öğretmen eklenemedi: %s\n", service.errorText().toUtf8().constData());
-                return 1;
+            if (walk == QLatin1String("online-2")) {
+                if (!service.seed(journey::online::portalChoiceSeed())) {
+                    std::fprintf(stderr, "sunucuya okul ve öğretmen eklenemedi: %s\n",
+                                 service.errorText().toUtf8().constData());
+                    return 1;
+                }
+                service.failNextReply(500, journey::online::serverErrorPage(), journey::online::uploadPath(), 0,
+                                      "text/html; charset=utf-8");
+                service.delayNextReply(journey::online::lateReplyMs, journey::online::uploadPath());
             }
             const QString walkOut = out + QLatin1Char('/') + walk;
             if (!runStart(l, walkOut, extra))
