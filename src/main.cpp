@@ -14,6 +14,7 @@
 #include "resources.h"
 #include "runthread.h"
 #include "ui/screenfit.h"
+#include "ui/sharedgl.h"
 
 
 #include <QApplication>
@@ -111,6 +112,8 @@ private:
             return;
         m_done = true;
         try {
+            // Before the first window that may hold a web view.
+            sharedgl::create();
             m_window->build();
             qApp->removeEventFilter(this);
             // What the build freed goes back to the system.
@@ -143,7 +146,8 @@ int start(int &argc, char **argv)
     suppress_qt_warnings();
     loadChatbotData();
 
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web views' shared GL context is made once the start page shows.
+    sharedgl::reserve();
     examClassic::registerQuestionScheme();
     QApplication app(argc, argv);
     app.setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
@@ -160,8 +164,10 @@ int start(int &argc, char **argv)
     // needs nothing of the main window until the learner leaves it, unless
     // it is to open a file named on the command line at once.
     auto main = std::make_unique<kivra::MainWindow>(kivra::MainWindow::BuildLater{});
-    if (QCoreApplication::arguments().size() >= 2)
+    if (QCoreApplication::arguments().size() >= 2) {
+        sharedgl::create();
         main->build();
+    }
 
     auto *translator = new QTranslator(&app);
     const QString locale = QLocale::system().name();
