@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
@@ -152,6 +153,8 @@ int start(int &argc, char **argv)
                         QStringLiteral(":/icon/images/empty_recent.png"), QStringLiteral(":/icon/images/pythonstart.png"),
                         QStringLiteral(":/icon/images/addfile.png"), QStringLiteral(":/icon/images/openfile.png"),
                         QStringLiteral(":/icon/images/skip.png")}});
+    // Done with, however the start ends, before the toolkit's own globals go.
+    const auto endPreload = qScopeGuard([] { pictures::endPreload(); });
     qInstallMessageHandler(quietMessages);
 
     // A settings file that cannot be read is set aside before the first

@@ -143,7 +143,8 @@ public:
         const auto found = m_shown.constFind(key);
         if (found != m_shown.constEnd())
             return found.value();
-        if (!m_keepFull && actual == m_full && mode == QIcon::Normal) {
+        const bool keep = m_keepFull || actual != m_full;
+        if (!keep && mode == QIcon::Normal) {
             QPixmap pm = m_first.isNull() ? decoded(m_path) : m_first;
             m_first = QPixmap();
             return pm;
@@ -157,7 +158,8 @@ public:
             if (!generated.isNull())
                 pm = generated;
         }
-        remember(key, pm);
+        if (keep)
+            remember(key, pm);
         return pm;
     }
 
@@ -207,7 +209,10 @@ private:
         int mode;
         bool operator==(const Key &o) const { return size == o.size && mode == o.mode; }
     };
-    friend uint qHash(const Key &k, uint seed) { return qHash(k.size.width(), seed) ^ qHash(k.size.height()) ^ uint(k.mode); }
+    friend uint qHash(const Key &k, uint seed)
+    {
+        return qHash(k.size.width(), seed) ^ qHash(k.size.height()) ^ uint(k.mode);
+    }
 
     QPixmap normalAt(const QSize &actual)
     {
@@ -285,6 +290,11 @@ void preload(const QList<QStringList> &groups)
 {
     if (!g_preloader)
         g_preloader = std::make_unique<Preloader>(groups);
+}
+
+void endPreload()
+{
+    g_preloader.reset();
 }
 
 QPixmap pixmap(const QString &path)

@@ -34,8 +34,10 @@ QPixmap labelPixmap(const QString &path, const QSize &size);
 // Starts decoding pictures ahead, for pixmap() and windowIcon() to take:
 // the first windows need them at once, and decoding them in turn would hold
 // up the windows' building. Each group is decoded on a thread of its own, in
-// its order. Call it once, early; the threads are joined at exit.
+// its order. Call it once, early, and endPreload() before the program ends.
 void preload(const QList<QStringList> &groups);
+// Waits for the decoding threads and lets go of what was not taken.
+void endPreload();
 
 // The picture at `path` as QPixmap(path) gives it (one decoding shared by
 // every caller): taken from the pictures decoded ahead, waiting for it if it
