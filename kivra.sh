@@ -13,7 +13,7 @@ PACKAGES=(
   libqt5svg5-dev libgif-dev nlohmann-json3-dev libstemmer-dev libicu-dev sqlite3
   nodejs python3 python3-pycodestyle vulture python3-pip python3-venv xterm
   xdg-user-dirs xdg-utils qttranslations5-l10n fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth openssl locales
+  xvfb xauth x11-utils openssl locales
 )
 
 as_root() {

@@ -9,17 +9,46 @@
 #include "kivra_commands.h"
 #include "net/webclient.h"
 #include "textrules.h"
+#include "ui/screenfit.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 namespace kivra {
 
 namespace {
+
+// The popup's width: 315 pixels where its rows fit, else as wide as its
+// widest row needs (a row's shortened name in its large bold font, beside
+// the picture, is wider than 315 pixels for most names), no wider than the
+// available area. The list's side scroll bar is off, so a wider row would
+// be cut at the popup's edge with no way to read it.
+int examPopupWidth(const QDialog *popup, const QLayout *layout, const QLabel *title, const QListWidget *list)
+{
+    int rows = 0;
+    int height = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        if (const QWidget *row = list->itemWidget(list->item(i))) {
+            rows = std::max(rows, row->sizeHint().width());
+            height += row->sizeHint().height();
+        }
+    }
+    const QMargins m = layout->contentsMargins();
+    int need = rows + m.left() + m.right() + 2 * list->frameWidth();
+    const int shown = popup->maximumHeight() - m.top() - m.bottom() - layout->spacing() - title->sizeHint().height();
+    if (height > shown)
+        need += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const QRect area = screenfit::availableArea();
+    if (!area.isEmpty())
+        need = std::min(need, area.width());
+    return std::max(315, need);
+}
 
 void printError(const char *what)
 {
@@ -136,7 +165,12 @@ void MainWindow::exams()
         layout->addWidget(title);
         layout->addWidget(list, 2);
         layout->setSpacing(10);
-        popup->move(geometry().topLeft() + QPoint(width() - 385, 107));
+        // The right edge stays 70 pixels in from the main window's right
+        // edge, where the 315-pixel popup has it; a wider one grows left.
+        const int popupWidth = examPopupWidth(popup, layout, title, list);
+        popup->setMinimumSize(popupWidth, 260);
+        popup->setMaximumSize(popupWidth, 260);
+        popup->move(geometry().topLeft() + QPoint(width() - 70 - popupWidth, 107));
         popup->exec();
         delete examWindow.data();
     } catch (const std::exception &e) {

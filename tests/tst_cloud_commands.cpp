@@ -8,7 +8,7 @@
 #include "Components/LoginProcesses/fileuploadwindow.h"
 #include "Components/LoginProcesses/login.h"
 #include "Components/LoginProcesses/loginwindow.h"
-#include "cloud_testkit.h"
+#include "cloudhome.h"
 #include "configuration.h"
 #include "kivra.h"
 #include "modalanswerer.h"
@@ -25,23 +25,14 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace {
 
 using cloudtest::readBytes;
 using cloudtest::writeBytes;
 
-// Three learners: one with a school and a teacher, one whose teacher is not
-// chosen, one without a school.
-const char *const seed = R"({
-  "institutions": [{"id": 1, "name": "Deneme Lisesi"}],
-  "teachers": [{"id": 7, "fullname": "Ayşe Yılmaz", "email": "ayse@okul.test", "institution": 1}],
-  "learners": [
-    {"email": "ali@okul.test", "password": "gizli", "fullname": "Ali Veli", "institution": 1, "teacher": 7,
-     "token": "t-ali"},
-    {"email": "can@okul.test", "password": "gizli", "fullname": "Can Er", "institution": 1, "token": "t-can"},
-    {"email": "ece@okul.test", "password": "gizli", "fullname": "Ece Su", "token": "t-ece"}]
-})";
+using cloudtest::schoolSeed;
 
 std::function<void(QWidget *)> typeName(const QString &name)
 {
@@ -126,18 +117,21 @@ class TestCloudCommands : public QObject {
     }
 
 private slots:
+    // One stand-in for the whole program, back to its seed before each test.
     void initTestCase()
     {
         kivraInitResources();
         workDir = QDir::currentPath();
+        service = std::make_unique<StandInService>(schoolSeed);
+        QVERIFY2(service->start(), qPrintable(service->errorText()));
     }
+    void cleanupTestCase() { service.reset(); }
     void init()
     {
+        QVERIFY2(service->reset(), qPrintable(service->errorText()));
         qputenv("PATH", "/usr/bin:/bin");
         home = std::make_unique<cloudtest::TestHome>();
         box = home->box;
-        service = std::make_unique<StandInService>(seed);
-        QVERIFY2(service->start(), qPrintable(service->errorText()));
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
         Configuration().updateConfig(QStringLiteral("PreferenceRecent"), QStringLiteral("prefrecent"),
                                      QStringLiteral("second"));
@@ -148,7 +142,6 @@ private slots:
     {
         w.reset();
         dir.reset();
-        service.reset();
         QDir::setCurrent(workDir);
         home.reset();
         qputenv("PATH", "/usr/bin:/bin");

@@ -13,6 +13,7 @@
 #include "textrules.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,6 +80,34 @@ const QStringList kPieces = {
     QString(QChar(0x1C)), QString(QChar(0x1D)), QString(QChar(0x1E)), QString(QChar(0x85)),
     QString(QChar(0x2028)), QString(QChar(0x2029)), "x = 1\nprint(x)\n", "def h():\r\n    return 2\r\n",
     "  def  k():  \n", "pr", "int", "ba", "def ", " ", "\t", "#", "ğüşıöç", QString::fromUtf8("\xF0\x9F\x90\x8D"),
+};
+
+// Lines of the texts Replace All runs on: help words that overlap, Turkish
+// letters in both cases, a fold block, a line longer than the view.
+const QStringList kReplaceLines = {
+    "def f(n):", "    print(n)  # için", "    aa = 'ğ' + \"aba\"", "İi ıI şŞ çÇ ğĞ", "\tfor k in range(len(aa)):",
+    "", "class Aba:", "    def g(self): return 'abababa'", "pri nt print( print",
+    "x = '" + QString(180, QLatin1Char('a')) + "' # in", "        return İNT, int, Int",
+};
+
+// What a Replace All leaves, down to what a later undo or redo gives.
+struct ReplaceOutcome {
+    QString message;
+    QString text;
+    QVector<int> selection; // start line, start index, end line, end index
+    int caret = -1;
+    int firstVisibleLine = -1;
+    int xOffset = -1;
+    QVector<bool> lineVisible;
+    QVector<bool> marked;
+    QMap<int, QString> starts;
+    int characters = -1;
+    bool modified = false;
+    bool textChanged = false;
+    QString tabTitle;
+    int dialogLine = -2, dialogIndex = -2;
+    QString findLabel, fieldStyle;
+    QStringList undone, redone; // text, character count and marks after each step
 };
 
 // Text typed with real key events (no line breaks: Return is a key of its own).
@@ -267,6 +296,138 @@ private:
         return true;
     }
 
+    // A fresh editor, the only tab, holding `text` with an empty undo
+    // history and nothing to save.
+    CodeEditor *freshEditor(const QString &text)
+    {
+        delete e;
+        e = new CodeEditor(host.get());
+        host->notebook->addTab(e, "a.py");
+        e->setText(text);
+        e->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        e->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+        e->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1); // fold levels
+        e->setFocus();
+        QTest::qWait(20);
+        return e;
+    }
+
+    QString stepState() const
+    {
+        // The marked runs, from one run boundary to the next.
+        QString marks;
+        for (long pos = 0; pos < e->length();) {
+            const long end = e->SendScintilla(QsciScintillaBase::SCI_INDICATOREND, 0, pos);
+            if (e->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, 0, pos))
+                marks += QStringLiteral("%1-%2 ").arg(pos).arg(end);
+            if (end <= pos)
+                break;
+            pos = end;
+        }
+        return e->text() + "|" + QString::number(e->characterCount()) + "|" + marks;
+    }
+
+    // The pass Replace All made before its edits were batched: the editor's
+    // own search and replacement, match by match, every edit reported to
+    // every listener as it happened.
+    static int oneByOne(FindReplaceDialog &d)
+    {
+        QsciScintilla *pad = d.textPad;
+        const bool cs = d.replace_matchCase->isChecked();
+        const QString text = d.replace_findText->text();
+        const QString newText = d.replace_replaceText->text();
+        int count = 0;
+        bool found = !text.isEmpty() && pad->findFirst(text, false, cs, false, false, true, 0, 0);
+        while (found) {
+            pad->replace(newText);
+            ++count;
+            found = pad->findFirst(text, false, cs, false, false, true);
+        }
+        if (count > 0)
+            d.findTextChange();
+        return count;
+    }
+
+    struct ReplaceCase {
+        QString text, find, with;
+        bool matchCase = true;
+        int anchor = 0, caret = 0, firstLine = 0, foldLine = -1;
+    };
+
+    ReplaceOutcome replaceAllOnce(const ReplaceCase &c, bool reference)
+    {
+        freshEditor(c.text);
+        if (c.foldLine >= 0)
+            e->foldLine(c.foldLine);
+        select(c.anchor, c.caret);
+        e->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, c.firstLine);
+        QTest::qWait(20);
+
+        ReplaceOutcome out;
+        FindReplaceDialog d(host.get(), e);
+        d.tabWidget->setCurrentIndex(1);
+        if (!c.matchCase)
+            d.replace_matchCase->click();
+        d.replace_findText->setText(c.find);
+        d.replace_replaceText->setText(c.with);
+        QTest::qWait(20);
+        QSignalSpy changed(e, &QsciScintilla::textChanged);
+        if (reference) {
+            const int count = oneByOne(d);
+            out.message = count > 0 ? QStringLiteral("%1 Adet \"%2\" İfadesi \"%3\" ile Değiştirildi.")
+                                          .arg(count)
+                                          .arg(c.find, c.with)
+                                    : QStringLiteral("Değiştirilecek kelime bulunamadı.");
+        } else {
+            QTimer poll;
+            poll.setInterval(5);
+            connect(&poll, &QTimer::timeout, this, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    out.message = box->text();
+                    box->buttons().first()->click();
+                }
+            });
+            poll.start();
+            d.replaceAllButton->click();
+        }
+        out.textChanged = !changed.isEmpty();
+        QTest::qWait(40); // paints, and the cursor moves they report
+        out.text = e->text();
+        out.selection.resize(4);
+        e->getSelection(&out.selection[0], &out.selection[1], &out.selection[2], &out.selection[3]);
+        out.caret = int(e->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        out.firstVisibleLine = e->firstVisibleLine();
+        out.xOffset = int(e->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET));
+        for (int line = 0; line < e->lines(); ++line)
+            out.lineVisible << (e->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, line) != 0);
+        const WholeText whole(out.text, e->valueList);
+        for (int pos = 0; pos < e->length(); ++pos)
+            out.marked << (e->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, 0, pos) != 0);
+        out.starts = e->wordDict();
+        if (out.marked != whole.marked || out.starts != whole.starts)
+            out.starts.insert(-1, "marks differ from the whole-text marking");
+        out.characters = e->characterCount();
+        if (out.characters != textrules::codePointCount(out.text))
+            out.characters = -out.characters;
+        out.modified = e->isModified();
+        out.tabTitle = host->notebook->tabText(0);
+        out.dialogLine = d.line;
+        out.dialogIndex = d.index;
+        out.findLabel = d.find_findButton->text();
+        out.fieldStyle = d.replace_findText->styleSheet();
+        d.close();
+
+        for (int step = 0; e->isUndoAvailable() && step < 500; ++step) {
+            e->undo();
+            out.undone << stepState();
+        }
+        while (e->isRedoAvailable() && out.redone.size() < 500) {
+            e->redo();
+            out.redone << stepState();
+        }
+        return out;
+    }
+
 private slots:
     void init()
     {
@@ -344,6 +505,76 @@ private slots:
         e->replaceSelectedText(inserted);
         QString why;
         QVERIFY2(agrees(&why, false), qPrintable(why + ": " + e->text()));
+    }
+
+    void replaceAllEqualsOneReplacementAtATime_data()
+    {
+        // Seeded cases: line ends LF, CRLF or both; matches overlapping help
+        // words; a replacement holding the search text; an empty one; case
+        // on and off; the view, the selection and a folded block anywhere.
+        QTest::addColumn<unsigned>("seed");
+        for (unsigned seed = 1; seed <= 20; ++seed)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void replaceAllEqualsOneReplacementAtATime()
+    {
+        QFETCH(unsigned, seed);
+        rng.seed(seed);
+        const QStringList finds = {"a", "in", "pri", "ab", "ğ", "i", "İ", "print", "\t", "n", "aba", "absent", "ı"};
+        const QStringList withs = {"aa", "", "print", "b", "ç", "İ", "xin", "abab", "ı", "  "};
+        const QStringList ends = {"\n", "\r\n"};
+        ReplaceCase c;
+        const int lines = 5 + below(120);
+        const int ending = below(3); // 0: LF, 1: CRLF, 2: both
+        for (int i = 0; i < lines; ++i)
+            c.text += pick(kReplaceLines) + (ending == 2 ? pick(ends) : ends.at(ending));
+        c.find = pick(finds);
+        c.with = pick(withs);
+        c.matchCase = below(3) != 0;
+        e->setText(c.text);
+        c.anchor = randomPosition();
+        c.caret = below(2) ? c.anchor : randomPosition();
+        c.firstLine = below(2) ? 0 : below(lines);
+        if (below(2)) {
+            const int header = c.text.left(c.text.indexOf("def ", below(c.text.size()))).count('\n');
+            if (c.text.indexOf("def ") >= 0)
+                c.foldLine = header;
+        }
+        const QString what = QStringLiteral("%1 -> %2, case %3, %4 lines, fold %5, view %6")
+                                 .arg(c.find, c.with)
+                                 .arg(c.matchCase)
+                                 .arg(lines)
+                                 .arg(c.foldLine)
+                                 .arg(c.firstLine);
+
+        const ReplaceOutcome was = replaceAllOnce(c, true);
+        const ReplaceOutcome now = replaceAllOnce(c, false);
+        QVERIFY2(!was.message.isEmpty() && !now.message.isEmpty(), qPrintable(what));
+        QCOMPARE(now.message, was.message);
+        QCOMPARE(now.text, was.text);
+        QCOMPARE(now.selection, was.selection);
+        QCOMPARE(now.caret, was.caret);
+        QCOMPARE(now.lineVisible, was.lineVisible);
+        QCOMPARE(now.firstVisibleLine, was.firstVisibleLine);
+        QCOMPARE(now.xOffset, was.xOffset);
+        QCOMPARE(now.starts, was.starts);
+        QCOMPARE(now.marked, was.marked);
+        QCOMPARE(now.characters, was.characters);
+        QCOMPARE(now.modified, was.modified);
+        QCOMPARE(now.textChanged, was.textChanged);
+        QCOMPARE(now.tabTitle, was.tabTitle);
+        QCOMPARE(now.dialogLine, was.dialogLine);
+        QCOMPARE(now.dialogIndex, was.dialogIndex);
+        QCOMPARE(now.findLabel, was.findLabel);
+        QCOMPARE(now.fieldStyle, was.fieldStyle);
+        // One undo step per replacement, each undoing exactly what the
+        // one-by-one pass's step undoes; then redo, step by step.
+        QCOMPARE(now.undone.size(), was.undone.size());
+        for (int i = 0; i < was.undone.size(); ++i)
+            QVERIFY2(now.undone.at(i) == was.undone.at(i), qPrintable(what + QStringLiteral(": undo %1").arg(i + 1)));
+        QCOMPARE(now.redone.size(), was.redone.size());
+        for (int i = 0; i < was.redone.size(); ++i)
+            QVERIFY2(now.redone.at(i) == was.redone.at(i), qPrintable(what + QStringLiteral(": redo %1").arg(i + 1)));
     }
 };
 

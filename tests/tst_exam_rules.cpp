@@ -496,7 +496,8 @@ private slots:
             const int W = exam->width(), H = exam->height();
             QVERIFY(W >= 850 && H >= 850);
             QCOMPARE(exam->timerLabel->geometry(), QRect(W - 300, 3, 260, 70));
-            QCOMPARE(exam->textQuestionHtmlView->geometry(), QRect(27, 150, W - 80, H - 220));
+            // the view ends at the foot of the exam page, above the information line
+            QCOMPARE(exam->textQuestionHtmlView->geometry(), QRect(27, 150, W - 80, H - 236));
         }
     }
 
@@ -691,12 +692,15 @@ private slots:
             QSize size;
             QPoint offset;
             int current = 0;
+            int rowWidth = 0;
             QString title;
         } seen;
         ModalAnswerer boxes;
         boxes.act([&](QWidget *popup) {
             QListWidget *list = w->lw_exams;
             seen.size = popup->size();
+            for (int i = 0; i < list->count(); ++i)
+                seen.rowWidth = std::max(seen.rowWidth, list->itemWidget(list->item(i))->sizeHint().width());
             seen.offset = popup->pos() - w->geometry().topLeft();
             seen.current = list->currentRow();
             seen.title = w->lbl_title_exam->text();
@@ -712,8 +716,12 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("4"));
         QCOMPARE(seen.title, QStringLiteral("Sınavlarınız"));
-        QCOMPARE(seen.size, QSize(315, 260));
-        QCOMPARE(seen.offset, QPoint(w->width() - 385, 107));
+        // 260 high; at least 315 wide, wide enough for its widest row, its
+        // right edge 70 pixels in from the main window's
+        QCOMPARE(seen.size.height(), 260);
+        QVERIFY(seen.size.width() >= 315);
+        QVERIFY2(seen.size.width() >= seen.rowWidth, qPrintable(QString::number(seen.rowWidth)));
+        QCOMPARE(seen.offset, QPoint(w->width() - 70 - seen.size.width(), 107));
         QCOMPARE(seen.current, -1);
         QCOMPARE(seen.names, (QStringList{QString::fromStdString(n28), QString(25, 'b') + "...", "Çift", "Çift"}));
         QCOMPARE(seen.data.at(1), QString::fromStdString(n29));

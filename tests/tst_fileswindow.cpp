@@ -1,13 +1,18 @@
 // The cloud file list: download into the user folder (the name's encoding
 // in the path, the overwrite question, a refusal caught before anything is
 // written, names that cannot become a file) and delete, against the
-// loopback service.
+// stand-in web service.
 #include "Components/LoginProcesses/fileswindow.h"
-#include "cloud_testkit.h"
+#include "cloudhome.h"
+#include "machineid.h"
 #include "modalanswerer.h"
 #include "resources.h"
+#include "standinservice.h"
 #include "tempprogramdir.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -15,6 +20,10 @@
 
 namespace {
 
+const QString token = QStringLiteral("tok-ogrenci");
+const char *const seed = R"({"learners": [{"email": "ali@okul.test", "password": "gizli", "fullname": "Ali Veli",
+                                          "token": "tok-ogrenci"}]})";
+const char *const downloadPath = "/api/v1/user/file/download/";
 
 const QString failed = QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.");
 
@@ -37,28 +46,47 @@ class TestFilesWindow : public QObject {
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<cloudtest::TestHome> home;
-    std::unique_ptr<cloudtest::Service> service;
+    std::unique_ptr<StandInService> service;
     QString box;
 
     std::unique_ptr<FilesWindow> window(const QStringList &names)
     {
-        return std::make_unique<FilesWindow>(QStringLiteral("Dosyalar"), names, service->token);
+        return std::make_unique<FilesWindow>(QStringLiteral("Dosyalar"), names, token);
+    }
+    // Puts the file into the learner's cloud.
+    void putFile(const QString &name, const QByteArray &text)
+    {
+        const QJsonObject learner{{"email", "ali@okul.test"},
+                                  {"password", "gizli"},
+                                  {"fullname", "Ali Veli"},
+                                  {"token", token},
+                                  {"files", QJsonArray{QJsonObject{{"name", name}, {"content", QString::fromUtf8(text)}}}}};
+        QVERIFY2(service->seed(QJsonDocument(QJsonObject{{"learners", QJsonArray{learner}}}).toJson()),
+                 qPrintable(service->errorText()));
+    }
+    QStringList cloudNames() const
+    {
+        QStringList out;
+        for (const QVariantMap &r : service->rows("SELECT name FROM files ORDER BY id"))
+            out << r.value("name").toString();
+        return out;
     }
 
 private slots:
+    // One stand-in for the whole program, back to its seed before each test.
     void initTestCase()
     {
         kivraInitResources();
-        service = std::make_unique<cloudtest::Service>();
-        QVERIFY2(service->start(), qPrintable(service->error()));
+        service = std::make_unique<StandInService>(seed);
+        QVERIFY2(service->start(), qPrintable(service->errorText()));
     }
     void cleanupTestCase() { service.reset(); }
     void init()
     {
+        QVERIFY2(service->reset(), qPrintable(service->errorText()));
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
         home = std::make_unique<cloudtest::TestHome>();
         box = home->box;
-        service->reset();
     }
     void cleanup()
     {
@@ -102,7 +130,7 @@ private slots:
         QFETCH(QString, cloudName);
         QFETCH(QByteArray, path);
         QFETCH(QString, local);
-        service->putFile(cloudName, "print('\xc3\xa7')\r\n");
+        putFile(cloudName, "print('\xc3\xa7')\r\n");
         auto w = window({cloudName});
         ModalAnswerer boxes;
         boxes.act(click("open")).answer("Tamam");
@@ -111,9 +139,11 @@ private slots:
         QCOMPARE(w->result(), int(QDialog::Accepted));
         const auto sent = service->requests();
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].path, "/api/v1/user/file/download/" + path);
-        QCOMPARE(sent[0].header("authorization"), QByteArray("Bearer tok-ogrenci"));
-        QVERIFY(cloudtest::form(sent[0]).contains("mac_address"));
+        QCOMPARE(sent[0].value("method").toString(), QStringLiteral("POST"));
+        QCOMPARE(sent[0].value("path").toByteArray(), downloadPath + path);
+        QCOMPARE(sent[0].value("authorization").toString(), "Bearer " + token);
+        QCOMPARE(StandInService::fieldsOf(sent[0]),
+                 (QVector<QPair<QString, QString>>{{"mac_address", machineid::macAddressText()}}));
         QCOMPARE(cloudtest::readBytes(box + local), QByteArray("print('\xc3\xa7')\r\n"));
         QCOMPARE(w->fullpath, box + local);
         QCOMPARE(boxes.icon(1), QMessageBox::Information);
@@ -125,7 +155,7 @@ private slots:
     // window; a second "Dosyayı Aç" asks again; "Evet" replaces it.
     void overwriteQuestion()
     {
-        service->putFile("odev.py", "yeni");
+        putFile("odev.py", "yeni");
         QVERIFY(cloudtest::writeBytes(box + "odev.py", "eski"));
         auto w = window({"odev.py"});
         Qt::TextFormat format = Qt::AutoText;
@@ -165,10 +195,9 @@ private slots:
     void refusedDownload_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("body"); // empty: the service's own answer for a file it lacks
         QTest::addColumn<QString>("message");
-        QTest::newRow("not found") << 404 << QByteArray(R"({"ok": false, "description": "Dosya bulunamadı."})")
-                                   << "Dosya bulunamadı.";
+        QTest::newRow("not found") << 404 << QByteArray() << "Dosya bulunamadı.";
         QTest::newRow("refusal with 200") << 200 << QByteArray(R"({"ok": false, "description": "Yetkiniz yok."})")
                                           << "Yetkiniz yok.";
         QTest::newRow("ok as text") << 200 << QByteArray(R"({"ok": "true", "description": "Olmaz."})") << "Olmaz.";
@@ -180,9 +209,11 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        service->override([=](const cloudtest::Request &) -> std::optional<cloudtest::Response> {
-            return cloudtest::Response{status, body, "application/json"};
-        });
+        if (!body.isEmpty()) {
+            const QByteArray type = body.startsWith('<') ? "text/html" : "application/json";
+            for (const char *name : {"odev.py", "yeni.py"})
+                QVERIFY(service->failNextReply(status, body, downloadPath + QString::fromLatin1(name), 0, type));
+        }
         QVERIFY(cloudtest::writeBytes(box + "odev.py", "eski"));
         auto w = window({"odev.py", "yeni.py"});
         ModalAnswerer boxes;
@@ -199,7 +230,10 @@ private slots:
         QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
         QCOMPARE(boxes.count(), 5);
         QCOMPARE(boxes.text(3), message);
-        QCOMPARE(service->requests().size(), 2);
+        const auto sent = service->requests();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[0].value("path").toString(), downloadPath + QStringLiteral("odev.py"));
+        QCOMPARE(sent[1].value("path").toString(), downloadPath + QStringLiteral("yeni.py"));
         QCOMPARE(boxes.text(1), message);
         QCOMPARE(boxes.icon(1), QMessageBox::Critical);
         QCOMPARE(cloudtest::readBytes(box + "odev.py"), QByteArray("eski"));
@@ -210,7 +244,7 @@ private slots:
     // A JSON object whose "ok" passes is a file like any other.
     void jsonFileWithOkTrueDownloads()
     {
-        service->putFile("veri.json", R"({"ok": true, "x": 1})");
+        putFile("veri.json", R"({"ok": true, "x": 1})");
         auto w = window({"veri.json"});
         ModalAnswerer boxes;
         boxes.answer("Tamam");
@@ -253,7 +287,7 @@ private slots:
     void noDocumentsFolder()
     {
         QDir(home->filePath("Documents")).removeRecursively();
-        service->putFile("a.py", "x");
+        putFile("a.py", "x");
         auto w = window({"a.py"});
         ModalAnswerer boxes;
         boxes.answer("Tamam");
@@ -268,7 +302,7 @@ private slots:
     void deleteRows()
     {
         for (const char *n : {"a.py", "b.py", "c.py"})
-            service->putFile(n, "x");
+            putFile(n, "x");
         auto w = window({"a.py", "b.py", "c.py"});
         w->list->setCurrentRow(1);
         w->list->clearSelection();
@@ -276,10 +310,10 @@ private slots:
         boxes.answer("Evet").answer("Tamam");
         w->delete_();
         QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
-        QCOMPARE(boxes.text(1), QStringLiteral("<b>Başarılı!<br></b>Dosya silindi."));
+        QCOMPARE(boxes.text(1), QStringLiteral("<b>Başarılı!<br></b>Dosya buluttan silindi."));
         QCOMPARE(boxes.icon(1), QMessageBox::Information);
-        QCOMPARE(service->requests().last().path, QByteArray("/api/v1/user/file/remove/b.py"));
-        QCOMPARE(service->fileNames(), (QStringList{"a.py", "c.py"}));
+        QCOMPARE(service->requests().last().value("path").toString(), QStringLiteral("/api/v1/user/file/remove/b.py"));
+        QCOMPARE(cloudNames(), (QStringList{"a.py", "c.py"}));
         QStringList rows;
         for (int i = 0; i < w->list->count(); ++i)
             rows << w->list->item(i)->text();
@@ -288,13 +322,15 @@ private slots:
 
     void deleteLastRowCloses()
     {
-        service->putFile("tek dosya.py", "x");
+        putFile("tek dosya.py", "x");
         auto w = window({"tek dosya.py"});
         ModalAnswerer boxes;
         boxes.act(click("delete")).answer("Evet").answer("Tamam");
         w->exec();
         QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
-        QCOMPARE(service->requests().last().path, QByteArray("/api/v1/user/file/remove/tek+dosya.py"));
+        QCOMPARE(service->requests().last().value("path").toString(),
+                 QStringLiteral("/api/v1/user/file/remove/tek+dosya.py"));
+        QVERIFY(cloudNames().isEmpty());
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(w->list->count(), 0);
         QVERIFY(w->fullpath.isNull());
@@ -302,10 +338,13 @@ private slots:
 
     void deleteAnswers_data()
     {
-        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("reply"); // empty: the service's own refusal of a file it lacks
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("gone") << QByteArray() << "Dosya bulunamadı." << int(QMessageBox::Information) << 2;
+        QTest::newRow("own message") << QByteArray(R"({"ok": true, "result": {"message": "Dosya silindi."}})")
+                                     << "<b>Başarılı!<br></b>Dosya silindi." << int(QMessageBox::Information) << 1;
         QTest::newRow("refused") << QByteArray(R"({"ok": false, "description": "Silinemez."})") << "Silinemez."
                                  << int(QMessageBox::Information) << 2;
         QTest::newRow("not json") << QByteArray("<html/>") << failed << int(QMessageBox::Critical) << 2;
@@ -320,9 +359,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, icon);
         QFETCH(int, rowsLeft);
-        service->override([reply](const cloudtest::Request &) -> std::optional<cloudtest::Response> {
-            return cloudtest::Response{200, reply, "application/json"};
-        });
+        if (!reply.isEmpty())
+            QVERIFY(service->failNextReply(200, reply, "/api/v1/user/file/remove/a.py"));
         auto w = window({"a.py", "b.py"});
         ModalAnswerer boxes;
         boxes.answer("Evet").answer("Tamam");
@@ -331,6 +369,7 @@ private slots:
         QCOMPARE(boxes.text(1), message);
         QCOMPARE(int(boxes.icon(1)), icon);
         QCOMPARE(w->list->count(), rowsLeft);
+        QCOMPARE(service->requests("/api/v1/user/file/remove/a.py").size(), 1);
     }
 
     void deleteDeclined()

@@ -2,44 +2,65 @@
 // Every window of the program, opened the way a learner opens it, on the
 // screen sizes learners have (the test runs once at 1366x768 and once at
 // 1920x1080): it lies inside the screen's available area with its title bar
-// reachable, and its labels, buttons and table headers are not cut (each at
-// least as large as its text needs, or elided on purpose with a tool tip).
-// A screenshot of each window is saved in the test's output folder.
+// reachable, and its labels, buttons, table headers, list rows and text
+// areas are not cut (each at least as large as its text needs, or elided on
+// purpose with a tool tip). The cloud and exam windows are opened signed in
+// against the stand-in web service. A screenshot of each window is saved in
+// the test's output folder.
 #include "Components/ChatBotView/Messages.h"
 #include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/ChatBotView/chatbotview.h"
 #include "Components/ErrorConsole/errorconsole.h"
+#include "Components/ExamProcesses/examwindow.h"
+#include "Components/ExamProcesses/imagezoom.h"
+#include "Components/ExamProcesses/timerwindow.h"
 #include "Components/FindReplace/findreplacedialog.h"
 #include "Components/LeftMenu/Menus/leftmenu.h"
+#include "Components/LoginProcesses/fileswindow.h"
+#include "Components/LoginProcesses/fileuploadwindow.h"
+#include "Components/LoginProcesses/login.h"
 #include "Components/LoginProcesses/loginwindow.h"
 #include "Components/LoginProcesses/userlabel.h"
 #include "Components/MessageBox/messagebox.h"
 #include "Components/StartPage/startpage.h"
 #include "Components/SyntaxChecker/SyntaxCheck.h"
 #include "Components/TopMenu/tabmenu.h"
+#include "cloudhome.h"
 #include "codeview.h"
 #include "configuration.h"
 #include "diagnostic.h"
+#include "exam_testkit.h"
 #include "kivra.h"
+#include "modalanswerer.h"
 #include "resources.h"
+#include "standinservice.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 #include "ui/screenfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 #include <functional>
@@ -88,6 +109,22 @@ QRect visiblePart(const QWidget *w, const QWidget *window)
     return r;
 }
 
+// How much of `w`'s width its ancestors up to its window leave visible,
+// whatever they hide above or below it.
+int visibleWidth(const QWidget *w, const QWidget *window)
+{
+    int left = w->mapTo(window, QPoint(0, 0)).x();
+    int right = left + w->width();
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        const int x = p->mapTo(window, QPoint(0, 0)).x();
+        left = std::max(left, x);
+        right = std::min(right, x + p->width());
+    }
+    left = std::max(left, 0);
+    right = std::min(right, window->width());
+    return std::max(0, right - left);
+}
+
 QString describe(const QWidget *w)
 {
     QString text;
@@ -99,6 +136,73 @@ QString describe(const QWidget *w)
                                                  w->objectName());
 }
 
+// The item view whose rows hold `w` as a row widget, or null.
+const QAbstractItemView *rowWidgetView(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto *view = qobject_cast<const QAbstractItemView *>(p->parentWidget()))
+            return p == view->viewport() ? view : nullptr;
+    return nullptr;
+}
+
+bool wrapsText(const QAbstractItemView *view)
+{
+    if (auto *table = qobject_cast<const QTableView *>(view))
+        return table->wordWrap();
+    if (auto *list = qobject_cast<const QListView *>(view))
+        return list->wordWrap();
+    return false;
+}
+
+// Rows of a list or table whose text the view cuts short without the whole
+// text in the row's tool tip. Rows scrolled out of view count as shown: only
+// the width the view gives a row matters.
+QStringList cutRows(const QAbstractItemView *view)
+{
+    QStringList problems;
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return problems;
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            if (view->indexWidget(index))
+                continue; // a row widget: its labels are checked as widgets
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
+            int need = fm.horizontalAdvance(text) + margin;
+            if (!index.data(Qt::DecorationRole).isNull())
+                need += view->iconSize().width() + margin;
+            const QRect rect = view->visualRect(index);
+            if (rect.isEmpty())
+                continue; // a hidden column or a collapsed row
+            // A row wider than the view is read by scrolling, where the view
+            // can scroll sideways.
+            const int has = view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                                ? std::min(rect.width(), view->viewport()->width() - std::max(0, rect.x()))
+                                : rect.width();
+            // A view that wraps its rows' text cuts only what wraps to more
+            // lines than the row has, or a word longer than the row is wide.
+            bool fits = has >= need;
+            if (!fits && wrapsText(view)) {
+                const QRect wrapped =
+                    fm.boundingRect(QRect(0, 0, has - margin, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
+                fits = wrapped.width() <= has - margin && wrapped.height() <= rect.height();
+            }
+            if (!fits && index.data(Qt::ToolTipRole).toString() != text)
+                problems << QStringLiteral("%1 row \"%2\": %3 px, its text needs %4, and no tool tip with the text")
+                                .arg(view->objectName(), text.left(60))
+                                .arg(has)
+                                .arg(need);
+        }
+    }
+    return problems;
+}
+
 // Labels, buttons and table headers of `window` that are cut: drawn smaller
 // than their text needs, or partly outside what their parents show.
 QStringList cutParts(QWidget *window)
@@ -108,7 +212,12 @@ QStringList cutParts(QWidget *window)
     for (QWidget *w : children) {
         if (!w->isVisible() || w->window() != window)
             continue;
-        if (insideScrollingViewport(w, window))
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            problems << cutRows(view);
+        // A row widget of a list is judged by its own width alone: being
+        // scrolled out of view is the point of the list.
+        const QAbstractItemView *rowWidget = rowWidgetView(w, window);
+        if (!rowWidget && insideScrollingViewport(w, window))
             continue;
         auto *label = qobject_cast<QLabel *>(w);
         auto *button = qobject_cast<QAbstractButton *>(w);
@@ -116,8 +225,9 @@ QStringList cutParts(QWidget *window)
         // Any input or text area the window cannot show whole is cut too.
         if (!label && !button && !header) {
             const bool textArea = qobject_cast<QAbstractScrollArea *>(w) || w->inherits("QLineEdit")
-                                  || w->inherits("QComboBox") || w->inherits("QAbstractSpinBox");
-            if (textArea && w->width() > 0 && w->height() > 0) {
+                                  || w->inherits("QComboBox") || w->inherits("QAbstractSpinBox")
+                                  || w->inherits("QWebEngineView");
+            if (!rowWidget && textArea && w->width() > 0 && w->height() > 0) {
                 const QRect shown = visiblePart(w, window);
                 if (shown.size() != w->size())
                     problems << describe(w) + QStringLiteral(": only %1x%2 of %3x%4 on screen")
@@ -129,7 +239,7 @@ QStringList cutParts(QWidget *window)
             continue;
         }
         if (header) {
-            if (header->orientation() != Qt::Horizontal)
+            if (rowWidget || header->orientation() != Qt::Horizontal)
                 continue;
             QFont bold = header->font();
             bold.setBold(true);
@@ -160,7 +270,11 @@ QStringList cutParts(QWidget *window)
         if (button && text.isEmpty())
             continue;
         const QRect shown = visiblePart(w, window);
-        if (shown.size() != w->size())
+        // A row widget may be scrolled out of view up or down, but what the
+        // list cuts off at its side cannot be scrolled to.
+        const bool cutAtTheSide = rowWidget && visibleWidth(w, window) != w->width()
+                                  && !rowWidget->horizontalScrollBar()->isVisible();
+        if ((!rowWidget && shown.size() != w->size()) || cutAtTheSide)
             problems << describe(w) + QStringLiteral(": only %1x%2 of %3x%4 on screen")
                                           .arg(shown.width())
                                           .arg(shown.height())
@@ -213,6 +327,66 @@ void checkWindow(QWidget *window, const QString &name)
     QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
 }
 
+// A small picture as the service sends a question's image.
+QString pngUri(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0x2a, 0x7a, 0x9e));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+QVariant runScript(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant &v) {
+        result = v;
+        done = true;
+    });
+    for (int i = 0; i < 1000 && !done; ++i)
+        QTest::qWait(10);
+    return result;
+}
+
+// A learner with cloud files (long names among them, as learners give
+// them) and an open exam whose question has a picture.
+QByteArray onlineSeed()
+{
+    nlohmann::ordered_json files = nlohmann::ordered_json::array();
+    for (const char *name : {"odev1.py", "hafta_3_donguler_ve_listeler_ile_calisma_odevi_son_hali_duzeltilmis.py",
+                             "ödev 2 – kaplumbağa ile çokgen çizimi (öğretmenin istediği gibi).py", "sayılar.py",
+                             "a.py", "proje_taslak_v2.py", "final.py"})
+        files.push_back({{"name", name}, {"content", "print(1)\n"}});
+    nlohmann::ordered_json seed = {
+        {"learners", {{{"email", "ali@okul.test"}, {"password", "gizli"}, {"fullname", "Ali Veli"}, {"files", files}}}},
+        {"exams",
+         {{{"id", 3},
+           {"name", "Python Temelleri Ara Sınavı (Döngüler)"},
+           {"exam_time", 45},
+           {"start", -600},
+           {"due", 3600},
+           {"question",
+            {{"id", 11},
+             {"question", "<p>Aşağıdaki grafikte görülen sayıları bir döngü ile ekrana yazdıran programı "
+                          "yazınız. Her sayı ayrı bir satırda olsun.</p>"},
+             {"medias", {{{"file_name", "grafik.png"}, {"data", pngUri(640, 360).toStdString()}}}}}}}}}};
+    return QByteArray::fromStdString(seed.dump());
+}
+
+// The checks of `checkWindow` for a window that takes no part in the
+// window system's placement (a popup, a frameless tool window).
+void checkPlainWindow(QWidget *window, const QString &name)
+{
+    checkInsideArea(window, name);
+    const QStringList cut = cutParts(window);
+    saveShot(window, name);
+    QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+}
+
 // Runs `check` on the next modal window once it is shown, then closes it.
 void onNextModal(std::function<void(QWidget *)> check)
 {
@@ -243,11 +417,64 @@ void onNextModal(std::function<void(QWidget *)> check)
 
 } // namespace
 
+// KIVRA_TEST_WORKAREA "x,y,width,height": the part of the screen that a
+// desktop's panels leave free, announced on the virtual screen's root window
+// the way a desktop announces it, before any window is built. The test then
+// runs with panels on the screen; without it the whole screen is free.
+static void layPanels()
+{
+    const QString text = qEnvironmentVariable("KIVRA_TEST_WORKAREA");
+    if (text.isEmpty())
+        return;
+    const QStringList n = text.split(QLatin1Char(','));
+    QCOMPARE(n.size(), 4);
+    const QRect expected(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+    QCOMPARE(QProcess::execute(QStringLiteral("xprop"),
+                               {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
+                                QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"),
+                                n.join(QStringLiteral(", "))}),
+             0);
+    // the toolkit hears of the change from the window system
+    QTRY_COMPARE(screenfit::availableArea(), expected);
+}
+
 class TestScreens : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<kivra::MainWindow> w;
+    std::unique_ptr<cloudtest::TestHome> home;
+    std::unique_ptr<StandInService> service;
+
+    // Signs in through the user panel and its sign-in dialog against the
+    // stand-in service, once.
+    bool signedIn()
+    {
+        if (w->loginWindow && w->loginWindow->loginOk)
+            return true;
+        if (!service) {
+            service = std::make_unique<StandInService>(onlineSeed());
+            if (!service->start()) {
+                qWarning("%s", qPrintable(service->errorText()));
+                return false;
+            }
+        }
+        w->UserLoginClick();
+        ModalAnswerer boxes(10000);
+        boxes.act([](QWidget *widget) {
+            auto *d = qobject_cast<Login *>(widget);
+            QVERIFY(d);
+            d->input_email->setText(QStringLiteral("ali@okul.test"));
+            d->input_sifre->setText(QStringLiteral("gizli"));
+            d->button->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        w->loginWindow->btn_signIn->click();
+        if (w->loginWindow->isVisible())
+            w->loginWindow->hide();
+        return w->loginWindow->loginOk && !w->token.isEmpty();
+    }
 
     void runDialogsChecked()
     {
@@ -273,19 +500,31 @@ private slots:
         qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
         screenfit::installGuard();
         // the chat-bot's tables, loaded as the program's start loads them
+        // the user folder of the cloud windows lives under this home
+        home = std::make_unique<cloudtest::TestHome>();
         chatbot_engine::LoadChatbotPairs_Reflection();
         LoadUserMessages();
         Messages::LoadDialogButtons();
+        layPanels();
         w = std::make_unique<kivra::MainWindow>();
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QVERIFY2(screenName() == QStringLiteral("screen")
-                     || screenName() == QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                     || screenName().section(QLatin1Char('-'), 0, 0)
+                            == QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
                  qPrintable(screenName()));
     }
     void cleanupTestCase()
     {
         kivra::MainWindow::setDialogRunner({});
+        if (w && w->ExamWindow)
+            delete w->ExamWindow.data();
         w.reset();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<examClassic::Frame *>(top) || qobject_cast<examClassic::TimerWindow *>(top))
+                delete top;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        service.reset();
+        home.reset();
         dir.reset();
     }
 
@@ -426,6 +665,153 @@ private slots:
         QVERIFY(checked);
     }
 
+    // The upload window, as the cloud upload and the send to the teacher
+    // open it for an editor without a file: the learner types a name.
+    void uploadWindow()
+    {
+        QVERIFY(signedIn());
+        for (const bool cloud : {true, false}) {
+            const QString name = cloud ? QStringLiteral("upload-window") : QStringLiteral("upload-window-teacher");
+            w->new_();
+            w->textPad->setText(QStringLiteral("print('merhaba')\n"));
+            ModalAnswerer boxes(10000);
+            bool checked = false;
+            boxes.act([&](QWidget *widget) {
+                auto *window = qobject_cast<fileUploadWindow *>(widget);
+                QVERIFY(window);
+                window->inputName->setText(QStringLiteral("ilk_programim_uzun_adli"));
+                checkWindow(window, name);
+                const QRect area = screenfit::availableArea();
+                QCOMPARE(window->frameGeometry().topLeft(),
+                         screenfit::centredIn(area, window->frameGeometry().size()));
+                // the name field and the button lie whole inside the window's box
+                for (QWidget *part : std::initializer_list<QWidget *>{window->name, window->inputName, window->button})
+                    QVERIFY2(window->groupBox->rect().contains(part->geometry()), qPrintable(describe(part)));
+                checked = true;
+                window->reject();
+            });
+            if (cloud)
+                w->sendCloud();
+            else
+                w->sendTeacher();
+            QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+            QVERIFY(checked);
+        }
+    }
+
+    // The cloud file list with the learner's files, long names included.
+    void cloudFileList()
+    {
+        QVERIFY(signedIn());
+        ModalAnswerer boxes(10000);
+        bool checked = false;
+        boxes.act([&](QWidget *widget) {
+            auto *window = qobject_cast<FilesWindow *>(widget);
+            QVERIFY(window);
+            QCOMPARE(window->list->count(), 7);
+            checkWindow(window, QStringLiteral("cloud-files"));
+            for (QWidget *part : std::initializer_list<QWidget *>{window->list, window->buttonOpen, window->buttonDel,
+                                                                  window->buttonClose})
+                QVERIFY2(window->groupBox->rect().contains(part->geometry()), qPrintable(describe(part)));
+            checked = true;
+            window->reject();
+        });
+        w->installCloud();
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QVERIFY(checked);
+    }
+
+    // An exam as the learner takes it: the badge's popup, the exam window,
+    // the start question, the started exam with its question and floating
+    // countdown, a picture's zoom window, the finish question and its answer.
+    void examWindows()
+    {
+        QVERIFY(signedIn());
+        const QRect area = screenfit::availableArea();
+        w->centerOnScreen();
+        // the one empty editor an exam needs, as a learner leaves it
+        while (w->notebook->count() > 0)
+            w->notebook->removeTab(0);
+        w->new_();
+        w->setExamImage();
+        QCOMPARE(w->exCount, 1);
+
+        // whatever fails below, the exam's windows go with the test
+        struct ExamCleanup {
+            kivra::MainWindow *main;
+            ~ExamCleanup()
+            {
+                if (main->ExamWindow)
+                    delete main->ExamWindow.data();
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    if (qobject_cast<examClassic::Frame *>(top) || qobject_cast<examClassic::TimerWindow *>(top))
+                        delete top;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        } cleanup{w.get()};
+        ModalAnswerer boxes(20000);
+        bool popupChecked = false;
+        boxes.act([&](QWidget *popup) {
+            checkPlainWindow(popup, QStringLiteral("exam-list"));
+            popupChecked = true;
+            QListWidget *list = w->lw_exams;
+            if (list && list->count() > 0)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            popup->close();
+        });
+        w->exams();
+        QVERIFY(popupChecked);
+        QPointer<examClassic::ExamWindow> exam = w->ExamWindow;
+        QVERIFY(exam);
+        checkWindow(exam, QStringLiteral("exam-window"));
+        QVERIFY2(exam->startExamBtn->isVisible() && area.contains(QRect(exam->startExamBtn->mapToGlobal(QPoint()),
+                                                                         exam->startExamBtn->size())),
+                 "the start button is off the screen");
+
+        boxes.act([](QWidget *box) {
+            checkWindow(box, QStringLiteral("exam-start-question"));
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        });
+        exam->startExamBtn->click();
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QVERIFY(exam->isStarted);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return exam->textQuestionHtmlView->title() == QStringLiteral("Sınav sorusu"); }, 20000));
+        QTest::qWait(300);
+        checkWindow(exam, QStringLiteral("exam-question"));
+
+        QVERIFY(exam->timerWindow && exam->timerWindow->isVisible());
+        checkPlainWindow(exam->timerWindow, QStringLiteral("exam-timer"));
+        // it starts in the top right corner of the available area
+        QCOMPARE(exam->timerWindow->frameGeometry().topRight(), area.topRight());
+        // the digits stand whole inside their window
+        const QLabel *digits = exam->timerWindow->timerWidget->timerLabel;
+        QVERIFY(QRect(QPoint(), exam->timerWindow->size())
+                    .contains(QRect(digits->mapTo(exam->timerWindow, QPoint()), digits->size())));
+        QVERIFY(QFontMetrics(digits->font()).horizontalAdvance(digits->text()) <= digits->contentsRect().width());
+
+        runScript(exam->textQuestionHtmlView->page(), QStringLiteral("document.getElementById('img0').click()"));
+        QTRY_COMPARE_WITH_TIMEOUT(examtest::openFrames().size(), 1, 10000);
+        examClassic::Frame *zoom = examtest::openFrames().first();
+        checkWindow(zoom, QStringLiteral("exam-image-zoom"));
+        zoom->m_titleBar->btnClose->click();
+
+        bool finished = false;
+        boxes.act([](QWidget *box) {
+                 checkWindow(box, QStringLiteral("exam-finish-question"));
+                 qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+             })
+            .act([&](QWidget *box) {
+                checkWindow(box, QStringLiteral("exam-sent"));
+                finished = qobject_cast<QMessageBox *>(box)->text().contains(QStringLiteral("başarıyla"));
+                box->close();
+            });
+        exam->sendExamBtn->click();
+        QVERIFY(boxes.waitForCount(4, 20000));
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QVERIFY(finished);
+    }
+
     // The result windows of the outline's checks open beside the main
     // window's corner; moved to the screen's far corner they still fit.
     void resultDialogsStayOnScreen()
@@ -445,5 +831,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScreens)
+EXAM_TEST_MAIN(TestScreens)
 #include "tst_screens.moc"

@@ -106,6 +106,7 @@ private slots:
     void examOfSeveralQuestionsStartsAsOne();
     void packageIndex();
     void faultModeChangesOnlyTheNextReply();
+    void resetGoesBackToTheSeed();
     void malformedRequestsGetAJsonRefusal_data();
     void malformedRequestsGetAJsonRefusal();
     void restartKeepsDataAndCertificate();
@@ -542,6 +543,34 @@ void TestStandIn::faultModeChangesOnlyTheNextReply()
     QCOMPARE(int(webclient::readEnvelope(r, true).outcome), int(webclient::Outcome::Success));
 
     QVERIFY(!m_service->issueToken("nobody@okul.test").size());
+}
+
+// A reset undoes what a test did (data, revoked tokens, the request log,
+// faults, redirects) and applies the seed again, on the same address.
+void TestStandIn::resetGoesBackToTheSeed()
+{
+    StandInService service(R"({"learners": [{"email": "ali@okul.test", "password": "gizli", "fullname": "Ali Veli",
+        "token": "t1", "files": [{"name": "ilk.py", "content": "1"}]}]})");
+    QVERIFY2(service.start(), qPrintable(service.errorText()));
+    const QString url = service.url();
+    const QString list = "/api/v1/user/file/uploadedFiles";
+    QVERIFY(service.seed(R"({"learners": [{"email": "can@okul.test", "password": "x", "fullname": "Can"}]})"));
+    QVERIFY(webclient::postMultipart("/api/v1/user/file/upload", {{"mac_address", kMac}},
+                                     {FilePart{"file", "ikinci.py", "2", "text/x-python"}}, "t1")
+                .status == 200);
+    QVERIFY(service.revokeToken("t1"));
+    QVERIFY(service.failNextReply(500, "<html/>", list, 0, "text/html"));
+    QVERIFY(service.redirectPackage("eski", "/pypi/yeni/json"));
+
+    QVERIFY2(service.reset(), qPrintable(service.errorText()));
+    QCOMPARE(service.url(), url);
+    QVERIFY(service.requests().isEmpty());
+    QCOMPARE(service.rows("SELECT email FROM users").size(), 1);
+    const webclient::Reply r = webclient::postForm(list, {{"mac_address", kMac}}, "t1");
+    QCOMPARE(r.status, 200);
+    QCOMPARE(envelope(r)["result"]["files"], json::array({"ilk.py"}));
+    QCOMPARE(webclient::get(QUrl(url + "/pypi/eski/json")).status, 404);
+    QCOMPARE(service.requests().size(), 2);
 }
 
 void TestStandIn::malformedRequestsGetAJsonRefusal_data()

@@ -1,12 +1,13 @@
 // The upload window: the new file it saves under a typed name (never over
 // anything), the save into the editor's own file, and the cloud upload
-// against the loopback service with its parts, messages and result code.
+// against the stand-in web service with its parts, messages and result code.
 #include "Components/LoginProcesses/fileuploadwindow.h"
-#include "cloud_testkit.h"
+#include "cloudhome.h"
 #include "codeeditor.h"
 #include "machineid.h"
 #include "modalanswerer.h"
 #include "resources.h"
+#include "standinservice.h"
 #include "tempprogramdir.h"
 
 #include <QLabel>
@@ -17,6 +18,19 @@
 
 namespace {
 
+const QString token = QStringLiteral("tok-ogrenci");
+const char *const seed = R"({"learners": [{"email": "ali@okul.test", "password": "gizli", "fullname": "Ali Veli",
+                                          "token": "tok-ogrenci"}]})";
+const char *const uploadPath = "/api/v1/user/file/upload";
+
+// The names of a logged request's multipart parts, in order.
+QStringList partNames(const QVariantMap &request)
+{
+    QStringList out;
+    for (const QVariantMap &p : StandInService::partsOf(request))
+        out << p.value("name").toString();
+    return out;
+}
 
 // Types `name` into the window's field and presses "Tamam".
 std::function<void(QWidget *)> typeAndPress(const QString &name)
@@ -41,29 +55,36 @@ class TestUpload : public QObject {
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<cloudtest::TestHome> home;
-    std::unique_ptr<cloudtest::Service> service;
+    std::unique_ptr<StandInService> service;
     std::unique_ptr<codeeditor::CodeEditor> editor;
     QString box; // the user folder of this test
 
     std::unique_ptr<fileUploadWindow> window(bool cloud = true, const QString &log = QString())
     {
-        return std::make_unique<fileUploadWindow>(editor.get(), service->token, log, cloud);
+        return std::make_unique<fileUploadWindow>(editor.get(), token, log, cloud);
+    }
+    // What the service keeps of the learner's cloud file `name`.
+    QByteArray cloudFile(const QString &name) const
+    {
+        const auto r = service->rows("SELECT content FROM files WHERE name = ?", {name});
+        return r.isEmpty() ? QByteArray("<yok>") : r[0].value("content").toByteArray();
     }
 
 private slots:
+    // One stand-in for the whole program, back to its seed before each test.
     void initTestCase()
     {
         kivraInitResources();
-        service = std::make_unique<cloudtest::Service>();
-        QVERIFY2(service->start(), qPrintable(service->error()));
+        service = std::make_unique<StandInService>(seed);
+        QVERIFY2(service->start(), qPrintable(service->errorText()));
     }
     void cleanupTestCase() { service.reset(); }
     void init()
     {
+        QVERIFY2(service->reset(), qPrintable(service->errorText()));
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
         home = std::make_unique<cloudtest::TestHome>();
         box = home->box;
-        service->reset();
         editor = std::make_unique<codeeditor::CodeEditor>();
     }
     void cleanup()
@@ -247,36 +268,37 @@ private slots:
         QCOMPARE(editor->filename, box + "ödev 1.py");
         QCOMPARE(cloudtest::readBytes(box + "ödev 1.py"), QByteArray("print('merhaba')\r\nx = '\xc5\x9f'\r\n"));
 
-        const auto sent = service->requestsTo("/api/v1/user/file/upload");
+        const auto sent = service->requests(uploadPath);
         QCOMPARE(sent.size(), 1);
-        const cloudtest::Request &r = sent[0];
-        QCOMPARE(r.method, QByteArray("POST"));
-        QCOMPARE(r.header("authorization"), QByteArray("Bearer tok-ogrenci"));
-        const QList<cloudtest::Part> parts = cloudtest::parts(r);
-        QCOMPARE(parts.size(), 3);
-        QCOMPARE(parts[0].name, QByteArray("mac_address"));
-        QVERIFY(!parts[0].isFile);
-        QCOMPARE(QString::fromUtf8(parts[0].data), machineid::macAddressText());
-        QCOMPARE(parts[1].name, QByteArray("file"));
-        QCOMPARE(QString::fromUtf8(parts[1].fileName), QStringLiteral("ödev 1.py"));
-        QCOMPARE(parts[1].contentType, QByteArray("text/x-python"));
-        QCOMPARE(parts[1].data, QByteArray("print('merhaba')\nx = '\xc5\x9f'\n"));
-        QCOMPARE(parts[2].name, QByteArray("logs"));
-        QCOMPARE(parts[2].fileName, QByteArray("2021_03_05-14_07_09.042.json"));
-        QCOMPARE(parts[2].contentType, QByteArray("application/json"));
-        QCOMPARE(parts[2].data, QByteArray("[\n{\"action\": \"Eylem: A\xc3\xa7\"}\n]"));
+        const QVariantMap &r = sent[0];
+        QCOMPARE(r.value("method").toString(), QStringLiteral("POST"));
+        QCOMPARE(r.value("authorization").toString(), "Bearer " + token);
+        QVERIFY(r.value("content_type").toString().startsWith("multipart/form-data; boundary="));
+        const auto parts = StandInService::partsOf(r);
+        QCOMPARE(partNames(r), (QStringList{"mac_address", "file", "logs"}));
+        QVERIFY(parts[0].value("filename").isNull());
+        QCOMPARE(StandInService::fieldsOf(r),
+                 (QVector<QPair<QString, QString>>{{"mac_address", machineid::macAddressText()}}));
+        QCOMPARE(parts[1].value("filename").toString(), QStringLiteral("ödev 1.py"));
+        QCOMPARE(parts[1].value("content_type").toString(), QStringLiteral("text/x-python"));
+        QCOMPARE(parts[2].value("filename").toString(), QStringLiteral("2021_03_05-14_07_09.042.json"));
+        QCOMPARE(parts[2].value("content_type").toString(), QStringLiteral("application/json"));
+        // what the service kept is what went on the wire: LF lines, UTF-8
+        const auto files = service->rows("SELECT name, content FROM files");
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files[0].value("name").toString(), QStringLiteral("ödev 1.py"));
+        QCOMPARE(files[0].value("content").toByteArray(), QByteArray("print('merhaba')\nx = '\xc5\x9f'\n"));
+        const auto logs = service->rows("SELECT name, content FROM upload_logs");
+        QCOMPARE(logs.size(), 1);
+        QCOMPARE(logs[0].value("name").toString(), QStringLiteral("2021_03_05-14_07_09.042.json"));
+        QCOMPARE(logs[0].value("content").toByteArray(), QByteArray("[\n{\"action\": \"Eylem: A\xc3\xa7\"}\n]"));
     }
 
     // Refused, then sent again from the same window and accepted: 2, then 1
     // with the text for a file the editor has.
     void uploadNewFileRefusedThenAccepted()
     {
-        int calls = 0;
-        service->override([&calls](const cloudtest::Request &r) -> std::optional<cloudtest::Response> {
-            if (r.path == "/api/v1/user/file/upload" && ++calls == 1)
-                return cloudtest::json({{"ok", false}, {"description", "Kotanız doldu."}});
-            return std::nullopt;
-        });
+        QVERIFY(service->failNextReply(200, R"({"ok": false, "description": "Kotanız doldu."})", uploadPath));
         editor->setText("x = 1\n");
         auto w = window(true, home->filePath("Log/yok.json"));
         int codeAfterRefusal = -1;
@@ -298,20 +320,16 @@ private slots:
         QCOMPARE(boxes.text(3), QStringLiteral("<b>Başarılı!<br></b>deneme.py adlı dosya Buluta yüklendi"));
         QCOMPARE(w->returnValue, 1);
         QCOMPARE(cloudtest::readBytes(box + "deneme.py"), QByteArray("x = 2\n"));
-        const auto sent = service->requestsTo("/api/v1/user/file/upload");
+        const auto sent = service->requests(uploadPath);
         QCOMPARE(sent.size(), 2);
-        QVERIFY(!cloudtest::part(sent[1], "logs")); // no action log on disk yet
-        QCOMPARE(service->file("deneme.py"), QByteArray("x = 2\n"));
+        QCOMPARE(partNames(sent[1]), (QStringList{"mac_address", "file"})); // no action log on disk yet
+        QCOMPARE(cloudFile("deneme.py"), QByteArray("x = 2\n"));
     }
 
     // Escape after a refusal reports 2, so the caller can remove the file.
     void refusedNewFileThenClosed()
     {
-        service->override([](const cloudtest::Request &r) -> std::optional<cloudtest::Response> {
-            if (r.path == "/api/v1/user/file/upload")
-                return cloudtest::json({{"ok", 0}, {"description", "Hayır."}}, 200);
-            return std::nullopt;
-        });
+        QVERIFY(service->failNextReply(200, R"({"ok": 0, "description": "Hayır."})", uploadPath));
         editor->setText("x");
         auto w = window();
         ModalAnswerer boxes;
@@ -349,11 +367,8 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         QFETCH(int, icon);
-        service->override([=](const cloudtest::Request &r) -> std::optional<cloudtest::Response> {
-            if (r.path == "/api/v1/user/file/upload")
-                return cloudtest::Response{status, body, "application/json"};
-            return std::nullopt;
-        });
+        QVERIFY(service->failNextReply(status, body, uploadPath, 0,
+                                       body.startsWith('<') ? "text/html" : "application/json"));
         const QString path = home->filePath("eski & yeni.py");
         QVERIFY(cloudtest::writeBytes(path, "old\n"));
         editor->filename = path;
@@ -372,7 +387,7 @@ private slots:
         QCOMPARE(cloudtest::readBytes(path), QByteArray("new\n"));
         QCOMPARE(editor->filename, path);
         QCOMPARE(w->returnValue, 0);
-        QCOMPARE(service->requestsTo("/api/v1/user/file/upload").size(), 1);
+        QCOMPARE(service->requests(uploadPath).size(), 1);
     }
 
     // An action log that is not UTF-8 stops the upload before anything is sent.
@@ -390,7 +405,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.icon(), QMessageBox::Critical);
         QVERIFY(boxes.text().contains("UTF-8"));
-        QCOMPARE(service->requestsTo("/api/v1/user/file/upload").size(), 0);
+        QVERIFY(service->requests().isEmpty());
         QCOMPARE(w->returnValue, 0);
     }
 };

@@ -1,13 +1,14 @@
 // Sending the current file to the teacher: the save, the question, the
 // teacher look-up (no body at all) and the assignment (the file's own bytes
 // under its full path), with their messages and the result code, against the
-// loopback service.
+// stand-in web service.
 #include "Components/LoginProcesses/fileuploadwindow.h"
-#include "cloud_testkit.h"
+#include "cloudhome.h"
 #include "codeeditor.h"
 #include "machineid.h"
 #include "modalanswerer.h"
 #include "resources.h"
+#include "standinservice.h"
 #include "tempprogramdir.h"
 
 #include <QLineEdit>
@@ -20,6 +21,8 @@ namespace {
 const char *const lookupPath = "/api/v1/user/institution/student/info";
 const char *const assignmentPath = "/api/v1/user/student/assignments";
 
+using Fields = QVector<QPair<QString, QString>>;
+
 } // namespace
 
 class TestUploadTeacher : public QObject {
@@ -27,13 +30,13 @@ class TestUploadTeacher : public QObject {
 
     std::unique_ptr<TempProgramDir> dir;
     std::unique_ptr<cloudtest::TestHome> home;
-    std::unique_ptr<cloudtest::Service> service;
+    std::unique_ptr<StandInService> service;
     std::unique_ptr<codeeditor::CodeEditor> editor;
     QString box;
 
-    std::unique_ptr<fileUploadWindow> window()
+    std::unique_ptr<fileUploadWindow> window(const QString &token = QStringLiteral("t-ali"))
     {
-        return std::make_unique<fileUploadWindow>(editor.get(), service->token, QString(), false);
+        return std::make_unique<fileUploadWindow>(editor.get(), token, QString(), false);
     }
     QString withFile(const QByteArray &name = "odev.py")
     {
@@ -43,19 +46,20 @@ class TestUploadTeacher : public QObject {
     }
 
 private slots:
+    // One stand-in for the whole program, back to its seed before each test.
     void initTestCase()
     {
         kivraInitResources();
-        service = std::make_unique<cloudtest::Service>();
-        QVERIFY2(service->start(), qPrintable(service->error()));
+        service = std::make_unique<StandInService>(cloudtest::schoolSeed);
+        QVERIFY2(service->start(), qPrintable(service->errorText()));
     }
     void cleanupTestCase() { service.reset(); }
     void init()
     {
+        QVERIFY2(service->reset(), qPrintable(service->errorText()));
         dir = std::make_unique<TempProgramDir>(QStringList{"qssfiles", "Data"});
         home = std::make_unique<cloudtest::TestHome>();
         box = home->box;
-        service->reset();
         editor = std::make_unique<codeeditor::CodeEditor>();
     }
     void cleanup()
@@ -87,26 +91,30 @@ private slots:
 
         const auto all = service->requests();
         QCOMPARE(all.size(), 2);
-        const cloudtest::Request &lookup = all[0];
-        QCOMPARE(lookup.path, QByteArray(lookupPath));
-        QCOMPARE(lookup.method, QByteArray("POST"));
-        QCOMPARE(lookup.header("authorization"), QByteArray("Bearer tok-ogrenci"));
-        QVERIFY(lookup.body.isEmpty());
-        QVERIFY(lookup.header("content-type").isEmpty());
+        const QVariantMap &lookup = all[0];
+        QCOMPARE(lookup.value("path").toString(), QString::fromLatin1(lookupPath));
+        QCOMPARE(lookup.value("method").toString(), QStringLiteral("POST"));
+        QCOMPARE(lookup.value("authorization").toString(), QStringLiteral("Bearer t-ali"));
+        QCOMPARE(lookup.value("body_length").toInt(), 0);
+        QVERIFY(lookup.value("content_type").isNull());
 
-        const cloudtest::Request &sent = all[1];
-        QCOMPARE(sent.path, QByteArray(assignmentPath));
-        QCOMPARE(sent.header("authorization"), QByteArray("Bearer tok-ogrenci"));
-        const QList<cloudtest::Part> parts = cloudtest::parts(sent);
+        const QVariantMap &sent = all[1];
+        QCOMPARE(sent.value("path").toString(), QString::fromLatin1(assignmentPath));
+        QCOMPARE(sent.value("authorization").toString(), QStringLiteral("Bearer t-ali"));
+        const auto parts = StandInService::partsOf(sent);
         QCOMPARE(parts.size(), 3);
-        QCOMPARE(parts[0].name, QByteArray("mac_address"));
-        QCOMPARE(QString::fromUtf8(parts[0].data), machineid::macAddressText());
-        QCOMPARE(parts[1].name, QByteArray("teacher_id"));
-        QCOMPARE(parts[1].data, QByteArray("42"));
-        QCOMPARE(parts[2].name, QByteArray("file"));
-        QCOMPARE(QString::fromUtf8(parts[2].fileName), path);
-        QCOMPARE(parts[2].contentType, QByteArray("text/x-python"));
-        QCOMPARE(parts[2].data, QByteArray("print(1)\r\nprint('\xc4\x9f')\r\n"));
+        QCOMPARE(parts[0].value("name").toString(), QStringLiteral("mac_address"));
+        QCOMPARE(parts[1].value("name").toString(), QStringLiteral("teacher_id"));
+        QCOMPARE(StandInService::fieldsOf(sent), (Fields{{"mac_address", machineid::macAddressText()}, {"teacher_id", "7"}}));
+        QCOMPARE(parts[2].value("name").toString(), QStringLiteral("file"));
+        QCOMPARE(parts[2].value("filename").toString(), path);
+        QCOMPARE(parts[2].value("content_type").toString(), QStringLiteral("text/x-python"));
+        // what the service kept: the bytes as sent, under the full path
+        const auto kept = service->rows("SELECT file_name, content, teacher_id FROM assignments");
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].value("file_name").toString(), path);
+        QCOMPARE(kept[0].value("content").toByteArray(), QByteArray("print(1)\r\nprint('\xc4\x9f')\r\n"));
+        QCOMPARE(kept[0].value("teacher_id").toInt(), 7);
     }
 
     void declined()
@@ -127,39 +135,42 @@ private slots:
     // no teacher chosen, or a reply without the members read.
     void lookupAnswers_data()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("message"); // "portal": the warning with its link
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QByteArray>("reply"); // empty: the service's own answer for that learner
+        QTest::addColumn<QString>("message");  // "portal": the warning with its link
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("no institution")
-            << QByteArray(R"({"ok": false, "description": "Kullanıcının kayıtlı olduğu bir kurum bulunamadı."})")
-            << "portal" << int(QMessageBox::Warning) << false;
-        QTest::newRow("other refusal") << QByteArray(R"({"ok": false, "description": "Oturum kapalı."})")
+        QTest::newRow("no institution") << "t-ece" << QByteArray() << "portal" << int(QMessageBox::Warning)
+                                        << false;
+        QTest::newRow("other refusal") << "t-ali" << QByteArray(R"({"ok": false, "description": "Oturum kapalı."})")
                                        << "Oturum kapalı." << int(QMessageBox::Critical) << false;
-        QTest::newRow("null teacher")
-            << QByteArray(R"({"ok": true, "result": {"data": {"institution_id": 3, "teacher_id": null}}})")
-            << "Lütfen portal üzerinden okul ve öğretmen adı seçiniz." << int(QMessageBox::Critical) << true;
-        QTest::newRow("no institution id") << QByteArray(R"({"ok": true, "result": {"data": {"teacher_id": 5}}})")
+        QTest::newRow("unknown token") << "tok-yok" << QByteArray()
+                                       << "Oturumunuz geçersiz ya da süresi dolmuş. Lütfen yeniden giriş yapınız."
+                                       << int(QMessageBox::Critical) << false;
+        QTest::newRow("null teacher") << "t-can" << QByteArray()
+                                      << "Lütfen portal üzerinden okul ve öğretmen adı seçiniz."
+                                      << int(QMessageBox::Critical) << true;
+        QTest::newRow("no institution id") << "t-ali"
+                                           << QByteArray(R"({"ok": true, "result": {"data": {"teacher_id": 5}}})")
                                            << "Lütfen portal üzerinden okul ve öğretmen adı seçiniz."
                                            << int(QMessageBox::Critical) << true;
-        QTest::newRow("no data") << QByteArray(R"({"ok": true, "result": {}})") << "" << int(QMessageBox::Critical)
-                                 << false;
-        QTest::newRow("no result") << QByteArray(R"({"ok": true})") << "" << int(QMessageBox::Critical) << false;
+        QTest::newRow("no data") << "t-ali" << QByteArray(R"({"ok": true, "result": {}})") << ""
+                                 << int(QMessageBox::Critical) << false;
+        QTest::newRow("no result") << "t-ali" << QByteArray(R"({"ok": true})") << ""
+                                   << int(QMessageBox::Critical) << false;
     }
     void lookupAnswers()
     {
+        QFETCH(QString, token);
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
         QFETCH(int, icon);
         QFETCH(bool, closes);
-        service->override([reply](const cloudtest::Request &r) -> std::optional<cloudtest::Response> {
-            if (r.path == lookupPath)
-                return cloudtest::Response{200, reply, "application/json"};
-            return std::nullopt;
-        });
+        if (!reply.isEmpty())
+            QVERIFY(service->failNextReply(200, reply, lookupPath));
         // a shown window, so that closing is seen
         editor->setText("x");
-        auto w = window();
+        auto w = window(token);
         ModalAnswerer boxes;
         boxes.act([](QWidget *win) {
                  auto *u = qobject_cast<fileUploadWindow *>(win);
@@ -175,7 +186,7 @@ private slots:
         QCOMPARE(boxes.count(), closes ? 3 : 4);
         QCOMPARE(int(boxes.icon(2)), icon);
         if (message == "portal") {
-            const QString portal = service->baseUrl() + "/portal";
+            const QString portal = service->url() + "/portal";
             QCOMPARE(boxes.text(2), "Öğretmene gönderebilmek için <a href='" + portal + "'>" + portal
                                         + "</a> adresinden öğrenci olarak giriş yaparak okuduğunuz okulu ve "
                                           "öğretmeninizi seçmelisiniz.");
@@ -185,7 +196,8 @@ private slots:
             QVERIFY(!boxes.text(2).isEmpty());
         }
         QCOMPARE(w->result(), closes ? 1 : 0);
-        QCOMPARE(service->requestsTo(assignmentPath).size(), 0);
+        QCOMPARE(service->requests(lookupPath).size(), 1);
+        QVERIFY(service->requests(assignmentPath).isEmpty());
         // the new file stays, and the code says so
         QVERIFY(QFileInfo::exists(box + "odev.py"));
         QCOMPARE(w->returnValue, 1);
@@ -195,13 +207,18 @@ private slots:
     // accepted (1), with the text for a file the editor now has.
     void newFileRefusedThenAccepted()
     {
-        int calls = 0;
-        service->override([&calls](const cloudtest::Request &r) -> std::optional<cloudtest::Response> {
-            if (r.path == assignmentPath && ++calls == 1)
-                return cloudtest::json({{"ok", false}, {"description", "Ödev teslim süresi geçti."}});
-            return std::nullopt;
-        });
-        service->setInstitution({{"institution_id", 1}, {"teacher_id", "T-9"}});
+        // A teacher id given as a text goes as it stands; the stand-in's own
+        // teachers have numbers, so both look-ups and the accepting answer
+        // come from its fault mode.
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(service->failNextReply(
+                200, R"({"ok": true, "description": "", "result": {"data": {"institution_id": 1, "teacher_id": "T-9"}}})",
+                lookupPath));
+        QVERIFY(service->failNextReply(200, R"({"ok": false, "description": "Ödev teslim süresi geçti."})",
+                                       assignmentPath));
+        QVERIFY(service->failNextReply(
+            200, R"({"ok": true, "description": "", "result": {"message": "Ödeviniz öğretmeninize gönderildi."}})",
+            assignmentPath));
         editor->setText("a\n");
         auto w = window();
         int codeAfterRefusal = -1;
@@ -228,10 +245,13 @@ private slots:
         QCOMPARE(boxes.text(5), QStringLiteral("<b>Başarılı!<br></b>teslim.py adlı dosya öğretmene gönderildi."));
         QCOMPARE(w->result(), 1);
         QCOMPARE(w->returnValue, 1);
-        const auto sent = service->requestsTo(assignmentPath);
+        const auto sent = service->requests(assignmentPath);
         QCOMPARE(sent.size(), 2);
-        QCOMPARE(cloudtest::part(sent[1], "teacher_id")->data, QByteArray("T-9"));
-        QCOMPARE(QString::fromUtf8(cloudtest::part(sent[1], "file")->fileName), box + "teslim.py");
+        QCOMPARE(StandInService::fieldsOf(sent[1]), (Fields{{"mac_address", machineid::macAddressText()}, {"teacher_id", "T-9"}}));
+        const auto parts = StandInService::partsOf(sent[1]);
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[2].value("name").toString(), QStringLiteral("file"));
+        QCOMPARE(parts[2].value("filename").toString(), box + "teslim.py");
     }
 
     // The first send of a new file accepted at once: the template for a file
@@ -253,6 +273,10 @@ private slots:
         QCOMPARE(boxes.text(2), QStringLiteral("<b>Başarılı!<br></b>Dosyanız yeni.py olarak Belgelerim\\KivraKutu "
                                                "klasörüne kaydedildi ve öğretmene gönderildi."));
         QCOMPARE(w->returnValue, 1);
+        const auto kept = service->rows("SELECT file_name, content FROM assignments");
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].value("file_name").toString(), box + "yeni.py");
+        QCOMPARE(kept[0].value("content").toByteArray(), QByteArray("b\n"));
     }
 
     // A taken name: the warning icon here, no question asked.

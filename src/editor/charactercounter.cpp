@@ -2,8 +2,7 @@
 
 CharacterCounter::CharacterCounter(QsciScintilla *editor) : QObject(editor), m_editor(editor)
 {
-    const int length = int(editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    m_count = characters(range(0, length), length);
+    recount();
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *inserted, int length, int, int, int, int, int, int) {
                 if (type & QsciScintillaBase::SC_MOD_INSERTTEXT)
@@ -11,6 +10,12 @@ CharacterCounter::CharacterCounter(QsciScintilla *editor) : QObject(editor), m_e
                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
                     m_count -= characters(range(position, length), length); // while the bytes are there
             });
+}
+
+void CharacterCounter::recount()
+{
+    const int length = int(m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    m_count = characters(range(0, length), length);
 }
 
 const char *CharacterCounter::range(int position, int length) const

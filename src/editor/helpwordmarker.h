@@ -11,7 +11,8 @@
 // They are kept up to date from the editor's SCN_MODIFIED notifications:
 // an edit redoes only the stretch around it, since a word's marks left of
 // the edit cannot change and those right of it only move, once the search
-// of every word has fallen back into step with the old marks.
+// of every word has fallen back into step with the old marks. Edits made in
+// an EditBatch are not reported; the batch calls `remarkAll` when it ends.
 #include <Qsci/qsciscintilla.h>
 
 #include <QMap>

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -230,6 +231,21 @@ bool StandInService::seed(const QByteArray &seedJson)
                                           {QStringLiteral("data"), doc.object()}}));
 }
 
+bool StandInService::reset()
+{
+    QJsonObject o{{QStringLiteral("cmd"), QStringLiteral("reset")}};
+    if (!m_seed.isEmpty()) {
+        QJsonParseError err;
+        const QJsonDocument doc = QJsonDocument::fromJson(m_seed, &err);
+        if (!doc.isObject()) {
+            m_error = QStringLiteral("seed is not a JSON object: ") + err.errorString();
+            return false;
+        }
+        o.insert(QStringLiteral("data"), doc.object());
+    }
+    return command(toJsonLine(o));
+}
+
 QString StandInService::issueToken(const QString &email)
 {
     QByteArray answer;
@@ -290,4 +306,27 @@ QVector<QVariantMap> StandInService::requests(const QString &path) const
     if (path.isEmpty())
         return rows(QStringLiteral("SELECT * FROM requests ORDER BY id"));
     return rows(QStringLiteral("SELECT * FROM requests WHERE path = ? ORDER BY id"), {path});
+}
+
+QVector<QPair<QString, QString>> StandInService::fieldsOf(const QVariantMap &request)
+{
+    QVector<QPair<QString, QString>> out;
+    const QJsonArray pairs = QJsonDocument::fromJson(request.value(QStringLiteral("fields")).toByteArray()).array();
+    for (const QJsonValue &pair : pairs)
+        out.append({pair.toArray().at(0).toString(), pair.toArray().at(1).toString()});
+    return out;
+}
+
+QVector<QVariantMap> StandInService::partsOf(const QVariantMap &request)
+{
+    QVector<QVariantMap> out;
+    const QJsonArray parts = QJsonDocument::fromJson(request.value(QStringLiteral("parts")).toByteArray()).array();
+    for (const QJsonValue &part : parts) {
+        QVariantMap map;
+        const QJsonObject o = part.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            map.insert(it.key(), it.value().isNull() ? QVariant() : it.value().toVariant());
+        out.append(map);
+    }
+    return out;
 }

@@ -17,6 +17,7 @@
 // `failNextReply` or `delayNextReply`; the fault applies to the next reply
 // only (to the named path only, when one is given).
 #include <QByteArray>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -65,6 +66,10 @@ public:
 
     // ------------------------------------------------------------ data
     bool seed(const QByteArray &seedJson);         // more seed, while running
+    // Back to the state of a fresh start: every table (the request log too)
+    // emptied, faults and redirects cleared, the constructor's seed applied
+    // again. Lets a test program share one running stand-in between tests.
+    bool reset();
     QString issueToken(const QString &email);      // a fresh token; empty on failure
     bool revokeTokens(const QString &email);       // every token of the learner
     bool revokeToken(const QString &token);
@@ -75,6 +80,12 @@ public:
     // The requests the stand-in received, oldest first, optionally for one
     // path (as sent, with its encoding): columns of the "requests" table.
     QVector<QVariantMap> requests(const QString &path = QString()) const;
+    // The form fields of one logged request (or the plain parts of its
+    // multipart body), in the order sent.
+    static QVector<QPair<QString, QString>> fieldsOf(const QVariantMap &request);
+    // The multipart parts of one logged request, in the order sent: "name",
+    // "filename" (null for a plain part), "content_type" and "size".
+    static QVector<QVariantMap> partsOf(const QVariantMap &request);
 
 private:
     bool command(const QByteArray &json, QByteArray *answer = nullptr);

@@ -116,6 +116,9 @@ on standard output; the program ends at "quit" or when its input closes):
         the next `count` replies (to `path` only, when given) get this status
         and body; with "delay_ms" alone the normal reply comes that late
     {"cmd": "clear_faults"}
+    {"cmd": "reset", "data": {...}}
+        empties every table (the requests too), clears faults and redirects,
+        then seeds "data" when given: a fresh service without a restart
     {"cmd": "redirect", "name": "Foo", "location": "/pypi/foo/json",
      "status": 301}
         the package look-up of `name` answers with a redirect
@@ -372,6 +375,20 @@ class Store:
         self.q("INSERT INTO tokens(token, user_id, created_at) VALUES (?, ?, ?)",
                token, user_id, time.time())
         return token
+
+    def reset(self):
+        """Empties every table; the certificates and the package folder stay."""
+        with self.lock:
+            names = [r["name"] for r in self.q(
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'").fetchall()]
+            self.q("BEGIN")
+            try:
+                for name in names:
+                    self.q('DELETE FROM "{}"'.format(name.replace('"', '""')))
+                self.q("COMMIT")
+            except BaseException:
+                self.q("ROLLBACK")
+                raise
 
     def seed(self, data):
         now = time.time()
@@ -993,6 +1010,11 @@ def command_loop(store, faults, server):
             answer = {"ok": True}
             if kind == "fault":
                 faults.add(cmd)
+            elif kind == "reset":
+                faults.clear()
+                store.reset()
+                if cmd.get("data") is not None:
+                    store.seed(cmd["data"])
             elif kind == "clear_faults":
                 faults.clear()
             elif kind == "redirect":

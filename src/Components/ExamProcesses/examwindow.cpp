@@ -35,6 +35,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <algorithm>
 #include <stdexcept>
 
 namespace examClassic {
@@ -855,7 +856,14 @@ void ExamWindow::resizeEvent(QResizeEvent *)
     const int h = height();
     timerLabel->setGeometry(w - 300, 3, 260, 70);
     textQuestionHtmlView->setGeometry(27, 150, geometry().width() - 80, 80);
-    textQuestionHtmlView->setFixedHeight(h - 220);
+    // The view reaches down to the foot of the exam page and no further: a
+    // view 220 pixels shorter than the window would run 16 pixels under the
+    // information line and hide the end of a long question and the foot of
+    // its scroll bar. The page is the window less its margins, the title bar
+    // and the information line.
+    const QMargins margins = verticalLayout->contentsMargins();
+    const int page = h - margins.top() - margins.bottom() - titleBar->maximumHeight() - statusBarExam->maximumHeight();
+    textQuestionHtmlView->setFixedHeight(std::min(h - 220, page - 150));
 }
 
 void ExamWindow::mousePressEvent(QMouseEvent *event)

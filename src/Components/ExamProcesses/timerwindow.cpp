@@ -1,11 +1,10 @@
 #include "Components/ExamProcesses/timerwindow.h"
 
 #include "Components/ExamProcesses/examwindow.h"
+#include "ui/screenfit.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace examClassic {
@@ -69,8 +68,10 @@ TimerWindow::TimerWindow(int seconds, examClassic::ExamWindow *parent) : QMainWi
     setFixedHeight(90);
     setFixedWidth(260);
     setStyleSheet(QStringLiteral("QWidget{background-color:#202020; border:2px solid red;}"));
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    move((screen ? screen->geometry().width() : 0) - width(), 0);
+    // The top right corner of the screen's available area, so a panel at
+    // the top or the right of the screen does not cover the digits.
+    const QRect area = screenfit::availableArea();
+    move(area.isEmpty() ? QPoint(-width(), 0) : QPoint(area.x() + area.width() - width(), area.y()));
     timerWidget = new TimerWidget(seconds, parent);
     setCentralWidget(timerWidget);
     show();

@@ -1,6 +1,7 @@
 #include "findreplacedialog.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "editor/editbatch.h"
 #include "ui/screenfit.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -355,21 +356,69 @@ void FindReplaceDialog::replaceAll_btnClick()
 {
     if (!textPad)
         return;
-    int count = 0;
     const bool cs = replace_matchCase->isChecked();
     const QString text = replace_findText->text();
     const QString newText = replace_replaceText->text();
-    // One forward pass from the top: each search goes on after the text just
-    // inserted and never wraps, so text the pass inserted is never replaced.
-    bool found = !text.isEmpty() && textPad->findFirst(text, false, cs, false, false, true, 0, 0);
-    while (found) {
-        textPad->replace(newText);
-        ++count;
-        found = textPad->findFirst(text, false, cs, false, false, true);
-    }
+    const int count = replaceEveryMatch(text, newText, cs);
     if (count > 0)
         findTextChange();
     messageBoxShow(count, text, newText);
+}
+
+int FindReplaceDialog::replaceEveryMatch(const QString &text, const QString &newText, bool cs)
+{
+    using Sci = QsciScintillaBase;
+    QsciScintilla *editor = textPad.data();
+    // One forward pass from the top: each search goes on after the text just
+    // inserted and never wraps, so text the pass inserted is never replaced.
+    // The first search is the editor's own, which selects the first match
+    // and shows it. The others go through the target and leave the
+    // selection alone until the end (each change of it claims the desktop's
+    // selection, a round trip to the display server); the view still
+    // follows every match as the editor's own search moves it, so it ends
+    // where a search of the editor's own for each match would leave it. No
+    // edit is reported until the last (see EditBatch); every replacement
+    // stays an undo step of its own.
+    if (text.isEmpty() || !editor->findFirst(text, false, cs, false, false, true, 0, 0))
+        return 0;
+    const QByteArray find = editor->isUtf8() ? text.toUtf8() : text.toLatin1();
+    const QByteArray with = editor->isUtf8() ? newText.toUtf8() : newText.toLatin1();
+    auto show = [editor](long from, long to) {
+        const long first = editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+        const long last = editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+        for (long line = first; line <= last; ++line)
+            editor->SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, static_cast<unsigned long>(line));
+        // Where selecting the match would put the caret.
+        editor->SendScintilla(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(to), to);
+    };
+
+    EditBatch batch(editor);
+    int count = 0;
+    long start = editor->SendScintilla(Sci::SCI_GETTARGETSTART);
+    long inserted = 0;
+    for (;;) {
+        // The length -1 inserts the text up to a first NUL, as the editor's
+        // own replacement does.
+        inserted = editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(-1), with.constData());
+        ++count;
+        const long from = start + inserted;
+        const long length = editor->SendScintilla(Sci::SCI_GETLENGTH);
+        if (from >= length)
+            break;
+        editor->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), length);
+        const long hit = editor->SendScintilla(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(find.size()),
+                                               find.constData());
+        if (hit < 0)
+            break;
+        show(hit, editor->SendScintilla(Sci::SCI_GETTARGETEND));
+        start = hit;
+    }
+    // The last text inserted is selected with the caret at its end, as after
+    // a replacement of the editor's own.
+    editor->SendScintilla(Sci::SCI_SETSELECTIONSTART, static_cast<unsigned long>(start));
+    editor->SendScintilla(Sci::SCI_SETSELECTIONEND, static_cast<unsigned long>(start + inserted));
+    batch.end(true);
+    return count;
 }
 
 void FindReplaceDialog::messageBoxShow(int i, const QString &find_text, const QString &replace_text)

@@ -74,6 +74,9 @@ protected:
 
 private:
     void findOnPage(QRadioButton *up, QCheckBox *matchCase, QLineEdit *field);
+    // Replaces every match of `text` by `newText` in one forward pass from
+    // the top; the number of replacements.
+    int replaceEveryMatch(const QString &text, const QString &newText, bool cs);
     void setFieldStyles(const QString &sheet);
     void setFindLabels(const QString &label);
     QFont interfaceFont() const;
