@@ -428,6 +428,39 @@ private:
         return out;
     }
 
+    // Replace All through the dialog leaves what the one-by-one pass leaves.
+    void replaceAllAgrees(const ReplaceCase &c, const QString &what)
+    {
+        const ReplaceOutcome was = replaceAllOnce(c, true);
+        const ReplaceOutcome now = replaceAllOnce(c, false);
+        QVERIFY2(!was.message.isEmpty() && !now.message.isEmpty(), qPrintable(what));
+        QCOMPARE(now.message, was.message);
+        QCOMPARE(now.text, was.text);
+        QCOMPARE(now.selection, was.selection);
+        QCOMPARE(now.caret, was.caret);
+        QCOMPARE(now.lineVisible, was.lineVisible);
+        QCOMPARE(now.firstVisibleLine, was.firstVisibleLine);
+        QCOMPARE(now.xOffset, was.xOffset);
+        QCOMPARE(now.starts, was.starts);
+        QCOMPARE(now.marked, was.marked);
+        QCOMPARE(now.characters, was.characters);
+        QCOMPARE(now.modified, was.modified);
+        QCOMPARE(now.textChanged, was.textChanged);
+        QCOMPARE(now.tabTitle, was.tabTitle);
+        QCOMPARE(now.dialogLine, was.dialogLine);
+        QCOMPARE(now.dialogIndex, was.dialogIndex);
+        QCOMPARE(now.findLabel, was.findLabel);
+        QCOMPARE(now.fieldStyle, was.fieldStyle);
+        // One undo step per replacement, each undoing exactly what the
+        // one-by-one pass's step undoes; then redo, step by step.
+        QCOMPARE(now.undone.size(), was.undone.size());
+        for (int i = 0; i < was.undone.size(); ++i)
+            QVERIFY2(now.undone.at(i) == was.undone.at(i), qPrintable(what + QStringLiteral(": undo %1").arg(i + 1)));
+        QCOMPARE(now.redone.size(), was.redone.size());
+        for (int i = 0; i < was.redone.size(); ++i)
+            QVERIFY2(now.redone.at(i) == was.redone.at(i), qPrintable(what + QStringLiteral(": redo %1").arg(i + 1)));
+    }
+
 private slots:
     void init()
     {
@@ -547,34 +580,45 @@ private slots:
                                  .arg(c.foldLine)
                                  .arg(c.firstLine);
 
-        const ReplaceOutcome was = replaceAllOnce(c, true);
-        const ReplaceOutcome now = replaceAllOnce(c, false);
-        QVERIFY2(!was.message.isEmpty() && !now.message.isEmpty(), qPrintable(what));
-        QCOMPARE(now.message, was.message);
-        QCOMPARE(now.text, was.text);
-        QCOMPARE(now.selection, was.selection);
-        QCOMPARE(now.caret, was.caret);
-        QCOMPARE(now.lineVisible, was.lineVisible);
-        QCOMPARE(now.firstVisibleLine, was.firstVisibleLine);
-        QCOMPARE(now.xOffset, was.xOffset);
-        QCOMPARE(now.starts, was.starts);
-        QCOMPARE(now.marked, was.marked);
-        QCOMPARE(now.characters, was.characters);
-        QCOMPARE(now.modified, was.modified);
-        QCOMPARE(now.textChanged, was.textChanged);
-        QCOMPARE(now.tabTitle, was.tabTitle);
-        QCOMPARE(now.dialogLine, was.dialogLine);
-        QCOMPARE(now.dialogIndex, was.dialogIndex);
-        QCOMPARE(now.findLabel, was.findLabel);
-        QCOMPARE(now.fieldStyle, was.fieldStyle);
-        // One undo step per replacement, each undoing exactly what the
-        // one-by-one pass's step undoes; then redo, step by step.
-        QCOMPARE(now.undone.size(), was.undone.size());
-        for (int i = 0; i < was.undone.size(); ++i)
-            QVERIFY2(now.undone.at(i) == was.undone.at(i), qPrintable(what + QStringLiteral(": undo %1").arg(i + 1)));
-        QCOMPARE(now.redone.size(), was.redone.size());
-        for (int i = 0; i < was.redone.size(); ++i)
-            QVERIFY2(now.redone.at(i) == was.redone.at(i), qPrintable(what + QStringLiteral(": redo %1").arg(i + 1)));
+        replaceAllAgrees(c, what);
+    }
+
+    void replaceAllEqualsOneReplacementAtATimeOnFixtures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("with");
+        QTest::addColumn<int>("firstLine");
+        QTest::addColumn<int>("foldLine");
+        QString tall;
+        for (int i = 0; i < 60; ++i)
+            tall += i < 3 ? "x = 'aba'\n" : "pass\n";
+        const QString folded = "x = 0\ndef f():\n    x = 1\n    if x:\n        return x\n\ny = 2\n";
+        QString wide;
+        for (int i = 0; i < 40; ++i)
+            wide += (i % 7 == 3 ? QString(150, ' ') + "aa" : "aa") + "\r\n";
+        // Matches inside a folded block are shown, so the block opens.
+        QTest::newRow("match in a fold") << folded << "x" << "zz" << 0 << 1;
+        QTest::newRow("fold without a match") << folded << "y" << "ı" << 0 << 1;
+        // The view starts below every match and follows them up and down.
+        QTest::newRow("view below the matches") << tall << "a" << "" << 50 << -1;
+        // Matches far right and far left: the view scrolls sideways and back.
+        QTest::newRow("wide lines") << wide << "a" << "aaa" << 10 << -1;
+    }
+    void replaceAllEqualsOneReplacementAtATimeOnFixtures()
+    {
+        ReplaceCase c;
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, with);
+        QFETCH(int, firstLine);
+        QFETCH(int, foldLine);
+        c.text = text;
+        c.find = find;
+        c.with = with;
+        c.firstLine = firstLine;
+        c.foldLine = foldLine;
+        replaceAllAgrees(c, QString::fromLatin1(QTest::currentDataTag()));
     }
 };
 
