@@ -78,9 +78,9 @@ private slots:
     void pagesAndPicturesAreShipped()
     {
         const QStringList html = pages();
-        // An index and five to eight pages.
+        // An index and five to ten pages.
         QVERIFY2(html.contains(QStringLiteral("index.html")), qPrintable(html.join(QLatin1Char(' '))));
-        QVERIFY2(html.size() >= 6 && html.size() <= 9, qPrintable(html.join(QLatin1Char(' '))));
+        QVERIFY2(html.size() >= 6 && html.size() <= 11, qPrintable(html.join(QLatin1Char(' '))));
 
         QSet<QString> shown;
         for (const QString &page : html) {

@@ -6,8 +6,9 @@
 // (tools/journey/journey_online.cpp). The first start changes the code font
 // size and installs a package through the package manager, signs up and signs in
 // through a server error page and a reply that comes too late; the second
-// finds the stored sign-in restored, sends a program to the cloud and to the
-// teacher, and signs out. Between and after the
+// finds the stored sign-in restored, sends a program to the cloud (through a
+// server error page and a late reply again) and to the teacher, takes the
+// seed's exam and signs out. Between and after the
 // starts this test reads what the service and the program folder hold.
 //
 // The screenshots of every step are kept in <build>/tests/journey-online-output.
@@ -124,8 +125,8 @@ private slots:
         QVERIFY2(service.start(), qPrintable(service.errorText()));
         // The first sign-in gets a server error page, the second a reply
         // later than the client waits.
-        QVERIFY(service.failNextReply(500, "<html><body><h1>500 Internal Server Error</h1></body></html>",
-                                      QStringLiteral("/api/v1/user/login"), 0, "text/html; charset=utf-8"));
+        QVERIFY(service.failNextReply(500, serverErrorPage(), QStringLiteral("/api/v1/user/login"), 0,
+                                      "text/html; charset=utf-8"));
         QVERIFY(service.delayNextReply(lateReplyMs, QStringLiteral("/api/v1/user/login")));
 
         QTemporaryDir root;
@@ -175,6 +176,10 @@ private slots:
         // The learner picks the school and the teacher on the portal.
         QVERIFY2(service.seed(portalChoiceSeed()), qPrintable(service.errorText()));
 
+        // The first upload gets a server error page, the second a late reply.
+        QVERIFY(service.failNextReply(500, serverErrorPage(), uploadPath(), 0, "text/html; charset=utf-8"));
+        QVERIFY(service.delayNextReply(lateReplyMs, uploadPath()));
+
         runStart(l, service, packages, QStringLiteral("online-2"), 6, 11);
         if (QTest::currentTestFailed())
             return;
@@ -190,13 +195,19 @@ private slots:
         // deleted again; the teacher has the program as it came back down.
         const QVariantList learner{users.at(0).value(QStringLiteral("id"))};
         QCOMPARE(service.rows(QStringLiteral("SELECT name FROM files WHERE user_id = ?"), learner).size(), 0);
-        const auto logs = service.rows(QStringLiteral("SELECT name, content FROM upload_logs WHERE user_id = ?"), learner);
-        QCOMPARE(logs.size(), 1);
-        const QString logName = logs.at(0).value(QStringLiteral("name")).toString();
-        QVERIFY2(QFileInfo::exists(l.program + QStringLiteral("/Log/") + logName), qPrintable(logName));
-        const QJsonDocument logDoc = QJsonDocument::fromJson(logs.at(0).value(QStringLiteral("content")).toByteArray());
-        QVERIFY2(logDoc.isArray() && !logDoc.array().isEmpty(), logs.at(0).value(QStringLiteral("content")).toByteArray().constData());
-        QVERIFY(logDoc.array().first().toObject().contains(QStringLiteral("action")));
+        // Three tries reached the service; the late one was kept too, after
+        // the client had given up, each with this start's action log.
+        QCOMPARE(service.requests(uploadPath()).size(), 3);
+        const auto logs = service.rows(QStringLiteral("SELECT name, content FROM upload_logs WHERE user_id = ? ORDER BY id"),
+                                       learner);
+        QCOMPARE(logs.size(), 2);
+        for (const QVariantMap &log : logs) {
+            const QString logName = log.value(QStringLiteral("name")).toString();
+            QVERIFY2(QFileInfo::exists(l.program + QStringLiteral("/Log/") + logName), qPrintable(logName));
+            const QJsonDocument logDoc = QJsonDocument::fromJson(log.value(QStringLiteral("content")).toByteArray());
+            QVERIFY2(logDoc.isArray() && !logDoc.array().isEmpty(), log.value(QStringLiteral("content")).toByteArray().constData());
+            QVERIFY(logDoc.array().first().toObject().contains(QStringLiteral("action")));
+        }
         const auto sent = service.rows(QStringLiteral("SELECT teacher_id, file_name, content FROM assignments WHERE user_id = ?"),
                                        learner);
         QCOMPARE(sent.size(), 1);

@@ -67,6 +67,23 @@ int copyPictures(const QString &out, const QString &to)
     return copied;
 }
 
+// The guide shows a Turkish machine: the program sets its locale from the
+// environment (tr_TR.UTF-8), which this machine may not have installed. The
+// locale is made into a folder of the run's own and named by LOCPATH, so
+// nothing of the system changes. Empty when localedef could not make it.
+QString makeTurkishLocale(const QString &root)
+{
+    const QString folder = root + QStringLiteral("/locales");
+    QDir().mkpath(folder);
+    QProcess p;
+    p.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("tr_TR"), QStringLiteral("-f"),
+                                          QStringLiteral("UTF-8"), folder + QStringLiteral("/tr_TR.UTF-8")});
+    // localedef may warn about the stock definition and still write it.
+    if (!p.waitForFinished(60000) || !QFile::exists(folder + QStringLiteral("/tr_TR.UTF-8/LC_CTYPE")))
+        return QString();
+    return folder;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -88,6 +105,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "geçici klasör oluşturulamadı\n");
         return 1;
     }
+    const QString locales = makeTurkishLocale(root.path());
+    if (locales.isEmpty()) {
+        std::fprintf(stderr, "tr_TR.UTF-8 yerel ayarı oluşturulamadı (localedef)\n");
+        return 1;
+    }
+    QProcessEnvironment turkish;
+    turkish.insert(QStringLiteral("LOCPATH"), locales);
     int copied = 0;
     {
         const QString out = root.path() + QStringLiteral("/out");
@@ -97,7 +121,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
             return 1;
         }
-        if (!runStart(l, out, QProcessEnvironment()))
+        if (!runStart(l, out, turkish))
             return 1;
         copied += copyPictures(out, args.at(3));
     }
@@ -108,8 +132,8 @@ int main(int argc, char **argv)
             return 1;
         }
         // The same faults as in the test: the guide shows the message.
-        service.failNextReply(500, "<html><body><h1>500 Internal Server Error</h1></body></html>",
-                              QStringLiteral("/api/v1/user/login"), 0, "text/html; charset=utf-8");
+        service.failNextReply(500, journey::online::serverErrorPage(), QStringLiteral("/api/v1/user/login"), 0,
+                              "text/html; charset=utf-8");
         service.delayNextReply(journey::online::lateReplyMs, QStringLiteral("/api/v1/user/login"));
         journey::Layout l;
         const QString out = root.path() + QStringLiteral("/online-out");
@@ -127,13 +151,20 @@ int main(int argc, char **argv)
         service.addPackage(QStringLiteral("kivraornek"), journey::packageIndexReply());
         for (const QString &walk : {QStringLiteral("online-1"), QStringLiteral("online-2")}) {
             QProcessEnvironment extra = packages;
+            extra.insert(turkish);
             extra.insert(QStringLiteral("KIVRA_JOURNEY_WALK"), walk);
             extra.insert(QStringLiteral("KIVRA_SERVICE_URL"), service.url());
             extra.insert(QStringLiteral("KIVRA_SERVICE_CA"), service.caFile());
             extra.insert(QStringLiteral("KIVRA_PACKAGE_INDEX_URL"), service.url());
-            if (walk == QLatin1String("online-2") && !service.seed(journey::online::portalChoiceSeed())) {
-                std::fprintf(stderr, "sunucuya okul ve öğretmen eklenemedi: %s\n", service.errorText().toUtf8().constData());
-                return 1;
+            if (walk == QLatin1String("online-2")) {
+                if (!service.seed(journey::online::portalChoiceSeed())) {
+                    std::fprintf(stderr, "sunucuya okul ve öğretmen eklenemedi: %s\n",
+                                 service.errorText().toUtf8().constData());
+                    return 1;
+                }
+                service.failNextReply(500, journey::online::serverErrorPage(), journey::online::uploadPath(), 0,
+                                      "text/html; charset=utf-8");
+                service.delayNextReply(journey::online::lateReplyMs, journey::online::uploadPath());
             }
             const QString walkOut = out + QLatin1Char('/') + walk;
             if (!runStart(l, walkOut, extra))

@@ -1,5 +1,6 @@
 // The online journey's cloud steps: the learner's program goes up to the
-// cloud through the upload window (a name typed there), comes back down over
+// cloud through the upload window (a name typed there; a server error page
+// and a late reply on the way), comes back down over
 // a local copy the learner changed in the meantime (the program asks first:
 // "Hayır" keeps the local copy, "Evet" replaces it), opens in a new tab, is
 // deleted from the cloud, and goes to the teacher.
@@ -13,6 +14,7 @@
 #include "kivra.h"
 #include "tabwidget.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -65,8 +67,9 @@ void stepCloudUpload(Driver &d, kivra::MainWindow *w, int number)
 {
     d.beginStep(number,
                 QStringLiteral("buluta yüklemek: yeni sekmede yazılan program, yükleme penceresinde verilen adla "
-                               "KivraKutu'ya kaydedilir ve eylem günlüğüyle buluta gider"),
-                60000);
+                               "KivraKutu'ya kaydedilir ve eylem günlüğüyle buluta gider; önce HTML sayfalı 500, "
+                               "sonra zaman aşımı (Türkçe ileti, pencere ve program yerinde)"),
+                120000);
     const int tabsBefore = w->notebook->count();
     kivra::CodeEditor *before = w->textPad;
     clickRibbon(w, QStringLiteral("Yeni"));
@@ -83,20 +86,38 @@ void stepCloudUpload(Driver &d, kivra::MainWindow *w, int number)
     // so the upload carries it.
     require(QFileInfo::exists(w->log), QStringLiteral("eylem günlüğü yüklemeden önce yok: %1").arg(w->log));
 
+    // The test made the stand-in answer the first upload with a server error
+    // page and the second later than the client waits: each time the
+    // learner is told in Turkish, the window stays with the name, the new
+    // file keeps the program, and "Tamam" once more tries again.
     struct Upload {
-        std::shared_ptr<Expected> done;
+        std::shared_ptr<Expected> html, late, done;
         QString typed;
-        bool closed = false, finished = false;
+        bool keptAfterHtml = false, keptAfterLate = false, closed = false, finished = false;
+        qint64 lateMs = 0;
+        QElapsedTimer sinceLate;
     };
     auto u = std::make_shared<Upload>();
     auto window = d.expect(
         QStringLiteral("yükleme penceresi"), [](QWidget *m) { return qobject_cast<fileUploadWindow *>(m) != nullptr; },
-        [&d, u](QWidget *m) {
+        [&d, u, editor, path](QWidget *m) {
             auto *up = qobject_cast<fileUploadWindow *>(m);
             QTest::mouseClick(up->inputName, Qt::LeftButton);
             typeText(up->inputName, cloudTypedName());
             u->typed = up->inputName->text();
             d.guideShot(QStringLiteral("bulut_yukle"), up);
+            auto kept = [up, editor, path] {
+                return up->isVisible() && up->inputName->text() == cloudTypedName() && editor->text() == cloudProgram()
+                       && fileBytes(path) == cloudProgram().toUtf8();
+            };
+            u->html = expectOkBox(d, QStringLiteral("sunucu hatası iletisi"), QStringLiteral("bulut_sunucu_hatasi"));
+            QTest::mouseClick(up->button, Qt::LeftButton);
+            u->keptAfterHtml = kept();
+            u->late = expectOkBox(d, QStringLiteral("zaman aşımı iletisi"));
+            u->sinceLate.start();
+            QTest::mouseClick(up->button, Qt::LeftButton);
+            u->lateMs = u->sinceLate.elapsed();
+            u->keptAfterLate = kept();
             u->done = expectOkBox(d, QStringLiteral("yüklemenin sonucu"), QStringLiteral("bulut_yuklendi"));
             QTest::mouseClick(up->button, Qt::LeftButton);
             u->closed = !up->isVisible();
@@ -106,15 +127,34 @@ void stepCloudUpload(Driver &d, kivra::MainWindow *w, int number)
         });
     clickRibbon(w, QStringLiteral("Buluta Gönder"));
     waitUntil([&] { return window->seen; }, 10000, QStringLiteral("\"Buluta Gönder\" yükleme penceresini açmadı"));
-    waitUntil([&] { return u->finished; }, 40000, QStringLiteral("yükleme penceresi kapanmadı"));
+    waitUntil([&] { return u->finished; }, 90000, QStringLiteral("yükleme penceresi kapanmadı"));
     require(window->title == QStringLiteral("Bulut Yöneticisi"),
             QStringLiteral("yükleme penceresinin başlığı başka: %1").arg(shown(window->title)));
     require(u->typed == cloudTypedName(), QStringLiteral("ad alanına yazılan başka: %1").arg(shown(u->typed)));
-    require(u->done && u->done->seen, QStringLiteral("yüklemenin sonucu bildirilmedi"));
-    require(u->done->text == QStringLiteral("<b>Başarılı!<br></b>Dosyanız ") + cloudFileName()
-                                 + QStringLiteral(" olarak Belgelerim\\KivraKutu klasörüne kaydedildi ve Buluta yüklendi"),
+    require(u->html && u->html->seen, QStringLiteral("sunucu hatasında ileti gösterilmedi"));
+    require(u->html->text.startsWith(QStringLiteral("Sunucunun yanıtı okunamadı"))
+                && !u->html->text.contains(QLatin1String("json"), Qt::CaseInsensitive),
+            QStringLiteral("HTML sayfalı 500 yanıtının iletisi başka: %1").arg(boxSaid(u->html)));
+    require(u->keptAfterHtml, QStringLiteral("sunucu hatasından sonra pencere, ad, program ya da KivraKutu'daki dosya "
+                                             "yerinde değil"));
+    require(u->late && u->late->seen && u->late->text.startsWith(QStringLiteral("Zaman aşımı")),
+            QStringLiteral("geç gelen yanıtın iletisi başka: %1").arg(u->late ? boxSaid(u->late) : QString()));
+    require(u->lateMs >= clientTimeoutMs - 1000 && u->lateMs < lateReplyMs,
+            QStringLiteral("zaman aşımı %1 ms sonra bildirildi").arg(u->lateMs));
+    require(u->keptAfterLate, QStringLiteral("zaman aşımından sonra pencere, ad, program ya da KivraKutu'daki dosya "
+                                             "yerinde değil"));
+    require(u->done && u->done->seen, QStringLiteral("üçüncü denemede yüklemenin sonucu bildirilmedi"));
+    // By the third try the window's new file exists: the message of a file
+    // that is uploaded again.
+    require(u->done->text == QStringLiteral("<b>Başarılı!<br></b>") + cloudFileName()
+                                 + QStringLiteral(" adlı dosya Buluta yüklendi"),
             QStringLiteral("yüklemenin sonucu başka: %1").arg(boxSaid(u->done)));
     require(u->closed, QStringLiteral("başarılı yüklemeden sonra yükleme penceresi açık kaldı"));
+    // The stand-in still does the late try's upload once its delay is over;
+    // the next step's list and delete come after that.
+    const qint64 left = lateReplyMs + 1000 - u->sinceLate.elapsed();
+    if (left > 0)
+        QTest::qWait(int(left));
     require(w->textPad == editor && editor->filename == path,
             QStringLiteral("sekme yüklenen dosyayı göstermiyor: %1").arg(shown(editor->filename)));
     require(w->notebook->tabText(w->notebook->currentIndex()) == cloudFileName(),

@@ -197,7 +197,16 @@ void Driver::watch()
             if (t->isVisible() && t->isWindow())
                 candidates << t;
     }
+    // A widget already given to an answer is not matched again while it is
+    // shown: the answer may spin the event loop (a guide picture) before it
+    // closes the widget, and the next expectation belongs to the box that
+    // comes after it.
+    for (int i = m_answered.size() - 1; i >= 0; --i)
+        if (!m_answered.at(i) || !m_answered.at(i)->isVisible())
+            m_answered.removeAt(i);
     for (QWidget *c : qAsConst(candidates)) {
+        if (m_answered.contains(QPointer<QWidget>(c)))
+            continue;
         for (int i = 0; i < m_expected.size(); ++i) {
             std::shared_ptr<Expected> e = m_expected.at(i);
             if (!e->matches(c))
@@ -213,6 +222,7 @@ void Driver::watch()
             // modal loop in which this watch must go on ticking (a timer
             // is never fired again while its own handler runs).
             QPointer<QWidget> target = c;
+            m_answered.append(target);
             QTimer::singleShot(0, this, [e, target] {
                 if (target)
                     e->act(target);

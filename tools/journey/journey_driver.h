@@ -93,6 +93,7 @@ private:
     int m_stepTimeout = 0;
     QTimer m_watch;
     QList<std::shared_ptr<Expected>> m_expected;
+    QList<QPointer<QWidget>> m_answered; // widgets whose answer has been given
     QPointer<QWidget> m_strayModal;
     QPointer<QWidget> m_allowedModal;
     qint64 m_straySince = 0;

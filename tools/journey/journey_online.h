@@ -48,6 +48,10 @@ inline QByteArray portalChoiceSeed()
         .toUtf8();
 }
 
+// The stand-in's server error page of the fault mode.
+inline QByteArray serverErrorPage() { return "<html><body><h1>500 Internal Server Error</h1></body></html>"; }
+inline QString uploadPath() { return QStringLiteral("/api/v1/user/file/upload"); }
+
 // The client's time-out in the journey (the stand-in's late reply waits
 // longer than this).
 constexpr int clientTimeoutMs = 15000;
