@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QThread>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -288,8 +289,15 @@ void dropWindowIcons()
 
 void preload(const QList<QStringList> &groups)
 {
-    if (!g_preloader)
-        g_preloader = std::make_unique<Preloader>(groups);
+    if (g_preloader)
+        return;
+    // The toolkit takes the first thread that asks for its thread data as
+    // the main thread, and the decoding threads would ask before the
+    // application object exists: this thread asks first. The image plugins
+    // are looked up here too, so that their loader belongs to this thread.
+    QThread::currentThread();
+    QImageReader::supportedImageFormats();
+    g_preloader = std::make_unique<Preloader>(groups);
 }
 
 void endPreload()
