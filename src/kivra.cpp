@@ -248,7 +248,6 @@ void MainWindow::build()
     activeErrorCount = 0;
     previousErrorCount = 0;
     btnRun = new HoverButton(this);
-    hBoxLayout = new QHBoxLayout;
     loginWindow = nullptr;
     c = std::make_unique<Configuration>();
     setWindowIcon(pictures::windowIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
@@ -293,6 +292,9 @@ void MainWindow::initUI(MainWindow *w)
     header->setObjectName(QStringLiteral("header"));
     w->setMenuBar(header);
 
+    // Made where it gets its owner: a settings read that throws before
+    // this point leaves nothing behind.
+    hBoxLayout = new QHBoxLayout;
     hBoxLayout->setObjectName(QStringLiteral("hBoxLayout"));
     vBoxLayout = new QVBoxLayout(header);
     vBoxLayout->addLayout(hBoxLayout);

@@ -7,7 +7,10 @@
 #include "Components/ExamProcesses/imagezoom.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
+#include <QWebEnginePage>
 #include <nlohmann/json.hpp>
 
 namespace examtest {
@@ -27,6 +30,32 @@ inline QList<examClassic::Frame *> openFrames()
             if (frame->isVisible())
                 out << frame;
     return out;
+}
+
+// A picture of one colour as the service sends a question's image.
+inline QString pngUri(int width, int height, const QColor &colour = Qt::darkCyan)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// Runs `script` in the page and waits (10 s at most) for its result.
+inline QVariant runScript(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant &v) {
+        result = v;
+        done = true;
+    });
+    for (int i = 0; i < 1000 && !done; ++i)
+        QTest::qWait(10);
+    return result;
 }
 
 } // namespace examtest

@@ -39,18 +39,10 @@ using examClassic::ExamWindow;
 
 namespace {
 
-const QString kExamsPath = QStringLiteral("/api/v1/user/student/exams");
+using examtest::pngUri;
+using examtest::runScript;
 
-QString pngUri(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
+const QString kExamsPath = QStringLiteral("/api/v1/user/student/exams");
 
 QByteArray seed(const json &question, int minutes = 45)
 {
@@ -76,19 +68,6 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
-QVariant runScript(QWebEnginePage *page, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    for (int i = 0; i < 1000 && !done; ++i)
-        QTest::qWait(10);
-    return result;
 }
 
 } // namespace

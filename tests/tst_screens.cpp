@@ -68,6 +68,9 @@
 
 namespace {
 
+using examtest::pngUri;
+using examtest::runScript;
+
 QString screenName()
 {
     const QString s = qEnvironmentVariable("KIVRA_TEST_SCREEN");
@@ -325,31 +328,6 @@ void checkWindow(QWidget *window, const QString &name)
     const QStringList cut = cutParts(window);
     saveShot(window, name);
     QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
-}
-
-// A small picture as the service sends a question's image.
-QString pngUri(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(0x2a, 0x7a, 0x9e));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-QVariant runScript(QWebEnginePage *page, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    for (int i = 0; i < 1000 && !done; ++i)
-        QTest::qWait(10);
-    return result;
 }
 
 // A learner with cloud files (long names among them, as learners give

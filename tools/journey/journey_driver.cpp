@@ -31,6 +31,17 @@ void journeyMessages(QtMsgType type, const QMessageLogContext &context, const QS
     if (previousHandler)
         previousHandler(type, context, message);
 }
+
+// Calls `step` once the thread's event loop runs, looking again every 10 ms.
+// Each look owns its own copy of `step`, so nothing is left behind.
+void whenTheLoopRuns(QObject *context, const std::function<void()> &step)
+{
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QTimer::singleShot(10, context, [context, step] { whenTheLoopRuns(context, step); });
+        return;
+    }
+    step();
+}
 } // namespace
 
 void Driver::fatal(const QString &message)
@@ -61,15 +72,7 @@ void Driver::startIfAsked()
     connect(&m_watch, &QTimer::timeout, this, [this] { watch(); });
     m_watch.start();
     // The steps begin once the program's own event loop runs.
-    auto tick = std::make_shared<std::function<void()>>();
-    *tick = [this, tick] {
-        if (QThread::currentThread()->loopLevel() == 0) {
-            QTimer::singleShot(10, this, *tick);
-            return;
-        }
-        run();
-    };
-    QTimer::singleShot(0, this, *tick);
+    QTimer::singleShot(0, this, [this] { whenTheLoopRuns(this, [this] { run(); }); });
 }
 
 void Driver::run()
