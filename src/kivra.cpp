@@ -14,6 +14,7 @@
 #include "textrules.h"
 
 #include "Components/StartPage/recentmanager.h"
+#include "ui/pictures.h"
 #include "ui/screenfit.h"
 
 #include <QApplication>
@@ -249,7 +250,7 @@ void MainWindow::build()
     btnRun = new HoverButton(this);
     loginWindow = nullptr;
     c = std::make_unique<Configuration>();
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    setWindowIcon(pictures::windowIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
     QDir::setCurrent(QDir::homePath());
     log = initialize_log();
     main_pointer = this;
@@ -302,9 +303,13 @@ void MainWindow::initUI(MainWindow *w)
     lbl_img_logo->setMaximumSize(100, 95);
     lbl_img_logo->setMinimumSize(100, 95);
     lbl_img_logo->setFixedWidth(85);
-    lbl_img_logo->setPixmap(QPixmap(QStringLiteral(":/icon/images/headerLogo1.png")));
     lbl_img_logo->setContentsMargins(10, 10, 0, 0);
     lbl_img_logo->setScaledContents(true);
+    // The label's size is fixed: the logo is kept at the size it shows.
+    lbl_img_logo->ensurePolished();
+    lbl_img_logo->resize(lbl_img_logo->minimumSize());
+    lbl_img_logo->setPixmap(
+        pictures::labelPixmap(QStringLiteral(":/icon/images/headerLogo1.png"), lbl_img_logo->contentsRect().size()));
     lbl_img_logo->installEventFilter(this);
     lbl_img_logo->setCursor(Qt::PointingHandCursor);
     hBoxLayout->addWidget(lbl_img_logo);

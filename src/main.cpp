@@ -13,6 +13,7 @@
 #include "kivra.h"
 #include "resources.h"
 #include "runthread.h"
+#include "ui/pictures.h"
 #include "ui/screenfit.h"
 #include "ui/sharedgl.h"
 
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
@@ -73,7 +75,8 @@ QString readStyleSheet(const QString &path)
 // any other start-up step does; input that comes after it reaches nothing.
 class MainWindowBuilder : public QObject {
 public:
-    MainWindowBuilder(kivra::MainWindow *window, QWidget *startPage) : m_window(window), m_startPage(startPage)
+    MainWindowBuilder(kivra::MainWindow *window, QWidget *startPage, QWidget *splash)
+        : m_window(window), m_startPage(startPage), m_splash(splash)
     {
         qApp->installEventFilter(this);
         // Should no paint come (a start page kept hidden), soon all the same.
@@ -87,7 +90,14 @@ protected:
         case QEvent::Paint:
             if (!m_scheduled && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_startPage) {
                 m_scheduled = true;
-                QTimer::singleShot(0, this, [this] { buildNow(); });
+                QTimer::singleShot(0, this, [this] {
+                    // Painted, so laid out for good: the first windows keep
+                    // their pictures at the size they show them.
+                    pictures::keepShownSizes(m_startPage);
+                    pictures::keepShownSizes(m_splash);
+                    pictures::releaseShared();
+                    buildNow();
+                });
             }
             return false;
         case QEvent::MouseButtonPress:
@@ -127,6 +137,7 @@ private:
 
     kivra::MainWindow *m_window;
     QWidget *m_startPage;
+    QWidget *m_splash;
     bool m_scheduled = false;
     bool m_done = false;
     bool m_failed = false;
@@ -136,6 +147,14 @@ int start(int &argc, char **argv)
 {
     chatlog::setup(); // "Log/chat.log": without the folder the start ends here
     kivraInitResources();
+    // The pictures of the splash and the start page, decoded meanwhile.
+    pictures::preload({{QStringLiteral(":/icon/images/headerLogo1.png")},
+                       {QStringLiteral(":/icon/images/startLogo.png"), QStringLiteral(":/icon/images/help.png"),
+                        QStringLiteral(":/icon/images/empty_recent.png"), QStringLiteral(":/icon/images/pythonstart.png"),
+                        QStringLiteral(":/icon/images/addfile.png"), QStringLiteral(":/icon/images/openfile.png"),
+                        QStringLiteral(":/icon/images/skip.png")}});
+    // Done with, however the start ends, before the toolkit's own globals go.
+    const auto endPreload = qScopeGuard([] { pictures::endPreload(); });
     qInstallMessageHandler(quietMessages);
 
     // A settings file that cannot be read is set aside before the first
@@ -178,7 +197,7 @@ int start(int &argc, char **argv)
     // The start page comes first and shows the main window when the learner
     // leaves it; it lives for the whole run.
     StartPage startPage(main.get());
-    MainWindowBuilder builder(main.get(), &startPage);
+    MainWindowBuilder builder(main.get(), &startPage, splash);
 
     const int status = app.exec();
     RunThread::waitForAll();

@@ -592,6 +592,21 @@ private slots:
         QWidget *under = w->childAt(w->lbl_img_logo->mapTo(w.get(), w->lbl_img_logo->rect().center()));
         QCOMPARE(under, static_cast<QWidget *>(w->lbl_img_logo));
     }
+
+    // The logo is kept at the size its label shows it once laid out, so it
+    // draws as the full picture scaled by the label would.
+    void logoKeptAtItsShownSize()
+    {
+        QVERIFY(w->isVisible());
+        QLabel *logo = w->lbl_img_logo;
+        QVERIFY(logo->hasScaledContents());
+        QCOMPARE(logo->pixmap(Qt::ReturnByValue).size(), logo->contentsRect().size());
+        QCOMPARE(logo->pixmap(Qt::ReturnByValue).toImage(),
+                 QPixmap(QStringLiteral(":/icon/images/headerLogo1.png"))
+                     .toImage()
+                     .scaled(logo->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(logo->pixmap(Qt::ReturnByValue).toImage().format()));
+    }
 };
 
 QTEST_MAIN(TestRibbon)

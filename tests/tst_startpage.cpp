@@ -12,6 +12,7 @@
 #include "startpage_testkit.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
+#include "ui/pictures.h"
 
 #include <algorithm>
 #include <QDir>
@@ -244,6 +245,35 @@ private slots:
             for (int x = 0; x < 30; ++x)
                 dark += image.pixelColor(button + QPoint(x, y)).lightness() < 100;
         QVERIFY(dark > 5);
+    }
+
+    // Once shown, the page keeps its pictures at the size it shows them,
+    // and looks exactly as it did with the full-size ones.
+    void picturesKeptAtTheirShownSize_data()
+    {
+        QTest::addColumn<bool>("withRecents");
+        QTest::newRow("empty list") << false;
+        QTest::newRow("recent files") << true;
+    }
+    void picturesKeptAtTheirShownSize()
+    {
+        QFETCH(bool, withRecents);
+        if (withRecents)
+            setRecents({{"a.py", "/k/a.py", "01/03/2026 09:05:07"}, {"b.py", "/k/b.py", "02/03/2026 09:05:07"}});
+        makePage();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        const QImage before = page->grab().toImage();
+        int large = 0;
+        for (QLabel *l : page->findChildren<QLabel *>())
+            large += l->hasScaledContents() && l->pixmap(Qt::ReturnByValue).size() != l->contentsRect().size();
+        QVERIFY(large >= 3); // the logo and the two 512-pixel entries at least
+        pictures::keepShownSizes(page.get());
+        QTest::qWait(20);
+        for (QLabel *l : page->findChildren<QLabel *>()) {
+            if (l->hasScaledContents())
+                QCOMPARE(l->pixmap(Qt::ReturnByValue).size(), l->contentsRect().size());
+        }
+        QCOMPARE(page->grab().toImage(), before);
     }
 
     void recentListShowsTheFile()

@@ -1,5 +1,7 @@
 #include "splashscreen.h"
 
+#include "ui/pictures.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -61,7 +63,7 @@ void UcSplashScreen::setupUi(QDialog *Form)
 
     label = new QLabel(frame);
     label->setObjectName(QStringLiteral("label"));
-    label->setPixmap(QPixmap(QStringLiteral(":/icon/images/startLogo.png")));
+    label->setPixmap(pictures::pixmap(QStringLiteral(":/icon/images/startLogo.png")));
     label->setScaledContents(true);
     horizontalLayout->addWidget(label);
 

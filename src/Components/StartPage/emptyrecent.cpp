@@ -1,5 +1,7 @@
 #include "emptyrecent.h"
 
+#include "ui/pictures.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -60,7 +62,7 @@ void UcEmptyRecent::setupUi(QWidget *Form)
     lbl_image->setSizePolicy(imagePolicy);
     lbl_image->setMaximumSize(16777215, 177);
     lbl_image->setText(QString(""));
-    lbl_image->setPixmap(QPixmap(QStringLiteral(":/icon/images/empty_recent.png")));
+    lbl_image->setPixmap(pictures::pixmap(QStringLiteral(":/icon/images/empty_recent.png")));
     lbl_image->setAlignment(Qt::AlignCenter);
     lbl_image->setObjectName(QStringLiteral("label"));
     gridLayout_2->addWidget(lbl_image, 1, 0, 1, 1);

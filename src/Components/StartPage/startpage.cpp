@@ -6,6 +6,7 @@
 #include "Components/StartPage/uc_sp_recentitem.h"
 #include "kivra.h"
 #include "textrules.h"
+#include "ui/pictures.h"
 #include "ui/screenfit.h"
 
 #include <QCoreApplication>
@@ -184,7 +185,7 @@ void StartPage::leftPanelUI(QFrame *panel)
     headHLayout->setContentsMargins(20, 0, 0, 0);
     head_lbl_image = new QLabel(headFrame);
     head_lbl_image->setObjectName(QStringLiteral("lblImageMenu"));
-    head_lbl_image->setPixmap(QPixmap(QStringLiteral(":/icon/images/startLogo.png")));
+    head_lbl_image->setPixmap(pictures::pixmap(QStringLiteral(":/icon/images/startLogo.png")));
     head_lbl_image->setScaledContents(true);
     head_lbl_image->setAlignment(Qt::AlignLeft);
     headHLayout->addWidget(head_lbl_image);
@@ -296,7 +297,7 @@ void StartPage::rightPanelUI(QFrame *panel)
 void StartPage::retranslateUi(QWidget *)
 {
     setWindowTitle(QCoreApplication::translate("StartPage", "KiVra Kod Editörü"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    setWindowIcon(pictures::windowIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
     lbl_title_recent->setText(QCoreApplication::translate("StartPage", "Son Kullanılan Dosyalar"));
 }
 

@@ -1,5 +1,7 @@
 #include "uc_sp_menuitem.h"
 
+#include "ui/pictures.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -75,7 +77,7 @@ void UcSpMenuItem::retranslateUi(QWidget *uc_sp_menuitem)
 
 void UcSpMenuItem::setValue(const QString &menuName, const QString &description, const QString &icon)
 {
-    lbl_icon->setPixmap(QPixmap(icon));
+    lbl_icon->setPixmap(pictures::pixmap(icon));
     lbl_icon->setScaledContents(true);
     lbl_title->setText(menuName);
     lbl_description->setText(description);

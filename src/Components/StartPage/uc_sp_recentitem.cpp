@@ -1,5 +1,7 @@
 #include "uc_sp_recentitem.h"
 
+#include "ui/pictures.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,7 +36,7 @@ void UcSpRecentItem::setupUi(QWidget *uc_sp_recentitem)
     lbl_icon = new QLabel(frame);
     lbl_icon->setMaximumSize(35, 35);
     lbl_icon->setText(QString(""));
-    lbl_icon->setPixmap(QPixmap(QStringLiteral(":/icon/images/pythonstart.png")));
+    lbl_icon->setPixmap(pictures::pixmap(QStringLiteral(":/icon/images/pythonstart.png")));
     lbl_icon->setScaledContents(true);
     lbl_icon->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
     lbl_icon->setObjectName(QStringLiteral("lblIcon"));

@@ -2,6 +2,7 @@
 
 #include "kivra.h"
 #include "tabmenu.h"
+#include "ui/pictures.h"
 
 #include <QIcon>
 #include <QTabWidget>
@@ -10,6 +11,11 @@
 #include <exception>
 
 namespace toolbar {
+
+namespace {
+// The size the ribbon shows its pictures at.
+const QSize kIconSize(50, 50);
+} // namespace
 
 // ==================================================================== QAction
 
@@ -62,7 +68,7 @@ QToolBar *ToolBar::makeToolBar(const QString &objectName)
     bar->setStyleSheet(QStringLiteral("QToolButton::hover {background-color: #6b899f};"));
     // The icon size first: setting it lets the toolbar shrink to its
     // buttons again, which would undo a fixed height set before it.
-    bar->setIconSize(QSize(50, 50));
+    bar->setIconSize(kIconSize);
     bar->setFixedHeight(50);
     bar->setObjectName(objectName);
     bar->setMovable(false);
@@ -84,7 +90,9 @@ void ToolBar::CreateToolBar()
 
 QAction *ToolBar::makeAction(const QString &icon, const QString &text)
 {
-    return new QAction(icon.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/icon/images/") + icon), text, this);
+    // Kept at the size the ribbon shows: the pictures are drawn at 512 pixels.
+    return new QAction(icon.isEmpty() ? QIcon() : pictures::shownIcon(QStringLiteral(":/icon/images/") + icon, {kIconSize}),
+                       text, this);
 }
 
 void ToolBar::bind(QAction *action, const char *shortcut, std::function<void()> command)

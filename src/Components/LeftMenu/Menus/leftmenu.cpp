@@ -2,6 +2,7 @@
 
 #include "Components/MessageBox/messagebox.h"
 #include "textrules.h"
+#include "ui/pictures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -372,9 +373,9 @@ void UcLMMenus::FillMenuCategories()
         toolButtons.insert(p, button);
         button->setStyleSheet(normalStyle(s));
         button->setFixedSize(115, 115);
-        QIcon icon;
-        icon.addPixmap(QPixmap(cat.icon), QIcon::Normal, QIcon::Off);
-        button->setIcon(icon);
+        // Kept at the size the button shows: some pictures are drawn at
+        // 512 pixels and more.
+        button->setIcon(pictures::shownIcon(cat.icon, {QSize(4 * s, 4 * s)}));
         button->setIconSize(QSize(4 * s, 4 * s));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCursor(Qt::PointingHandCursor);
