@@ -61,9 +61,20 @@ private slots:
         // The window icon of a preloaded picture is the icon of its path.
         const QIcon icon = pictures::windowIcon(logo), full(logo);
         QCOMPARE(icon.availableSizes(), full.availableSizes());
-        // full size twice: from the picture decoded ahead, then decoded anew
-        for (const QSize &size : {full.availableSizes().value(0), full.availableSizes().value(0), QSize(32, 32)})
+        // full size three times: from the picture decoded ahead, then decoded anew
+        const QSize fullSize = full.availableSizes().value(0);
+        for (const QSize &size : {fullSize, fullSize, fullSize, QSize(32, 32)})
             QCOMPARE(imageOf(icon.pixmap(size)), imageOf(full.pixmap(size)));
+        // Every new window asks for the full size (a completion list at a
+        // letter typed): after the first it is decoded once, not each time.
+        const qint64 kept = icon.pixmap(fullSize).cacheKey();
+        QWidget owner;
+        owner.setWindowIcon(icon);
+        for (int i = 0; i < 3; ++i) {
+            QWidget popup(&owner, Qt::ToolTip);
+            popup.winId();
+            QCOMPARE(popup.windowIcon().pixmap(fullSize).cacheKey(), kept);
+        }
     }
 
     void shownIconDrawsAsTheFullIcon_data()

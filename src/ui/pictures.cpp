@@ -115,14 +115,12 @@ class ShownIconEngine : public QIconEngine {
 public:
     ShownIconEngine(const QString &path, const QSize &fullSize) : m_path(path), m_full(fullSize) {}
 
-    // The picture at its full size is not kept either (a window icon: the
-    // window system takes it once per window); `first` serves the first
-    // request for it.
-    void keepNoFullSize(const QPixmap &first)
-    {
-        m_keepFull = false;
-        m_first = first;
-    }
+    // A window icon's first full-size request (the start page's) is served
+    // by `first`, the picture decoded ahead, which is not kept. The window
+    // system takes the full size once for every new window, the completion
+    // list and each menu's first showing among them, so from then on it is
+    // decoded once and kept.
+    void serveFirstWith(const QPixmap &first) { m_first = first; }
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -144,9 +142,8 @@ public:
         const auto found = m_shown.constFind(key);
         if (found != m_shown.constEnd())
             return found.value();
-        const bool keep = m_keepFull || actual != m_full;
-        if (!keep && mode == QIcon::Normal) {
-            QPixmap pm = m_first.isNull() ? decoded(m_path) : m_first;
+        if (!m_first.isNull() && actual == m_full && mode == QIcon::Normal) {
+            QPixmap pm = m_first;
             m_first = QPixmap();
             return pm;
         }
@@ -159,8 +156,7 @@ public:
             if (!generated.isNull())
                 pm = generated;
         }
-        if (keep)
-            remember(key, pm);
+        remember(key, pm);
         return pm;
     }
 
@@ -223,8 +219,7 @@ private:
         QPixmap pm = decoded(m_path);
         if (!pm.isNull() && pm.size() != actual)
             pm = pm.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (m_keepFull || actual != m_full)
-            remember(Key{actual, QIcon::Normal}, pm);
+        remember(Key{actual, QIcon::Normal}, pm);
         return pm;
     }
 
@@ -239,7 +234,6 @@ private:
 
     QString m_path;
     QSize m_full;
-    bool m_keepFull = true;
     QPixmap m_first;
     QHash<Key, QPixmap> m_shown;
 };
@@ -264,8 +258,8 @@ QPixmap labelPixmap(const QString &path, const QSize &size)
 namespace {
 QHash<QString, QIcon> *g_windowIcons = nullptr;
 
-// An icon that draws as QIcon(path) and keeps no full-size picture; the
-// picture decoded ahead, where there is one, serves its first use.
+// An icon that draws as QIcon(path); the picture decoded ahead, where there
+// is one, serves its first use and is not kept.
 QIcon iconOf(const QString &path)
 {
     QImage image;
@@ -276,7 +270,7 @@ QIcon iconOf(const QString &path)
     if (full.isEmpty())
         return QIcon(path);
     auto *engine = new ShownIconEngine(path, full);
-    engine->keepNoFullSize(first);
+    engine->serveFirstWith(first);
     return QIcon(engine);
 }
 

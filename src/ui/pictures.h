@@ -55,9 +55,9 @@ void keepShownSizes(QWidget *window);
 void releaseShared();
 
 // The icon of `path` for window icons, one for every window: it draws as
-// QIcon(path) draws, but since the window system receives the picture at
-// its full size once per window, that size is decoded when asked for and not
-// kept.
+// QIcon(path) draws. The window system receives the picture at its full size
+// once for every new window; the first (the start page) gets the picture
+// decoded ahead, which is let go, and the others one decoding, kept.
 QIcon windowIcon(const QString &path);
 
 } // namespace pictures
