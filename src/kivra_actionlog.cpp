@@ -9,13 +9,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSysInfo>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kivra {
 
@@ -38,12 +41,6 @@ QString osName()
     return k;
 }
 
-[[noreturn]] void fail(const QString &what, const QFile &f)
-{
-    throw std::runtime_error((what + QStringLiteral(" ") + f.fileName() + QStringLiteral(": ") + f.errorString())
-                                 .toStdString());
-}
-
 // Keeps a damaged log beside under a free name ending in ".bad".
 void setAside(const QString &path)
 {
@@ -54,12 +51,28 @@ void setAside(const QString &path)
 }
 
 // What the appender knows of a log it wrote last, so an unchanged file is
-// not read and parsed again at every record.
+// neither read nor parsed again at every record: the learner's keys each
+// make one.
 struct KnownLog {
-    qint64 size = -1;
-    QDateTime modified;
-    qint64 closeAt = -1; // offset of the array's closing "]"
-    bool empty = true;   // the array holds no record yet
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    off_t closeAt = -1; // offset of the array's closing "]"
+    bool empty = true;  // the array holds no record yet
+
+    bool isFile(const struct stat &st) const
+    {
+        return size >= 0 && st.st_dev == device && st.st_ino == inode && st.st_size == size
+               && st.st_mtim.tv_sec == modified.tv_sec && st.st_mtim.tv_nsec == modified.tv_nsec;
+    }
+    void take(const struct stat &st)
+    {
+        device = st.st_dev;
+        inode = st.st_ino;
+        size = st.st_size;
+        modified = st.st_mtim;
+    }
 };
 QHash<QString, KnownLog> &knownLogs()
 {
@@ -67,21 +80,67 @@ QHash<QString, KnownLog> &knownLogs()
     return logs;
 }
 
-// Reads the log as a JSON array whose last byte is its closing "]", and
+[[noreturn]] void failErrno(const QString &what, const QString &path, int error)
+{
+    throw std::runtime_error(
+        (what + QStringLiteral(" ") + path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)))
+            .toStdString());
+}
+
+// A log file open for one record; closed however the record ends.
+class OpenLog {
+public:
+    explicit OpenLog(int fd = -1) : m_fd(fd) {}
+    ~OpenLog() { reset(); }
+    OpenLog(const OpenLog &) = delete;
+    OpenLog &operator=(const OpenLog &) = delete;
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool writeAllAt(int fd, const char *data, qint64 size, off_t at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = ENOSPC;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+        at += n;
+    }
+    return true;
+}
+
+// Reads the open log as a JSON array whose last byte is its closing "]", and
 // whether it holds a record. False for anything else (a final line end
 // included: the record would go after it).
-bool readLogArray(const QString &path, KnownLog *out)
+bool readLogArray(int fd, const QString &path, const struct stat &st, KnownLog *out)
 {
-    const QFileInfo info(path);
-    const auto known = knownLogs().constFind(path);
-    if (known != knownLogs().constEnd() && known->size == info.size() && known->modified == info.lastModified()) {
-        *out = *known;
-        return true;
+    QByteArray bytes(int(st.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(bytes.size() - got), got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failErrno(QStringLiteral("kayıt dosyası okunamadı"), path, errno);
+        if (n == 0)
+            break;
+        got += n;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("kayıt dosyası okunamadı"), f);
-    const QByteArray bytes = f.readAll();
+    bytes.truncate(int(got));
     if (!bytes.endsWith(']'))
         return false;
     try {
@@ -93,8 +152,7 @@ bool readLogArray(const QString &path, KnownLog *out)
         return false;
     }
     out->closeAt = bytes.size() - 1;
-    out->size = info.size();
-    out->modified = info.lastModified();
+    out->take(st);
     return true;
 }
 // The two logging switches of the settings file. Every record asks for them,
@@ -209,46 +267,54 @@ void appendRecord(const QString &path, const nlohmann::ordered_json &record, boo
     // One rule serves both logs: a record joins an array that reads as JSON,
     // after a comma only when the array already holds one.
     Q_UNUSED(examRule);
-    KnownLog log;
-    bool existed = QFileInfo::exists(path);
-    if (existed && !readLogArray(path, &log)) {
-        knownLogs().remove(path);
-        setAside(path);
-        existed = false;
+    const QByteArray name = QFile::encodeName(path);
+    OpenLog log(::open(name.constData(), O_RDWR | O_CLOEXEC));
+    if (log.fd() < 0 && errno != ENOENT)
+        failErrno(QStringLiteral("kayıt dosyası açılamadı"), path, errno);
+    KnownLog known;
+    struct stat st {};
+    if (log.fd() >= 0) {
+        if (::fstat(log.fd(), &st) != 0)
+            failErrno(QStringLiteral("kayıt dosyası okunamadı"), path, errno);
+        const auto seen = knownLogs().constFind(path);
+        if (seen != knownLogs().constEnd() && seen->isFile(st)) {
+            known = *seen;
+        } else if (!readLogArray(log.fd(), path, st, &known)) {
+            log.reset();
+            knownLogs().remove(path);
+            setAside(path);
+        }
     }
-    if (!existed) {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("[\n]", 3) != 3)
-            fail(QStringLiteral("kayıt dosyası oluşturulamadı"), f);
-        log = KnownLog();
-        log.closeAt = 2;
-        log.empty = true;
+    if (log.fd() < 0) {
+        log.reset(::open(name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (log.fd() < 0 || !writeAllAt(log.fd(), "[\n]", 3, 0))
+            failErrno(QStringLiteral("kayıt dosyası oluşturulamadı"), path, errno);
+        known = KnownLog();
+        known.closeAt = 2;
+        known.empty = true;
     }
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadWrite))
-            fail(QStringLiteral("kayıt dosyası açılamadı"), f);
-        if (!f.resize(log.closeAt))
-            fail(QStringLiteral("kayıt dosyası kısaltılamadı"), f);
-    }
+
+    // The record goes over the closing "]" and brings its own; what it
+    // writes is longer than what it covers, so nothing is left to cut.
     QByteArray out;
-    if (!log.empty)
+    if (!known.empty)
         out += ",\n";
     out += textrules::jsonDumps(record, 4, textrules::JsonAscii::Raw);
     out += ']';
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(out) != out.size()) {
-        knownLogs().remove(path);
-        fail(QStringLiteral("kayıt dosyasına yazılamadı"), f);
+    knownLogs().remove(path);
+    if (!writeAllAt(log.fd(), out.constData(), out.size(), known.closeAt)) {
+        const int error = errno;
+        // What did land is taken back, so the array still reads as before.
+        if (::ftruncate(log.fd(), known.closeAt + 1) == 0)
+            writeAllAt(log.fd(), "]", 1, known.closeAt);
+        failErrno(QStringLiteral("kayıt dosyasına yazılamadı"), path, error);
     }
-    f.close();
-    const QFileInfo info(path);
-    KnownLog now;
-    now.size = info.size();
-    now.modified = info.lastModified();
-    now.closeAt = now.size - 1;
-    now.empty = false;
-    knownLogs().insert(path, now);
+    if (::fstat(log.fd(), &st) != 0)
+        return; // written; the next record reads the file again
+    known.take(st);
+    known.closeAt = st.st_size - 1;
+    known.empty = false;
+    knownLogs().insert(path, known);
 }
 
 void logfunc(const QString &input_message, const std::optional<QString> &filestr,

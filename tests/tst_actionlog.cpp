@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 class TestActionLog : public QObject {
     Q_OBJECT
@@ -319,6 +321,54 @@ private slots:
         QVERIFY(bytes.startsWith("[\n{\n"));
         QVERIFY(!bytes.contains("Bir"));
         QVERIFY(!bytes.contains("},\n"));
+    }
+
+    void fileSwappedForOneOfTheSameSizeIsReadAgain()
+    {
+        // Another program puts an empty array of the same length in the
+        // log's place: the next record must not go after a comma, nor where
+        // the old array closed.
+        kivra::logfunc(QStringLiteral("Eylem: Bir"), QString(""), "", w.get());
+        const QByteArray first = actionLog();
+        QByteArray swapped = "[" + QByteArray(first.size() - 3, ' ') + "\n]";
+        QCOMPARE(swapped.size(), first.size());
+        const QString other = kivra::file_to_write + ".yeni";
+        {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(swapped);
+        }
+        QVERIFY(QFile::remove(kivra::file_to_write));
+        QVERIFY(QFile::rename(other, kivra::file_to_write));
+        kivra::logfunc(QStringLiteral("Eylem: İki"), QString(""), "", w.get());
+        const QByteArray bytes = actionLog();
+        QVERIFY(bytes.startsWith(swapped.left(swapped.size() - 1) + "{\n"));
+        QVERIFY(!bytes.contains("Bir"));
+        QVERIFY(!bytes.contains("},\n"));
+        QVERIFY(bytes.endsWith("}]"));
+    }
+
+    void recordThatCannotBeWrittenWholeLeavesTheArrayAsItWas()
+    {
+        kivra::logfunc(QStringLiteral("Eylem: Bir"), QString(""), "", w.get());
+        const QByteArray before = actionLog();
+        // The file may grow by a few bytes only: the record is cut off.
+        struct rlimit old {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = rlim_t(before.size() + 10);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        kivra::logfunc(QStringLiteral("Eylem: İki"), QString(""), "", w.get()); // returns, prints one line
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old), 0);
+        std::signal(SIGXFSZ, oldSignal);
+        QCOMPARE(actionLog(), before);
+        // and the next record joins the array as if nothing had happened
+        kivra::logfunc(QStringLiteral("Eylem: Üç"), QString(""), "", w.get());
+        const QByteArray after = actionLog();
+        QVERIFY(after.startsWith(before.left(before.size() - 1) + ",\n{\n"));
+        QVERIFY(!after.contains("\xC4\xB0ki"));
+        QVERIFY(after.endsWith("}]"));
     }
 
     void damagedFileIsKeptBeside_data()
