@@ -114,14 +114,14 @@ int typingWorker(int &argc, char **argv, const QString &executable, int lines)
     }
     QWindow *window = s.window->windowHandle();
     s.toLineFive();
+    const long lineFiveEnd = s.editor()->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 4);
 
     // 52 letters, 30 ms apart, and a pause after the last for whatever the
-    // keys left waiting (the outline follows after one). Five rounds, each
-    // beside an idle baseline of the same length; the median round counts,
-    // since other work on the machine shows up as noise.
-    const int keys = 52, gapMs = 30, tailMs = 600, rounds = 5;
-    std::vector<double> perKey;
-    for (int round = 0; round < rounds; ++round) {
+    // keys left waiting (the outline follows after one). Each round beside
+    // an idle baseline of the same length; the median round counts, since
+    // other work on the machine shows up as noise.
+    const int keys = 52, gapMs = 30, tailMs = 600;
+    auto round = [&] {
         const double idle = idleCpu(keys * gapMs + tailMs);
         const double before = processCpuMs();
         for (int i = 0; i < keys; ++i) {
@@ -129,11 +129,41 @@ int typingWorker(int &argc, char **argv, const QString &executable, int lines)
             QTest::qWait(gapMs);
         }
         QTest::qWait(tailMs);
-        perKey.push_back((processCpuMs() - before - idle) / keys);
+        return (processCpuMs() - before - idle) / keys;
+    };
+    // Line 5 back to `extra` letters after its generated text, the caret at
+    // its end, outside the measured time.
+    auto resetLineFive = [&](int extra) {
+        const long end = s.editor()->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 4);
+        s.editor()->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, lineFiveEnd, end - lineFiveEnd);
+        const QByteArray letters(extra, 'q');
+        s.editor()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, lineFiveEnd, letters.constData());
+        s.toLineFive();
+        QTest::qWait(tailMs);
+    };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+
+    // Every round types its letters at the end of line 5 as generated.
+    std::vector<double> perKey;
+    bool arrived = true;
+    for (int r = 0; r < 5; ++r) {
+        resetLineFive(0);
+        perKey.push_back(round());
+        arrived = arrived && s.editor()->text(4).trimmed().endsWith(QStringLiteral("xyzabcdefghijklmnopqrstuvwxyz"));
     }
-    std::sort(perKey.begin(), perKey.end());
-    const QString line = s.editor()->text(4);
-    const bool arrived = line.trimmed().endsWith(QStringLiteral("xyzabcdefghijklmnopqrstuvwxyz"));
+    // And where line 5 already reaches past the window's right edge, so the
+    // view scrolls sideways as the letters come.
+    std::vector<double> wide;
+    const int pastEdge = 200;
+    for (int r = 0; r < 3; ++r) {
+        resetLineFive(pastEdge);
+        wide.push_back(round());
+    }
+    const bool scrolled = s.editor()->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) > 0;
+    resetLineFive(0);
 
     // Return at the end of the same line: the completion list is rebuilt from
     // the whole text, its entries prepared on a worker thread.
@@ -146,10 +176,12 @@ int typingWorker(int &argc, char **argv, const QString &executable, int lines)
     }
     const double returned = processCpuMs() - beforeReturns;
 
-    std::printf("typing lines=%d perkey_ms=%.3f perkey_min_ms=%.3f perkey_max_ms=%.3f return_ms=%.1f ok=%d\n",
-                lines, perKey[perKey.size() / 2], perKey.front(), perKey.back(),
+    std::sort(perKey.begin(), perKey.end());
+    std::printf("typing lines=%d perkey_ms=%.3f perkey_min_ms=%.3f perkey_max_ms=%.3f perkey_wide_ms=%.3f "
+                "return_ms=%.1f ok=%d\n",
+                lines, perKey[perKey.size() / 2], perKey.front(), perKey.back(), median(wide),
                 (returned - returnIdle * returns) / returns,
-                arrived && s.editor()->lines() == lines + 1 + returns ? 1 : 0);
+                arrived && scrolled && s.editor()->lines() == lines + 1 + returns ? 1 : 0);
     std::fflush(stdout);
     return 0;
 }

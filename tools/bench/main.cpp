@@ -366,8 +366,9 @@ int main(int argc, char **argv)
         for (int lines : {100, 1000, 10000}) {
             for (const Build &b : builds) {
                 const QString r = worker(b.bench, "typing", b.program, lines);
-                std::printf("    %-12s %6d lines: %s ms per letter, %s ms per Return%s\n", qPrintable(b.label), lines,
-                            qPrintable(field(r, "perkey_ms")), qPrintable(field(r, "return_ms")),
+                std::printf("    %-12s %6d lines: %s ms per letter (%s past the right edge), %s ms per Return%s\n",
+                            qPrintable(b.label), lines, qPrintable(field(r, "perkey_ms")),
+                            qPrintable(field(r, "perkey_wide_ms")), qPrintable(field(r, "return_ms")),
                             field(r, "ok") == "1" ? "" : qPrintable("  [" + r + "]"));
                 std::fflush(stdout);
             }
