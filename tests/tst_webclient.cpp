@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 using json = nlohmann::ordered_json;
 using webclient::Fields;
 using webclient::FilePart;
@@ -97,6 +99,8 @@ private slots:
     void timeOut();
     void untrustedCertificateRefused();
     void addressMustBeHttps();
+    void cutReplyIsSentOnce_data();
+    void cutReplyIsSentOnce();
 
     void callRunsNoEventLoopOfTheCaller();
     void logHoldsMethodPathAndStatusOnly();
@@ -524,6 +528,61 @@ void TestWebClient::addressMustBeHttps()
     QVERIFY(!blank.ok);
     QVERIFY2(blank.errorText.contains(QStringLiteral("geçersiz")), qPrintable(blank.errorText));
     QCOMPARE(m_service->requests().size(), before);
+}
+
+void TestWebClient::cutReplyIsSentOnce_data()
+{
+    QTest::addColumn<int>("where");
+    QTest::addColumn<int>("bytes");
+    const int reply = int(StandInService::Cut::Reply), body = int(StandInService::Cut::Body);
+    QTest::newRow("closed before any byte") << reply << 0;
+    QTest::newRow("inside the status line") << reply << 7;
+    QTest::newRow("head whole, no body") << body << 0;
+    QTest::newRow("body broken off midway") << body << 5;
+}
+
+// A reply that breaks off is a failed call, and the call is not sent again:
+// what it asked for (an upload, a hand-in) was done once and only once.
+void TestWebClient::cutReplyIsSentOnce()
+{
+    QFETCH(int, where);
+    QFETCH(int, bytes);
+    struct Call {
+        QString path;
+        std::function<webclient::Reply()> send;
+    };
+    const QVector<Call> calls{
+        {kInfo, [] { return webclient::postForm(kInfo, kMac, "ali-token"); }},
+        {"/api/v1/user/file/upload",
+         [] {
+             return webclient::postMultipart("/api/v1/user/file/upload", kMac,
+                                             {FilePart{"file", "kesik.py", "print(1)\n", "text/x-python"},
+                                              FilePart{"logs", "log.json", "[]", "application/json"}},
+                                             "ali-token");
+         }},
+        {"/api/v1/user/student/exams", [] { return webclient::postEmpty("/api/v1/user/student/exams", "ali-token"); }},
+    };
+    for (const Call &call : calls) {
+        const int before = m_service->requests(call.path).size();
+        const int logsBefore = m_service->rows("SELECT id FROM upload_logs").size();
+        // Every later attempt would be cut as well, so a resend could not hide.
+        QVERIFY(m_service->cutNextReply(StandInService::Cut(where), bytes, call.path, 10));
+        const webclient::Reply r = call.send();
+        QVERIFY2(!r.ok, qPrintable(call.path));
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.errorText.startsWith(QStringLiteral("Sunucu")), qPrintable(r.errorText));
+        QCOMPARE(int(webclient::readEnvelope(r, false).outcome), int(Outcome::Failure));
+        // Give a late resend the time to arrive before counting.
+        QTest::qWait(300);
+        QCOMPARE(m_service->requests(call.path).size(), before + 1);
+        if (call.path.endsWith("upload"))
+            QCOMPARE(m_service->rows("SELECT id FROM upload_logs").size(), logsBefore + 1);
+        QVERIFY(m_service->clearFaults());
+        // The next call goes out on a fresh footing and succeeds.
+        const webclient::Reply next = call.send();
+        QVERIFY2(next.ok, qPrintable(next.errorText));
+        QCOMPARE(m_service->requests(call.path).size(), before + 2);
+    }
 }
 
 void TestWebClient::callRunsNoEventLoopOfTheCaller()

@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -21,6 +22,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace webclient {
@@ -61,6 +64,45 @@ struct Call {
     Request request;
     Reply reply;
     QSemaphore done;
+    // A call in the background: who gets the reply, touched on the
+    // user-interface thread only.
+    bool background = false;
+    QPointer<QObject> receiver;
+    ReplyHandler handler;
+};
+
+// The body of one call, readable once. The toolkit's HTTP layer sends a
+// request again on its own when the connection breaks before the whole
+// reply came, and reads the body anew for that; a body that cannot go back
+// to its start turns such a resend into a failure of the call
+// (ContentReSendError), so nothing reaches the service twice.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray data, QObject *parent) : QIODevice(parent), m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_pos >= m_data.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, m_data.size() - m_pos);
+        if (n <= 0)
+            return m_pos >= m_data.size() ? -1 : 0;
+        std::memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
 };
 
 // A learner reads these in message boxes: the kind of problem in Turkish,
@@ -77,6 +119,7 @@ QString describeError(QNetworkReply::NetworkError err, const QString &detail)
         what = QStringLiteral("Sunucuya bağlanılamadı");
         break;
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError: // broken off, and not sent again
         what = QStringLiteral("Sunucu bağlantıyı kapattı");
         break;
     case QNetworkReply::TimeoutError:
@@ -94,6 +137,33 @@ QString describeError(QNetworkReply::NetworkError err, const QString &detail)
         break;
     }
     return detail.isEmpty() ? what : what + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+
+void logCall(const QByteArray &method, const QUrl &url, const Reply &r);
+
+// On the user-interface thread: the reply of a call in the background goes
+// to its handler, unless the receiver has gone meanwhile.
+void deliver(const std::shared_ptr<Call> &call)
+{
+    logCall(call->request.method, call->request.url, call->reply);
+    const QPointer<QObject> receiver = call->receiver;
+    const ReplyHandler handler = std::move(call->handler);
+    call->handler = nullptr;
+    call->receiver.clear();
+    if (receiver && handler)
+        handler(call->reply);
+}
+
+// Hands a finished call back: to the waiting caller, or to the event loop
+// of the user-interface thread for a call in the background.
+void finish(const std::shared_ptr<Call> &call)
+{
+    if (!call->background) {
+        call->done.release();
+        return;
+    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [call] { deliver(call); }, Qt::QueuedConnection);
 }
 
 // Lives on the network thread; runs one call at a time as it is posted.
@@ -120,12 +190,25 @@ public:
             req.setRawHeader(h.first, h.second);
 
         QNetworkReply *reply = nullptr;
-        if (call->request.method == "GET")
+        if (call->request.method == "GET") {
+            // A read changes nothing on the index: the toolkit's own handling
+            // of a broken connection (and its redirects) stays.
             reply = m_manager->get(req);
-        else if (call->request.hasBody)
-            reply = m_manager->post(req, call->request.body);
-        else
-            reply = m_manager->sendCustomRequest(req, "POST");
+        } else {
+            // Every POST, an empty one too, carries its body as a one-shot
+            // device: sent whole once, never again. The length goes in the
+            // header, so the toolkit streams the device rather than copying
+            // it into a buffer of its own that it could read twice.
+            req.setHeader(QNetworkRequest::ContentLengthHeader, call->request.body.size());
+            req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            // A fresh connection for every POST: one kept from an earlier
+            // call may have been closed by the far side meanwhile, and the
+            // toolkit's answer to that is the resend refused above.
+            req.setRawHeader("Connection", "close");
+            auto *body = new OneShotBody(call->request.body, nullptr);
+            reply = call->request.hasBody ? m_manager->post(req, body) : m_manager->sendCustomRequest(req, "POST", body);
+            body->setParent(reply);
+        }
 
         auto *timer = new QTimer(reply);
         timer->setSingleShot(true);
@@ -149,7 +232,6 @@ public:
                                    && err != QNetworkReply::ProtocolFailure;
             if (*timedOut) {
                 r.ok = false;
-                r.status = 0;
                 r.errorText = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
             } else if (err == QNetworkReply::NoError || httpLevel) {
                 r.ok = true;
@@ -157,8 +239,14 @@ public:
                 r.ok = false;
                 r.errorText = describeError(err, reply->errorString());
             }
+            // A failed call has no reply to judge, not even the head or the
+            // part of a body that came before the connection broke.
+            if (!r.ok) {
+                r.status = 0;
+                r.body.clear();
+            }
             reply->deleteLater();
-            call->done.release();
+            finish(call);
         });
     }
 
@@ -247,6 +335,25 @@ public:
         return call->reply;
     }
 
+    // Called on the user-interface thread; the reply comes back there.
+    void runInBackground(Request request, QObject *receiver, ReplyHandler done)
+    {
+        auto call = std::make_shared<Call>();
+        call->request = std::move(request);
+        call->background = true;
+        call->receiver = receiver;
+        call->handler = std::move(done);
+        const int timeout = g_timeoutMs.loadRelaxed();
+        Worker *worker = m_worker;
+        if (m_gone || !worker) {
+            call->reply.errorText = QStringLiteral("Program kapanıyor: istek gönderilmedi");
+            finish(call);
+            return;
+        }
+        QMetaObject::invokeMethod(worker, [worker, call, timeout] { worker->start(call, timeout); },
+                                  Qt::QueuedConnection);
+    }
+
 private:
     Network()
     {
@@ -314,6 +421,45 @@ Reply runLogged(Request req)
     Reply r = Network::instance().run(std::move(req));
     logCall(method, url, r);
     return r;
+}
+
+// A request refused before sending reaches its handler the same way as a
+// reply: later, from the event loop.
+void refuseInBackground(const Reply &failure, QObject *receiver, ReplyHandler done)
+{
+    auto call = std::make_shared<Call>();
+    call->background = true;
+    call->reply = failure;
+    call->receiver = receiver;
+    call->handler = std::move(done);
+    QTimer::singleShot(0, QCoreApplication::instance(), [call] {
+        const QPointer<QObject> receiver = call->receiver;
+        const ReplyHandler handler = std::move(call->handler);
+        if (receiver && handler)
+            handler(call->reply);
+    });
+}
+
+bool formRequest(const QString &path, const Fields &fields, const QString &token, Request *req, Reply *failure)
+{
+    req->method = "POST";
+    req->url = serviceUrl(path);
+    if (!checkServiceUrl(req->url, failure) || !addAuthorization(*req, token, failure))
+        return false;
+    req->headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+    req->body = encodeForm(fields);
+    req->hasBody = true;
+    return true;
+}
+
+bool emptyRequest(const QString &path, const QString &token, Request *req, Reply *failure)
+{
+    req->method = "POST";
+    req->url = serviceUrl(path);
+    if (!checkServiceUrl(req->url, failure) || !addAuthorization(*req, token, failure))
+        return false;
+    req->hasBody = false;
+    return true;
 }
 
 // A name inside a quoted header parameter: quotes and line breaks would end
@@ -402,15 +548,20 @@ QByteArray encodeForm(const Fields &fields)
 Reply postForm(const QString &path, const Fields &fields, const QString &token)
 {
     Request req;
-    req.method = "POST";
-    req.url = serviceUrl(path);
     Reply failure;
-    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+    if (!formRequest(path, fields, token, &req, &failure))
         return failure;
-    req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
-    req.body = encodeForm(fields);
-    req.hasBody = true;
     return runLogged(std::move(req));
+}
+
+void postFormInBackground(const QString &path, const Fields &fields, const QString &token, QObject *receiver,
+                          ReplyHandler done)
+{
+    Request req;
+    Reply failure;
+    if (!formRequest(path, fields, token, &req, &failure))
+        return refuseInBackground(failure, receiver, std::move(done));
+    Network::instance().runInBackground(std::move(req), receiver, std::move(done));
 }
 
 Reply postMultipart(const QString &path, const Fields &fields, const QVector<FilePart> &files,
@@ -449,13 +600,19 @@ Reply postMultipart(const QString &path, const Fields &fields, const QVector<Fil
 Reply postEmpty(const QString &path, const QString &token)
 {
     Request req;
-    req.method = "POST";
-    req.url = serviceUrl(path);
     Reply failure;
-    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+    if (!emptyRequest(path, token, &req, &failure))
         return failure;
-    req.hasBody = false;
     return runLogged(std::move(req));
+}
+
+void postEmptyInBackground(const QString &path, const QString &token, QObject *receiver, ReplyHandler done)
+{
+    Request req;
+    Reply failure;
+    if (!emptyRequest(path, token, &req, &failure))
+        return refuseInBackground(failure, receiver, std::move(done));
+    Network::instance().runInBackground(std::move(req), receiver, std::move(done));
 }
 
 Reply get(const QUrl &url)

@@ -206,6 +206,16 @@ bool StandInService::delayNextReply(int delayMs, const QString &path)
     return command(toJsonLine(o));
 }
 
+bool StandInService::cutNextReply(Cut where, int bytes, const QString &path, int count)
+{
+    QJsonObject o{{QStringLiteral("cmd"), QStringLiteral("fault")},
+                  {where == Cut::Reply ? QStringLiteral("cut_after") : QStringLiteral("cut_body"), bytes},
+                  {QStringLiteral("count"), count}};
+    if (!path.isEmpty())
+        o.insert(QStringLiteral("path"), path);
+    return command(toJsonLine(o));
+}
+
 bool StandInService::clearFaults()
 {
     return command(toJsonLine(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clear_faults")}}));

@@ -60,6 +60,12 @@ public:
                        const QByteArray &contentType = "application/json; charset=utf-8");
     // The next reply (to `path`, when given) is the service's own, `delayMs` late.
     bool delayNextReply(int delayMs, const QString &path = QString());
+    // The next `count` replies (to `path`, when given) are the service's own
+    // but cut short, the connection closed after `bytes` bytes of the reply
+    // (`Cut::Reply`, the head included) or after the whole head and `bytes`
+    // bytes of its body (`Cut::Body`). What the call stored stays stored.
+    enum class Cut { Reply, Body };
+    bool cutNextReply(Cut where, int bytes, const QString &path = QString(), int count = 1);
     bool clearFaults();
     // The package look-up of `name` answers `status` with Location `location`.
     bool redirectPackage(const QString &name, const QString &location, int status = 301);

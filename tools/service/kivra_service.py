@@ -114,7 +114,13 @@ on standard output; the program ends at "quit" or when its input closes):
      "content_type": "text/html", "delay_ms": 0, "path": "/api/v1/user/login",
      "count": 1}
         the next `count` replies (to `path` only, when given) get this status
-        and body; with "delay_ms" alone the normal reply comes that late
+        and body; with "delay_ms" alone the normal reply comes that late.
+        "cut_after": N sends only the first N bytes of the reply (head
+        included) and closes the connection; "cut_body": N the whole head
+        (which promises the whole body) and N bytes of the body. Either
+        works on the service's own reply too (no "status" and "body"), so
+        what the call stored stays stored. A cut reply always lacks at
+        least its last byte.
     {"cmd": "clear_faults"}
     {"cmd": "reset", "data": {...}}
         empties every table (the requests too), clears faults and redirects,
@@ -567,6 +573,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             raise Refusal("İstek çok büyük.", 413)
         return self.rfile.read(n)
 
+    # A fault may cut the reply: (bytes of the whole reply, or None) and
+    # (bytes of the body after the whole head, or None).
+    cut_after = None
+    cut_body = None
+
     def send(self, status, body, content_type, extra_headers=None):
         self.send_response(status)
         self.send_header("Content-Type", content_type)
@@ -574,9 +585,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Set-Cookie", "kivra_standin=" + secrets.token_hex(8) + "; Path=/")
         for k, v in (extra_headers or {}).items():
             self.send_header(k, v)
+        if self.command == "HEAD":
+            body = b""
+        if self.cut_after is not None or self.cut_body is not None:
+            # The head promises the whole body; the connection closes after
+            # part of the reply, as a dropped line or a dying proxy leaves it.
+            head = b"".join(self._headers_buffer) + b"\r\n"
+            self._headers_buffer = []
+            whole = head + body
+            end = self.cut_after if self.cut_after is not None else len(head) + self.cut_body
+            self.wfile.write(whole[:max(0, min(end, len(whole) - 1))])
+            self.wfile.flush()
+            self.close_connection = True
+            log("reply cut after {} of {} bytes".format(max(0, min(end, len(whole) - 1)), len(whole)))
+            return
         self.end_headers()
-        if self.command != "HEAD":
-            self.wfile.write(body)
+        self.wfile.write(body)
 
     def send_error(self, code, message=None, explain=None):
         # The toolkit's own error pages are HTML; this service never sends HTML.
@@ -629,8 +653,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         delay = float(fault.get("delay_ms", 0)) / 1000.0
         if delay > 0:
             time.sleep(delay)
+        if fault.get("cut_after") is not None:
+            self.cut_after = int(fault["cut_after"])
+        if fault.get("cut_body") is not None:
+            self.cut_body = int(fault["cut_body"])
         if "status" not in fault and "body" not in fault:
-            return False  # only late
+            return False  # only late, or cut: the service's own reply
         body = fault.get("body", "")
         if not isinstance(body, str):
             body = json.dumps(body, ensure_ascii=False)
