@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using json = nlohmann::ordered_json;
 using webclient::Fields;
@@ -103,6 +104,9 @@ private slots:
     void cutReplyIsSentOnce();
 
     void callRunsNoEventLoopOfTheCaller();
+    void backgroundCallLeavesTheCallerFree();
+    void backgroundReplyForAGoneReceiverIsDropped();
+    void backgroundRefusalComesLater();
     void logHoldsMethodPathAndStatusOnly();
 
 private:
@@ -600,6 +604,82 @@ void TestWebClient::callRunsNoEventLoopOfTheCaller()
     QVERIFY(!watch.isNull());
     QTRY_VERIFY(timerRan);
     QTRY_VERIFY(watch.isNull());
+}
+
+void TestWebClient::backgroundCallLeavesTheCallerFree()
+{
+    QVERIFY(m_service->delayNextReply(800, kInfo));
+    QObject receiver;
+    std::optional<webclient::Reply> got;
+    QThread *ranOn = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    webclient::postFormInBackground(kInfo, kMac, "ali-token", &receiver, [&](const webclient::Reply &r) {
+        got = r;
+        ranOn = QThread::currentThread();
+    });
+    QVERIFY(clock.elapsed() < 300);
+    // The caller's own timers run while the reply is on its way.
+    bool timerRan = false;
+    QTimer::singleShot(50, this, [&timerRan] { timerRan = true; });
+    QTRY_VERIFY(timerRan);
+    QVERIFY(!got);
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 10000);
+    QVERIFY(clock.elapsed() >= 750);
+    QCOMPARE(ranOn, QThread::currentThread());
+    QVERIFY2(got->ok, qPrintable(got->errorText));
+    QCOMPARE(int(webclient::readEnvelope(*got, true).outcome), int(Outcome::Success));
+    QCOMPARE(m_service->requests(kInfo).last()["authorization"].toString(), QStringLiteral("Bearer ali-token"));
+
+    // An empty POST and a failure of the call come back the same way.
+    std::optional<webclient::Reply> exams;
+    webclient::postEmptyInBackground("/api/v1/user/student/exams", "ali-token", &receiver,
+                                     [&](const webclient::Reply &r) { exams = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(exams.has_value(), 10000);
+    QCOMPARE(m_service->requests("/api/v1/user/student/exams").last()["body_length"].toInt(), 0);
+    QVERIFY(webclient::okIsTrue(webclient::parseBody(exams->body)["ok"]));
+    {
+        EnvScope url("KIVRA_SERVICE_URL", "https://127.0.0.1:" + QByteArray::number(::closedPort()));
+        std::optional<webclient::Reply> failed;
+        webclient::postEmptyInBackground("/api/v1/user/student/exams", "ali-token", &receiver,
+                                         [&](const webclient::Reply &r) { failed = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(failed.has_value(), 10000);
+        QVERIFY(!failed->ok);
+        QVERIFY2(failed->errorText.contains(QStringLiteral("bağlanılamadı")), qPrintable(failed->errorText));
+    }
+}
+
+void TestWebClient::backgroundReplyForAGoneReceiverIsDropped()
+{
+    QVERIFY(m_service->delayNextReply(400, kInfo));
+    auto *receiver = new QObject;
+    bool ran = false;
+    webclient::postFormInBackground(kInfo, kMac, "ali-token", receiver, [&ran](const webclient::Reply &) { ran = true; });
+    delete receiver;
+    // The reply comes 400 ms late; well past that, nothing has run.
+    QTest::qWait(1500);
+    QVERIFY(!ran);
+    // The client itself goes on as before.
+    QObject alive;
+    bool next = false;
+    webclient::postFormInBackground(kInfo, kMac, "ali-token", &alive, [&next](const webclient::Reply &) { next = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(next, 10000);
+    QVERIFY(!ran);
+}
+
+void TestWebClient::backgroundRefusalComesLater()
+{
+    const int before = m_service->requests().size();
+    QObject receiver;
+    std::optional<webclient::Reply> got;
+    webclient::postFormInBackground(kInfo, kMac, "a\nb", &receiver, [&got](const webclient::Reply &r) { got = r; });
+    // Never from inside the call: the caller has not finished its own
+    // bookkeeping yet.
+    QVERIFY(!got);
+    QTRY_VERIFY(got.has_value());
+    QVERIFY(!got->ok);
+    QVERIFY(!got->errorText.isEmpty());
+    QCOMPARE(m_service->requests().size(), before);
 }
 
 void TestWebClient::logHoldsMethodPathAndStatusOnly()
