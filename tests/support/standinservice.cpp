@@ -83,8 +83,10 @@ bool StandInService::start(bool setEnvironment)
         return false;
     }
     QDir().mkpath(m_dataDir);
+    // Commands go on its standard input; when that closes (this process
+    // ended, however) the stand-in ends too.
     QStringList args{QStringLiteral("-I"), programPath(), QStringLiteral("--data"), m_dataDir,
-                     QStringLiteral("--port"), QStringLiteral("0")};
+                     QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--commands")};
     if (!m_seed.isEmpty()) {
         const QString seedFile = m_dataDir + QStringLiteral("/seed.json");
         QFile f(seedFile);

@@ -9,7 +9,10 @@ alone. Everything it keeps lives in one folder named on the command line.
 Run it:
 
     /usr/bin/python3 -I tools/service/kivra_service.py --data DIR \
-        [--port 0] [--seed SEED.json] [--packages DIR]
+        [--port 0] [--seed SEED.json] [--packages DIR] [--commands]
+
+It serves until it is stopped (Ctrl+C, or SIGTERM: `kill PID`), whatever
+its standard input is: a terminal, /dev/null, nohup or a shell's `&`.
 
 At first start it makes a certificate authority and a server certificate
 (subject alternative names IP:127.0.0.1 and DNS:localhost) with `openssl`
@@ -107,8 +110,9 @@ GET /pypi/<name>/json answers with the file <name>.json of the package folder
 (the name as given, else its normalised form: lower case, runs of "-", "_"
 and "." as one "-"), or 404 with {"message": "Not Found"}.
 
-Commands on standard input (one JSON object a line, one JSON answer a line
-on standard output; the program ends at "quit" or when its input closes):
+Commands on standard input, with --commands only (one JSON object a line,
+one JSON answer a line on standard output; the program then ends at "quit"
+or when its input closes, so a test's service never outlives the test):
 
     {"cmd": "fault", "status": 500, "body": "<html>...</html>",
      "content_type": "text/html", "delay_ms": 0, "path": "/api/v1/user/login",
@@ -144,6 +148,7 @@ import os
 import re
 import secrets
 import shutil
+import signal
 import socketserver
 import sqlite3
 import ssl
@@ -1080,6 +1085,8 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--seed", help="seed file (JSON)")
     parser.add_argument("--packages", help="folder of package index replies")
+    parser.add_argument("--commands", action="store_true",
+                        help="read commands on standard input; end when it closes")
     args = parser.parse_args()
 
     data = os.path.abspath(args.data)
@@ -1108,7 +1115,13 @@ def main():
     print("URL https://127.0.0.1:{}".format(port), flush=True)
     print("CA {}".format(ca_pem), flush=True)
 
-    threading.Thread(target=command_loop, args=(store, faults, server), daemon=True).start()
+    if args.commands:
+        threading.Thread(target=command_loop, args=(store, faults, server), daemon=True).start()
+
+    def stop(signum, frame):
+        raise KeyboardInterrupt
+
+    signal.signal(signal.SIGTERM, stop)
     try:
         server.serve_forever(poll_interval=0.2)
     except KeyboardInterrupt:
