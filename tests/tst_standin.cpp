@@ -730,7 +730,7 @@ void TestStandIn::servesUntilStoppedHoweverStarted()
         }(),
         10000);
     if (how != "nohup") {
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
     }

@@ -1119,7 +1119,8 @@ def main():
         threading.Thread(target=command_loop, args=(store, faults, server), daemon=True).start()
 
     def stop(signum, frame):
-        raise KeyboardInterrupt
+        # From a thread of its own: serve_forever ends at its next poll.
+        threading.Thread(target=server.shutdown, daemon=True).start()
 
     signal.signal(signal.SIGTERM, stop)
     try:
