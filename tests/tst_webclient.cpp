@@ -102,6 +102,7 @@ private slots:
     void addressMustBeHttps();
     void cutReplyIsSentOnce_data();
     void cutReplyIsSentOnce();
+    void repliesFramedEveryWay();
 
     void callRunsNoEventLoopOfTheCaller();
     void backgroundCallLeavesTheCallerFree();
@@ -587,6 +588,35 @@ void TestWebClient::cutReplyIsSentOnce()
         QVERIFY2(next.ok, qPrintable(next.errorText));
         QCOMPARE(m_service->requests(call.path).size(), before + 2);
     }
+}
+
+// The body arrives whole however the reply frames it, and a framed body
+// broken off is a failure, never half a reply.
+void TestWebClient::repliesFramedEveryWay()
+{
+    using F = StandInService::Framing;
+    for (const F framing : {F::Chunked, F::Close}) {
+        QVERIFY(m_service->frameNextReply(framing, kInfo));
+        const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        QCOMPARE(r.status, 200);
+        const webclient::Envelope e = webclient::readEnvelope(r, true);
+        QCOMPARE(int(e.outcome), int(Outcome::Success));
+        QCOMPARE(QString::fromStdString(e.result.value("user_fullname", std::string())), QStringLiteral("Ali Veli"));
+    }
+    // A package look-up in chunks, the way an index may send it.
+    m_service->addPackage("parcali", R"({"info": {"name": "parçalı"}, "releases": {}})");
+    QVERIFY(m_service->frameNextReply(F::Chunked, "/pypi/parcali/json"));
+    const webclient::Reply chunked = webclient::get(QUrl(m_service->url() + "/pypi/parcali/json"));
+    QCOMPARE(chunked.body, QByteArray(R"({"info": {"name": "parçalı"}, "releases": {}})"));
+
+    const int before = m_service->requests(kInfo).size();
+    QVERIFY(m_service->frameNextReply(F::Chunked, kInfo, 12));
+    const webclient::Reply cut = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY(!cut.ok);
+    QVERIFY(cut.body.isEmpty());
+    QVERIFY2(cut.errorText.startsWith(QStringLiteral("Sunucu")), qPrintable(cut.errorText));
+    QCOMPARE(m_service->requests(kInfo).size(), before + 1);
 }
 
 void TestWebClient::callRunsNoEventLoopOfTheCaller()

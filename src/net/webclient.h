@@ -9,9 +9,10 @@
 // badge's timed refresh) go in the background instead (`...InBackground`):
 // they return at once and hand the reply to the user-interface thread later.
 //
-// A call is sent at most once: when the connection breaks before the whole
-// reply is read, the call fails and is not sent again, so an upload or a
-// hand-in is never stored twice.
+// A call is one HTTP/1.1 exchange on a connection of its own, sent at most
+// once: when the connection breaks before the whole reply is read, the call
+// fails and is not sent again, so an upload or a hand-in is never stored
+// twice.
 //
 // The client never judges a reply: it hands back the status and the body,
 // and each caller applies its own rule (see `readEnvelope`, `okIsTrue`,

@@ -218,6 +218,18 @@ bool StandInService::cutNextReply(Cut where, int bytes, const QString &path, int
     return command(toJsonLine(o));
 }
 
+bool StandInService::frameNextReply(Framing framing, const QString &path, int cutBodyAt)
+{
+    QJsonObject o{{QStringLiteral("cmd"), QStringLiteral("fault")},
+                  {QStringLiteral("framing"),
+                   framing == Framing::Chunked ? QStringLiteral("chunked") : QStringLiteral("close")}};
+    if (cutBodyAt >= 0)
+        o.insert(QStringLiteral("cut_body"), cutBodyAt);
+    if (!path.isEmpty())
+        o.insert(QStringLiteral("path"), path);
+    return command(toJsonLine(o));
+}
+
 bool StandInService::clearFaults()
 {
     return command(toJsonLine(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clear_faults")}}));

@@ -124,7 +124,9 @@ or when its input closes, so a test's service never outlives the test):
         (which promises the whole body) and N bytes of the body. Either
         works on the service's own reply too (no "status" and "body"), so
         what the call stored stays stored. A cut reply always lacks at
-        least its last byte.
+        least its last byte. "framing": "chunked" sends the body in chunks
+        of 7 bytes, "close" without a length, ended by closing the
+        connection (a cut counts the bytes as framed).
     {"cmd": "clear_faults"}
     {"cmd": "reset", "data": {...}}
         empties every table (the requests too), clears faults and redirects,
@@ -582,11 +584,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
     # (bytes of the body after the whole head, or None).
     cut_after = None
     cut_body = None
+    # A fault may also frame the body otherwise: "chunked" (7-byte chunks)
+    # or "close" (no length; the body ends with the connection).
+    framing = None
 
     def send(self, status, body, content_type, extra_headers=None):
         self.send_response(status)
         self.send_header("Content-Type", content_type)
-        self.send_header("Content-Length", str(len(body)))
+        if self.framing == "chunked":
+            self.send_header("Transfer-Encoding", "chunked")
+            body = b"".join(b"%x\r\n%s\r\n" % (len(body[i:i + 7]), body[i:i + 7])
+                            for i in range(0, len(body), 7)) + b"0\r\n\r\n"
+        elif self.framing == "close":
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        else:
+            self.send_header("Content-Length", str(len(body)))
         self.send_header("Set-Cookie", "kivra_standin=" + secrets.token_hex(8) + "; Path=/")
         for k, v in (extra_headers or {}).items():
             self.send_header(k, v)
@@ -662,6 +675,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.cut_after = int(fault["cut_after"])
         if fault.get("cut_body") is not None:
             self.cut_body = int(fault["cut_body"])
+        if fault.get("framing") in ("chunked", "close"):
+            self.framing = fault["framing"]
         if "status" not in fault and "body" not in fault:
             return False  # only late, or cut: the service's own reply
         body = fault.get("body", "")
