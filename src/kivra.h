@@ -371,7 +371,8 @@ private:
     QString m_runText;
     bool m_codeDataTried = false;
     std::unique_ptr<QTimer> m_pollTimer;
-    // The exam badge: steps 2 to 6 of `setExamImage`, after the list came.
+    // Draws the exam badge from the list held now: what `setExamImage`
+    // does once its request is over.
     void showExamBadge();
     bool m_examRefreshWaiting = false;
     quint64 m_examRequests = 0; // exam-list requests sent so far

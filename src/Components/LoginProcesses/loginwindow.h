@@ -50,8 +50,8 @@ public:
     // Restores the sign-in stored in the token file; silent, never fails.
     // The service is asked in the background: the call returns at once, and
     // the reply signs the panel in (or blanks a refused token) when it
-    // comes, unless the learner has signed in or out, or opened a sign-in or
-    // sign-up dialog, meanwhile.
+    // comes, unless the learner has signed in or out meanwhile; while a
+    // sign-in or sign-up dialog is open, the panel is left to it.
     void readToken();
     // True while the restore's reply is awaited.
     bool restoreWaiting() const { return m_restoreWaiting; }
