@@ -613,15 +613,17 @@ private slots:
     // What the learner does while the restore waits stands: a sign-in
     // through the dialog is neither replaced by the restored one nor has its
     // new token blanked by a late refusal; a sign-out that follows it is not
-    // undone; a window gone takes its reply with it.
+    // undone; a window gone takes its reply with it; a sign-in dialog open
+    // when the reply comes is not replaced under the learner.
     void lateRestoreReplyIsDropped_data()
     {
-        QTest::addColumn<QString>("meanwhile"); // "sign in", "sign in and out", "window gone"
+        QTest::addColumn<QString>("meanwhile"); // "sign in", "sign in and out", "window gone", "dialog open"
         QTest::addColumn<bool>("revoked");
         QTest::newRow("sign-in, restore accepted") << "sign in" << false;
         QTest::newRow("sign-in, restore refused") << "sign in" << true;
         QTest::newRow("sign-in and out, restore accepted") << "sign in and out" << false;
         QTest::newRow("window gone, restore refused") << "window gone" << true;
+        QTest::newRow("sign-in dialog open, restore accepted") << "dialog open" << false;
     }
     void lateRestoreReplyIsDropped()
     {
@@ -647,6 +649,23 @@ private slots:
                 panel()->btn_signIn->click();
                 checkSignedOut();
             }
+        } else if (meanwhile == "dialog open") {
+            // The reply comes while the learner is still typing in the
+            // dialog; the dialog is then closed without signing in.
+            ModalAnswerer boxes;
+            bool replyCame = false;
+            boxes.act([this, &replyCame](QWidget *widget) {
+                auto *d = qobject_cast<Login *>(widget);
+                QVERIFY(d);
+                QTRY_VERIFY_WITH_TIMEOUT(!panel()->restoreWaiting(), 10000);
+                replyCame = true;
+                QVERIFY(d->isVisible());
+                d->reject();
+            });
+            panel()->btn_signIn->click();
+            QVERIFY(replyCame);
+            checkSignedOut();
+            QVERIFY(w->token.isNull());
         } else {
             w.reset();
         }
@@ -661,6 +680,9 @@ private slots:
             checkSignedOut();
             QVERIFY(w->token.isNull());
             QVERIFY(!QFile::exists(dir->file("Config/token")));
+        } else if (meanwhile == "dialog open") {
+            checkSignedOut();
+            QCOMPARE(dir->readFile("Config/token"), QByteArray("token: t1\n"));
         } else {
             QCOMPARE(dir->readFile("Config/token"), QByteArray("token: t1\n"));
         }
