@@ -59,7 +59,7 @@ INSERT INTO errorMessage VALUES ('TypeError: ''1'' object is not callable', '61c
 INSERT INTO errorMessage VALUES ('TypeError: ''1'' object is not subscriptable', '0ef777d78625f595',
     '''1'' türündeki bir değerin öğelerine köşeli parantezle ulaşılamaz. Köşeli parantezi liste, metin, demet ya da sözlük gibi değerlerde kullanın; değer None ise onu veren fonksiyon bir şey döndürmüyor olabilir.');
 INSERT INTO errorMessage VALUES ('TypeError: ''1'' object is not iterable', 'cfd962c9527af815',
-    '''1'' türündeki bir değerin öğeleri tek tek dolaşılamaz. Bir sayı kadar dönmek için for i in range(sayi): yazın.');
+    '''1'' türündeki bir değerin öğeleri tek tek dolaşılamaz. Bir tam sayı kadar dönmek için for i in range(sayi): yazın.');
 INSERT INTO errorMessage VALUES ('TypeError: ''1'' object does not support item assignment', '86a6adf20c8ad40b',
     '''1'' türündeki bir değerin öğeleri sonradan değiştirilemez. Metinler ve demetler değiştirilemez: değiştirilmiş yeni bir değer oluşturun ya da liste kullanın.');
 INSERT INTO errorMessage VALUES ('TypeError: list indices must be integers or slices, not <TYPE>', 'b969a4a0612a420e',
@@ -76,8 +76,10 @@ INSERT INTO errorMessage VALUES ('TypeError: ''1'' object cannot be interpreted 
     '''1'' türündeki bir değer tam sayı yerine kullanılamaz. range() gibi tam sayı bekleyen yerlerde değeri int() ile tam sayıya çevirin.');
 INSERT INTO errorMessage VALUES ('TypeError: unhashable type: ''1''', '03a6af84e7ecca1c',
     '''1'' türündeki bir değer sözlükte anahtar ya da kümede öğe olamaz. Anahtar olarak liste yerine metin, sayı ya da demet kullanın.');
-INSERT INTO errorMessage VALUES ('ValueError: invalid literal for int() with base #: ''''', 'fd25a61ec309dc84',
+INSERT INTO errorMessage VALUES ('ValueError: invalid literal for int() with base 10: ''''', 'b0dac52a6140159c',
     'Bu metin tam sayıya çevrilemedi. int() yalnızca rakamlardan oluşan bir metni çevirebilir: girdiğiniz değeri kontrol edin, ondalıklı bir sayı için float() kullanın.');
+INSERT INTO errorMessage VALUES ('ValueError: invalid literal for int() with base #: ''''', 'fd25a61ec309dc84',
+    'Bu metin # tabanında bir tam sayı olarak okunamadı: int() ikinci değer olarak bir taban verildiğinde yalnızca o tabanın rakamlarını kabul eder (2 tabanında yalnızca 0 ve 1, 16 tabanında 0-9 ve a-f). Metni ve verdiğiniz tabanı kontrol edin.');
 INSERT INTO errorMessage VALUES ('ValueError: could not convert string to float: ''''', '5dbaefa8febd0cd0',
     'Bu metin ondalıklı sayıya çevrilemedi. Yalnızca rakam yazın ve ondalık ayracı olarak virgül değil nokta kullanın: örneğin 3.5 yazın.');
 INSERT INTO errorMessage VALUES ('ValueError: too many values to unpack (expected #)', '1dd801514a538c89',
@@ -161,11 +163,11 @@ INSERT INTO errorMessage VALUES ('TypeError: exceptions must derive from BaseExc
 INSERT INTO errorMessage VALUES ('TypeError: ? takes exactly one argument (# given)', 'e9d4851c793039cb',
     '? tek bir değer alır, ama ona # değer verildi. Birden çok değeri tek bir liste olarak verin ya da her birini ayrı ayrı işleyin; listeye birkaç öğe eklemek için extend() kullanın.');
 INSERT INTO errorMessage VALUES ('TypeError: ? takes at most # arguments (# given)', '3360797da734ecc7',
-    '? en çok # değer alır, ama ona (# değer) verildi. Toplanacak sayıları köşeli parantez içinde tek bir liste olarak verin, örneğin sum([1, 2, 3]) yazın.');
+    '? en çok # değer alır, ama ona (# değer) verildi. Fazla değerleri çıkarın; sum() için toplanacak sayıları köşeli parantez içinde tek bir liste olarak verin, örneğin sum([1, 2, 3]) yazın.');
 INSERT INTO errorMessage VALUES ('TypeError: ? expected at most # ?, got #', 'cd2a38fd83e4942b',
     '? en çok # değer alır, ama ona # değer verildi. Fazla değerleri çıkarın: örneğin input() tek bir soru metni alır, birkaç parçayı + ile birleştirin; range() en çok başlangıç, bitiş ve adım alır.');
 INSERT INTO errorMessage VALUES ('TypeError: ? expected at least # ?, got #', '82adaf4edecf7d38',
-    '? en az # değer ister, ama ona # değer verildi. Örneğin range(5) ya da range(1, 10) yazın.');
+    '? en az # değer ister, ama ona # değer verildi. Parantezin içine fonksiyonun beklediği değerleri yazın; örneğin range() için range(5) ya da range(1, 10) yazılır.');
 INSERT INTO errorMessage VALUES ('TypeError: unsupported operand type(s) for ** or pow(): ''1'' and ''2''', '626fdc31b1101fdd',
     '''1'' türündeki bir değerin ''2'' türündeki bir değerle üssü alınamaz (**). input() ile alınan değeri önce int() ya da float() ile sayıya çevirin.');
 INSERT INTO errorMessage VALUES ('TypeError: type ? doesn''t define __round__ method', '7d828d693d724097',
@@ -246,4 +248,32 @@ INSERT INTO errorMessage VALUES ('AssertionError: ?', 'a583aa21ccd96df0',
     'assert satırındaki koşul sağlanmadı, programın açıklaması: ?. Koşulun neden yanlış olduğunu kontrol edin.');
 INSERT INTO errorMessage VALUES ('NameError: cannot access free variable ''1'' where it is not associated with a value in enclosing scope', '43671d075631e4fb',
     '''1'' değişkeni dıştaki fonksiyonda değer almadan önce içteki fonksiyonda kullanılmış. Değişkene değerini içteki fonksiyonu çağırmadan önce verin.');
+INSERT INTO errorMessage VALUES ('AssertionError', '5fc4629a85df45b0',
+    'assert satırındaki koşul sağlanmadı. assert, koşul yanlışsa programı durdurur; koşulda kullanılan değişkenlerin o anki değerlerini print() ile yazdırıp neden yanlış olduğuna bakın.');
+INSERT INTO errorMessage VALUES ('ValueError: chr() arg not in range(0x110000)', '62b66fe8ee986842',
+    'chr() yalnızca 0 ile 1114111 arasındaki bir sayıyı karaktere çevirebilir; verdiğiniz sayı bu aralığın dışında. Sayının eksi olmadığını ve nasıl hesaplandığını kontrol edin.');
+INSERT INTO errorMessage VALUES ('ValueError: int() base must be >= 2 and <= 36, or 0', 'c0daf2f0a1aa6245',
+    'int() fonksiyonuna verilen taban geçersiz: taban 2 ile 36 arasında (ya da 0) olmalı. Metni 10 tabanında çevirmek için yalnızca int(metin) yazın; ikinci değer sayının kendisi değil, tabanıdır.');
+INSERT INTO errorMessage VALUES ('TypeError: int() can''t convert non-string with explicit base', 'ad215dfdb9ae8d3b',
+    'int() fonksiyonuna bir taban verildiğinde çevrilecek değer bir metin olmalı, sayı olamaz. Sayı zaten sayıysa int() gerekmez; bir metni 2 tabanında okumak için int("101", 2) gibi yazın.');
+INSERT INTO errorMessage VALUES ('TypeError: must be real number, not ?', '68558d12babe35ed',
+    'Bu matematik fonksiyonu bir sayı bekliyor, ama ona ? türünde bir değer verildi. input() ile alınan değeri önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage VALUES ('TypeError: ? must be None or a string, not ?', '754c769e460bf4a0',
+    'print() fonksiyonunun ? parametresi yalnızca bir metin alabilir, ama ona ? türünde bir değer verildi. Değeri tırnak içinde yazın ya da str() ile metne çevirin.');
+INSERT INTO errorMessage VALUES ('ValueError: tuple.index(x): x not in tuple', '99899d55e5520167',
+    'Aranan değer demetin içinde yok. index() çağırmadan önce değerin demette olup olmadığını in ile kontrol edin.');
+INSERT INTO errorMessage VALUES ('ZeroDivisionError: float modulo', '5a27fff6376a7ad6',
+    'Sıfıra göre kalan bulunamaz: % işleminde bölen 0.0 olamaz. İşlemden önce bölenin sıfır olmadığını if ile kontrol edin.');
+INSERT INTO errorMessage VALUES ('ZeroDivisionError: float divmod()', 'ff646bf9420a5c68',
+    'divmod() sıfıra bölemez: ikinci değer 0.0 olamaz. Çağırmadan önce bölenin sıfır olmadığını if ile kontrol edin.');
+INSERT INTO errorMessage VALUES ('TypeError: ord() expected string of length 1, but ? found', 'cc0c99b5fb86d9cf',
+    'ord() tek karakterlik bir metin bekler, ama ona ? türünde bir değer verildi. Bir sayıyı karaktere çevirmek istiyorsanız chr() kullanın.');
+INSERT INTO errorMessage VALUES ('ValueError: non-integer arg # for randrange()', '161aaa3171b7c78f',
+    'randint() ve randrange() yalnızca tam sayılarla çalışır, ama onlara ondalıklı bir sayı verildi. Sınırları int() ile tam sayıya çevirin; ondalıklı rastgele bir sayı için random.uniform() kullanın.');
+INSERT INTO errorMessage VALUES ('TypeError: sum() can''t sum strings [use ''''.join(seq) instead]', 'a94cb0e24151997b',
+    'sum() metinleri toplayamaz, yalnızca sayıları toplar. Metinleri birleştirmek için "".join(liste) yazın.');
+INSERT INTO errorMessage VALUES ('ValueError: Invalid format specifier ''1'' for object of type ''2''', '15e124e6d436960c',
+    '''2'' türündeki bir değer süslü parantezdeki ''1'' biçimiyle yazılamaz: iki noktadan sonraki biçim hatalı. Ondalıklı bir sayıyı noktadan sonra iki basamakla yazmak için {sayi:.2f} biçimini kullanın.');
+INSERT INTO errorMessage VALUES ('ValueError: Precision not allowed in integer format specifier', '6240a431da09a286',
+    'Bir tam sayının noktadan sonraki basamakları olmadığı için süslü parantezde ona basamak sayısı verilemez. Sayıyı olduğu gibi yazmak için {adet}, ondalıklı yazmak için {adet:.2f} kullanın.');
 COMMIT;
