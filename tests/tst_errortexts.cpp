@@ -690,6 +690,7 @@ class TestErrorTexts : public QObject {
 
     std::unique_ptr<Rig> rig;
     QMap<QString, QString> englishByHash; // as stored in the shipped table
+    QStringList turkishTexts;
 
 private slots:
     void initTestCase()
@@ -702,8 +703,10 @@ private slots:
             QVERIFY(db.open());
             QSqlQuery q(db);
             QVERIFY(q.exec("SELECT * FROM errorMessage"));
-            while (q.next())
+            while (q.next()) {
                 englishByHash.insert(q.value(1).toString(), q.value(0).toString());
+                turkishTexts << q.value(2).toString();
+            }
             db.close();
         }
         QSqlDatabase::removeDatabase("shipped");
@@ -748,6 +751,75 @@ private slots:
         const Diagnostic &d = rig->log->errDict.records(&editor)->at(0);
         QCOMPARE(diagnostic::startLine(d), c.line - 1);
         QCOMPARE(diagnostic::text(d, "severity"), QStringLiteral("runtime error"));
+    }
+
+    // The code that the explanations offer as the way out runs as written
+    // (in a program that gives it the values it names), or raises exactly
+    // what the text says it raises.
+    void offeredCodeRuns_data()
+    {
+        QTest::addColumn<QString>("fragment"); // as it stands in a text
+        QTest::addColumn<QString>("program");  // a program that uses it
+        QTest::addColumn<QString>("raises");   // the error it must end in, or none
+        auto row = [](const char *f, const char *prog, const char *raises = "") {
+            QTest::newRow(f) << QString::fromUtf8(f) << QString::fromUtf8(prog) << QString::fromUtf8(raises);
+        };
+        row("len(str(sayi))", "sayi = 2024\nprint(len(str(sayi)))\n");
+        row("for i in range(sayi):", "sayi = 3\nfor i in range(sayi):\n    print(i)\n");
+        row("sum([1, 2, 3])", "print(sum([1, 2, 3]))\n");
+        row("\", \".join(map(str, liste))", "liste = [1, 2.5, 'a']\nprint(\", \".join(map(str, liste)))\n");
+        row("\"\".join(liste)", "liste = ['a', 'b']\nprint(\"\".join(liste))\n");
+        row("int(\"101\", 2)", "print(int(\"101\", 2))\n");
+        row("random.randint(1, 10)", "import random\nprint(random.randint(1, 10))\n");
+        row("random.randrange(1, 10)", "import random\nprint(random.randrange(1, 10))\n");
+        row("random.uniform()", "import random\nprint(random.uniform(1.5, 2.5))\n");
+        row("for anahtar in list(sözlük)",
+            "sözlük = {'a': 1, 'b': 2}\nfor anahtar in list(sözlük):\n    del sözlük[anahtar]\nprint(sözlük)\n");
+        row("for x in list(küme)", "küme = {1, 2}\nfor x in list(küme):\n    küme.discard(x)\nprint(küme)\n");
+        row("if öğe in liste:", "liste = [1]\nöğe = 2\nif öğe in liste:\n    liste.remove(öğe)\n");
+        row("if değer in liste:", "liste = [1]\ndeğer = 1\nif değer in liste:\n    print(liste.index(değer))\n");
+        row("if parça in metin:", "metin = 'merhaba'\nparça = 'ha'\nif parça in metin:\n    print(metin.index(parça))\n");
+        row("isim.upper()", "isim = 'ali'\nprint(isim.upper())\n");
+        row("sözlük.get(anahtar)", "sözlük = {}\nanahtar = 'yok'\nprint(sözlük.get(anahtar))\n");
+        row("next(yineleyici, varsayılan)", "yineleyici = iter([])\nvarsayılan = 0\nprint(next(yineleyici, varsayılan))\n");
+        row("os.makedirs(yol, exist_ok=True)", "import os\nyol = 'klasor'\nos.makedirs(yol, exist_ok=True)\nos.makedirs(yol, exist_ok=True)\n");
+        row("{sayi:.2f}", "sayi = 3.14159\nprint(f'{sayi:.2f}')\n");
+        row("{adet:.2f}", "adet = 12\nprint(f'{adet} {adet:.2f}')\n");
+        row("list(metin)", "metin = 'kod'\nprint(list(metin))\n");
+        row("open(\"notlar.txt\")", "open('notlar.txt', 'w').close()\nprint(open(\"notlar.txt\").read())\n");
+        row("range(1, 10)", "print(list(range(5)), list(range(1, 10)))\n");
+        row("15.03.2025", "from datetime import datetime\nprint(datetime.strptime('15.03.2025', '%d.%m.%Y'))\n");
+        row("raise ValueError(\"açıklama\")", "raise ValueError(\"açıklama\")\n", "ValueError: açıklama");
+    }
+    void offeredCodeRuns()
+    {
+        QFETCH(QString, fragment);
+        QFETCH(QString, program);
+        QFETCH(QString, raises);
+        bool offered = false;
+        for (const QString &t : turkishTexts)
+            offered = offered || t.contains(fragment);
+        QVERIFY2(offered, qPrintable("no text offers " + fragment));
+        QTemporaryDir dir;
+        const QByteArray code = program.toUtf8();
+        QString output;
+        {
+            QFile f(dir.filePath("ornek.py"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(code);
+        }
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start("/usr/bin/python3", {"-I", dir.filePath("ornek.py")});
+        QVERIFY(p.waitForFinished(30000));
+        output = QString::fromUtf8(p.readAllStandardError());
+        if (raises.isEmpty()) {
+            QVERIFY2(p.exitCode() == 0, qPrintable(output));
+        } else {
+            QVERIFY(p.exitCode() != 0);
+            QCOMPARE(textrules::splitLines(output).last(), raises);
+        }
     }
 };
 
