@@ -694,6 +694,12 @@ void TstChatbotDatabase::chatSentences_data()
     row("bıktım artık", "(of+|");
     row("sıkıldım", "(kötüyüm|");
     row("naber", "(nasılsın|");
+    // The same typed without Turkish letters.
+    row("tesekkurler", "(teşekkürler|");
+    row("gorusuruz", "(görüşürüz|");
+    row("nasilsin", "(nasılsın|");
+    row("gunaydin", "(merhaba|merhabalar");
+    row("hosca kal", "(görüşürüz|");
     row("nasıl gidiyor", "(nasılsın|");
 }
 
