@@ -553,6 +553,9 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("NameError: name 'x' is not defined", "nameerror");
     dialogue("IndentationError: expected an indented block", "girinti");
     dialogue("ZeroDivisionError: division by zero", "zerodivisionerror");
+    // Two words of the pasted line find the IndexError lesson ("indexerror",
+    // "index"), which now answers it without the responder's detour.
+    dialogue("IndexError: list index out of range", "indexerror");
     dialogue("döngüden nasıl çıkarım", "break");
     dialogue("random modülü", "random");
     dialogue("iyi günler", "kivra");
@@ -662,7 +665,6 @@ void TstChatbotDatabase::chatSentences_data()
     row("<3", "(smiling_face_with_heart-eyes");
     row(";)", "(winking_face|");
     row("o/", "waving_hand$");
-    row("IndexError: list index out of range", ".*indexerror");
     row("ValueError: invalid literal for int() with base 10: 'abc'", ".*valueerror");
     row("TypeError: can only concatenate str (not \"int\") to str", ".*typeerror");
     row("bir sorum var", "(bir )?(sorum");

@@ -78,6 +78,7 @@ private slots:
     void ownKeywordBeforeAPartOfOne();
     void generalWordsGiveWay();
     void threeLetterStems();
+    void mostWordsDecide();
     void loadDialogFailures();
 
     void loadMessageEcho();
@@ -603,6 +604,21 @@ void TstChatbotDialogs::threeLetterStems()
     // "for" beside another word reaches "for", not "format".
     QCOMPARE(LoadDialog(u("for nasıl")).value_or(QString()), u(".Döngü;\n"));
     QCOMPARE(LoadDialog(u("format nasıl")).value_or(QString()), u(".Biçim;\n"));
+}
+
+// Words that share no dialogue: the dialogue that more of them find than any
+// other answers, when at least two find it; a tie, or a word typed twice,
+// decides nothing.
+void TstChatbotDialogs::mostWordsDecide()
+{
+    auto dir = withDialogs({{1, u(".Try;\n"), u("try except yakalama")},
+                            {2, u(".Hata;\n"), u("hata hatası")},
+                            {3, u(".Str;\n"), u("str")},
+                            {4, u(".TypeError;\n"), u("typeerror")}});
+    QCOMPARE(LoadDialog(u("try except ile hata yakalama")).value_or(QString()), u(".Try;\n"));
+    QCOMPARE(LoadDialog(u("hata yakalama try")).value_or(QString()), u(".Try;\n"));
+    QVERIFY(!LoadDialog(u("hata yakalama")));
+    QVERIFY(!LoadDialog(u("TypeError: str to str")));
 }
 
 void TstChatbotDialogs::loadDialogFailures()

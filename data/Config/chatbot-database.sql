@@ -120,7 +120,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>bool</b> yalnızca iki değer alır: <b>True</b> ve <b>False</b>. Karşılaştırmaların sonucu bool olur ve if ile birlikte çok işe yarar:<pre>print(5 > 3)   # True</pre>Ayrıntılar <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
 ', 'tip tipler tipi tipleri türler type integer float bool ondalık örneği örnekler ornegi ornekler'),
 
-(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | sep parametresi | end parametresi | yaygın yazım hataları
+(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | araya başka işaret | aynı satırda kalmak | yaygın yazım hataları
 ..Virgülle ayırarak istediğin kadar değeri tek seferde yazdırabilirsin. Python aralarına birer boşluk koyar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Çıktı: <i>Adım Ece yaşım 12</i>;
 ..<b>sep</b>, değerlerin arasına boşluk yerine ne konacağını söyler:<pre>print(1, 2, 3, sep="-")   # 1-2-3</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalabilirsin:<pre>print("Aynı", end=" ")<br>print("satırda")</pre>;
@@ -243,7 +243,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;
 ..<b>remove</b> değere göre, <b>pop</b> indekse göre siler:<pre>sepet = ["elma", "armut", "kiraz"]<br>sepet.remove("armut")<br>son = sepet.pop()<br>print(sepet, son)</pre>;
 ..<b>sort()</b> listeyi yerinde sıralar, <b>sorted()</b> sıralı yeni bir liste verir:<pre>sayilar = [5, 2, 9]<br>sayilar.sort()<br>print(sayilar)                        # [2, 5, 9]<br>print(sorted(sayilar, reverse=True))  # [9, 5, 2]</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
-', 'liste listenin extend extendi insert ınsert remove pop silme silmek silinir metotları örneği örnekler ornegi ornekler'),
+', 'liste listenin extend extendi insert ınsert remove pop silme silmek silinir metotları eleman elemanı elemanlar örneği örnekler ornegi ornekler'),
 
 (27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;noktadan sonraki basamaklar | format metodu
 ..<b>:.2f</b>, sayıyı noktadan sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
@@ -328,11 +328,11 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
 ', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil örneği örnekler ornegi ornekler'),
 
-(43, '.<b>len()</b>, bir metnin karakter sayısını, bir listenin ya da sözlüğün eleman sayısını verir:<pre>print(len("kitap"))        # 5<br>print(len([3, 8, 1, 6]))   # 4</pre>Neyi merak ediyorsun?;boşlukların sayılması | son elemanın indeksi | döngüde len kullanmak
+(43, '.<b>len()</b>, bir metnin karakter sayısını, bir listenin ya da sözlüğün eleman sayısını verir:<pre>print(len("kitap"))        # 5<br>print(len([3, 8, 1, 6]))   # 4</pre>Neyi merak ediyorsun?;boşlukların sayılması | sonuncunun indeksi | döngüde len kullanmak
 ..len() harfleri, rakamları, boşlukları ve noktalama işaretlerini tek tek sayar:<pre>print(len("iyi günler"))   # 10</pre>;
 ..Sayma 0''dan başladığı için son elemanın indeksi uzunluğun bir eksiğidir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[len(renkler) - 1])   # sarı</pre>Kısa yolu <b>renkler[-1]</b> yazmaktır.;
 ..<b>range(len(liste))</b> listenin bütün indekslerini sırayla verir:<pre>notlar = [70, 85, 90]<br>for i in range(len(notlar)):<br>    print(i, notlar[i])</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi harfleri metnin listenin örneği örnekler ornegi ornekler'),
+', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi harfleri metnin listenin kelimenin örneği örnekler ornegi ornekler'),
 
 (44, '.<b>int()</b>, bir değeri tam sayıya çevirir. En çok, klavyeden metin olarak gelen sayıyı hesaba katmak için kullanılır:<pre>yas = int("12")<br>print(yas + 1)   # 13</pre>Nerede takıldın?;ondalıklı sayıyı çevirmek | çevrilemeyen metinler
 ..Ondalıklı bir sayıyı int() tam sayıya çevirirken virgülden sonrasını atar, yuvarlamaz:<pre>print(int(7.9))    # 7<br>print(round(7.9))  # 8</pre>;
@@ -342,17 +342,17 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (45, '.<b>str()</b>, bir değeri metne çevirir. Bir sayıyı başka bir metinle <b>+</b> ile birleştirmeden önce gerekir:<pre>puan = 95<br>print("Puanın: " + str(puan))</pre>Ne öğrenmek istersin?;rakamlarını saymak | virgülle yazdırmak
 ..Bir sayıyı metne çevirince rakamlarını sayabilir ya da tek tek dolaşabilirsin:<pre>sayi = 2024<br>print(len(str(sayi)))   # 4</pre>;
 ..Yalnızca ekrana yazdıracaksan çevirmen gerekmez, print''e değerleri virgülle ver:<pre>puan = 95<br>print("Puanın:", puan)</pre>;
-', 'str çevir çevirme çevirmek sayıyı sayiyi metne metine örneği örnekler ornegi ornekler'),
+', 'str stringe çevir çevirme çevirmek sayıyı sayiyi metne metine örneği örnekler ornegi ornekler'),
 
 (46, '.<b>upper()</b> metnin bütün harflerini büyük harfe çevirir. Metnin kendisini değiştirmez, yeni bir metin verir:<pre>ad = "deniz"<br>print(ad.upper())   # DENIZ</pre>Türkçe harflere dikkat: <b>i</b> harfi <b>İ</b> değil <b>I</b> olur. Ne öğrenmek istersin?;yeni metni saklamak | yalnızca ilk harf
 ..upper() metni yerinde değiştirmez. Sonucu kullanmak için bir değişkene ata:<pre>ad = "deniz"<br>ad = ad.upper()<br>print(ad)</pre>;
 ..Yalnızca ilk harfi büyütmek için <b>capitalize()</b>, her sözcüğün ilk harfini büyütmek için <b>title()</b> kullan:<pre>print("ali veli".capitalize())   # Ali veli<br>print("ali veli".title())        # Ali Veli</pre>;
-', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı örneği örnekler ornegi ornekler'),
+', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
 
 (47, '.<b>lower()</b> metnin bütün harflerini küçük harfe çevirir ve yeni bir metin verir:<pre>cevap = "EVET"<br>print(cevap.lower())   # evet</pre>Ne işine yarayacak?;cevabı karşılaştırmak | türkçe harfler
 ..Kullanıcı "Evet", "EVET" ya da "evet" yazabilir. Karşılaştırmadan önce lower() ile küçültürsen hepsi tutar:<pre>cevap = "Evet"<br>if cevap.lower() == "evet":<br>    print("Tamam")</pre>;
 ..lower() İngilizce kuralıyla çalışır: <b>"I"</b> harfi <b>"i"</b> olur, <b>"ı"</b> olmaz. Türkçe sözcüklerde bu fark beklemediğin sonuçlar verebilir:<pre>print("ISPARTA".lower())   # isparta</pre>;
-', 'lower küçük küçült küçültmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı örneği örnekler ornegi ornekler'),
+', 'lower küçük küçült küçültmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
 
 (48, '.<b>split()</b> bir metni parçalara ayırır ve parçaları bir liste olarak verir. Parantez boşsa boşluklardan böler:<pre>cumle = "bugün hava çok güzel"<br>kelimeler = cumle.split()<br>print(kelimeler)        # [''bugün'', ''hava'', ''çok'', ''güzel'']<br>print(len(kelimeler))   # 4</pre>Ne öğrenmek istersin?;başka işaretten bölmek | parçaları birleştirmek
 ..Parantezin içine hangi işareti yazarsan metin oradan bölünür:<pre>tarih = "27.12.2026"<br>gun, ay, yil = tarih.split(".")<br>print(gun, ay, yil)</pre>;
@@ -377,7 +377,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (52, '.<b>print()</b> virgülle ayırdığın bütün değerleri bir satırda, aralarına birer boşluk koyarak yazar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Arayı ve satır sonunu değiştirmek için iki parametresi var. Hangisini anlatayım?;değerlerin arası | satırın sonu
 ..<b>sep</b>, değerlerin arasına ne konacağını söyler:<pre>print(27, 12, 2026, sep=".")   # 27.12.2026<br>print("a", "b", sep="")        # ab</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalırsın:<pre>for i in range(3):<br>    print(i, end=" ")<br>print()   # 0 1 2 yazdıktan sonra alt satıra geçer</pre>;
-', 'print yazdır yazdırma yazdırmak fazla değer değerler sep end alt satır satıra aynı örneği örnekler ornegi ornekler'),
+', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end alt satır satıra aynı örneği örnekler ornegi ornekler'),
 
 (53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;geriye saymak | tahmin oyunu
 ..Koşuldaki değişken her turda azalır ve 0 olunca döngü biter:<pre>sayac = 5<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1<br>print("Başla!")</pre>;

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <map>
 #include <set>
 
 namespace Messages {
@@ -384,6 +385,32 @@ std::vector<std::pair<qlonglong, QString>> keywordRows(QSqlQuery &conn_cur)
     return rows;
 }
 
+// The one dialogue that more of the words find than any other, when at least
+// two find it ("try except ile hata yakalama": three words find the lesson
+// on try, one finds the lessons on errors); none on a tie.
+std::vector<qlonglong> mostFound(const std::vector<std::vector<qlonglong>> &lists)
+{
+    std::map<qlonglong, int> found;
+    for (const auto &l : lists)
+        for (qlonglong id : std::set<qlonglong>(l.begin(), l.end()))
+            ++found[id];
+    int most = 0;
+    qlonglong best = 0;
+    bool tie = false;
+    for (const auto &[id, n] : found) {
+        if (n > most) {
+            most = n;
+            best = id;
+            tie = false;
+        } else if (n == most) {
+            tie = true;
+        }
+    }
+    if (most < 2 || tie)
+        return {};
+    return {best};
+}
+
 // The words of table GeneralWords, blank-separated; empty for a database
 // without that table.
 QString generalWords(QSqlQuery &conn_cur)
@@ -449,11 +476,23 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
             if (!isGeneral)
                 specific.push_back(mainList[static_cast<size_t>(i)]);
         }
-        if (specific.size() == mainList.size())
-            return std::nullopt;
-        common = IntersecOfSets(specific);
+        if (specific.size() < mainList.size())
+            common = IntersecOfSets(specific);
         if (!common)
             return std::nullopt;
+        if (common->empty()) {
+            // A word typed twice is one word ("str ... to str").
+            std::vector<std::vector<qlonglong>> distinct;
+            QStringList seen;
+            for (int i = 0; i < words.size(); ++i) {
+                const QString w = i < lowered.size() ? lowered.at(i) : words.at(i);
+                if (seen.contains(w) || (!general.isEmpty() && reaches(general, i)))
+                    continue;
+                seen << w;
+                distinct.push_back(mainList[static_cast<size_t>(i)]);
+            }
+            common = mostFound(distinct);
+        }
     }
     if (common->empty())
         return std::nullopt;

@@ -117,9 +117,10 @@ std::optional<QString> getDialogWithButtonId(QSqlQuery &conn_cur, const QString 
 QStringList concatenateArray(const QList<QStringList> &sameLevelButtons);
 
 // The dialogue whose keywords begin with every word that matches any keyword
-// (words matching nothing are left out); when no dialogue has them all, the
-// one of the word that finds the fewest dialogues, narrowed by the other
-// words where they agree with it. None when no word matches. Throws
+// (words matching nothing are left out). When no dialogue has them all: the
+// one common to the words that are not general words (table GeneralWords),
+// else the one dialogue that more words find than any other, at least two.
+// None when no word matches or no such dialogue is there. Throws
 // chatbot_db::Error.
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words);
 // As above, with `lowered` the learner's lower-cased word of each stem: a
