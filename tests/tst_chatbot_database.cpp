@@ -568,6 +568,9 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("hata aldım", "traceback");
     dialogue("bir hata aldım", "traceback");
     dialogue("for döngüsü örneği", "#54"); // the worked for example
+    dialogue("for için örnek", "#54");
+    dialogue("while için bir örnek verir misin", "#53");
+    dialogue("liste örnekleri", "liste");
     dialogue("while nasıl çalışır", "while");
     dialogue("fonksiyon nasıl tanımlanır", "fonksiyon");
     dialogue("def ne demek", "fonksiyon");

@@ -572,9 +572,10 @@ void TstChatbotDialogs::generalWordsGiveWay()
                                    {5, u(".Uzunluk;\n"), u("len uzunluk uzunluğu")}};
     auto dir = withDialogs(rows);
     QVERIFY(!LoadDialog(u("upper fonksiyonu")));
+    QCOMPARE(LoadDialog(u("list")).value_or(QString()), u(".Liste;\n"));
     chatbottest::runSql(dbPath(*dir), {qMakePair(u("CREATE TABLE GeneralWords (Word TEXT)"), QVariantList()),
                                        qMakePair(u("INSERT INTO GeneralWords VALUES ('fonksiyonu'), "
-                                                   "('liste'), ('listenin'), ('metodu')"),
+                                                   "('liste'), ('listenin'), ('metodu'), ('metot')"),
                                                  QVariantList())});
     QCOMPARE(LoadDialog(u("upper fonksiyonu")).value_or(QString()), u(".Upper;\n"));
     QCOMPARE(LoadDialog(u("fonksiyonu upper")).value_or(QString()), u(".Upper;\n"));
@@ -585,8 +586,12 @@ void TstChatbotDialogs::generalWordsGiveWay()
     // Only general words, each of its own dialogue: none.
     QVERIFY(!LoadDialog(u("fonksiyonu metodu")));
     // A general word alone, or beside words that agree with it, is an
-    // ordinary word.
+    // ordinary word; alone it finds only a dialogue that has it as a
+    // keyword, not one where it is a part of a longer keyword.
     QCOMPARE(LoadDialog(u("fonksiyonu")).value_or(QString()), u(".Fonksiyon;\n"));
+    QCOMPARE(LoadDialog(u("fonksiyon")).value_or(QString()), u(".Fonksiyon;\n"));
+    QCOMPARE(LoadDialog(u("liste")).value_or(QString()), u(".Liste;\n"));
+    QVERIFY(!LoadDialog(u("list")));
     QCOMPARE(LoadDialog(u("listenin listesi")).value_or(QString()), u(".Liste;\n"));
 }
 

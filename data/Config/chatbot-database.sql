@@ -89,7 +89,17 @@ INSERT INTO GeneralWords (Word) VALUES
 ('satırı'),
 ('satıra'),
 ('yazı'),
-('yazıyı');
+('yazıyı'),
+('örnek'),
+('örneği'),
+('örnekler'),
+('örnekleri'),
+('ornek'),
+('ornegi'),
+('kullanım'),
+('kullanımı'),
+('kullanmak'),
+('kullanılır');
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),
@@ -102,7 +112,7 @@ INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 -- "print", whose keywords hold it as a substring.
 
 INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
-(1, '.Merhaba! Ben KiVra Kod Editörü''nün sohbet robotuyum. Python öğrenirken takıldığın yerlerde sana yardım ederim: bir konunun adını ya da aldığın hatanın adını yazman yeterli. Nereden başlayalım?;konu listesi | hata mesajları | soldaki menü
+(1, '.Merhaba! Ben KiVra Kod Editörü''nün sohbet robotuyum. Python öğrenirken takıldığın yerlerde sana yardım ederim: bir konunun adını ya da aldığın hatanın adını yazman yeterli. Nereden başlayalım?;konu listesi | hatanın anlamı | soldaki menü
 ..Şu konularda sohbet edebiliriz: print, input, değişkenler, veri tipleri, if, döngüler, range, listeler, sözlükler, demetler, kümeler, metinler, fonksiyonlar, modüller, dosyalar, turtle ve hata mesajları. Birinin adını yazman yeterli.;
 ..Programını çalıştırdığında hata alırsan, hata mesajının en alt satırındaki adı (örneğin <b>NameError</b>) bana yaz. Ne anlama geldiğini ve nasıl düzelteceğini anlatırım.;
 ..Soldaki menüde konular ve editöre sürükleyebileceğin hazır kod parçaları var. <a href="Temel Kavramlar">Temel Kavramlar</a> ile başlamak iyi bir fikir.;
@@ -156,7 +166,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write yazma yazmak kaydetme kaydet örneği örnekler ornegi ornekler'),
+', 'dosya dosyaya write yazma yazmak kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
@@ -183,7 +193,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>for</b> döngüsü sayısı belli tekrarlar için idealdir:<pre>for i in range(3):<br>    print("Tekrar", i)</pre>Bana <b>for</b> yazarsan daha fazlasını anlatırım.;
 ..<b>while</b> döngüsü, koşul False olana kadar döner:<pre>sayac = 3<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1</pre>Bana <b>while</b> yazarsan daha fazlasını anlatırım.;
 ..Kaç kez döneceğini biliyorsan ya da bir listeyi dolaşıyorsan <b>for</b>, ne zaman duracağın bir koşula bağlıysa <b>while</b> kullan. <a href="Döngüler">Döngüler</a> konusuna da göz at.;
-', 'döngü döngüler döngüyü loop tekrar tekrarlama örneği örnekler ornegi ornekler'),
+', 'döngü döngüler döngüyü döngüde döngüdeki loop tekrar tekrarlama örneği örnekler ornegi ornekler'),
 
 (16, '.<b>for</b> döngüsü bir listenin, metnin ya da range''in elemanlarını sırayla tek tek alır:<pre>meyveler = ["elma", "armut", "kiraz"]<br>for meyve in meyveler:<br>    print(meyve)</pre>Ne öğrenmek istersin?;belli sayıda tekrar | sıra numarasıyla dolaşmak | metnin harflerini dolaşmak
 ..Bir işi 5 kez yapmak için <b>range(5)</b> kullan. i sırayla 0, 1, 2, 3, 4 olur:<pre>for i in range(5):<br>    print("Merhaba")</pre>;
@@ -342,7 +352,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (45, '.<b>str()</b>, bir değeri metne çevirir. Bir sayıyı başka bir metinle <b>+</b> ile birleştirmeden önce gerekir:<pre>puan = 95<br>print("Puanın: " + str(puan))</pre>Ne öğrenmek istersin?;rakamlarını saymak | virgülle yazdırmak
 ..Bir sayıyı metne çevirince rakamlarını sayabilir ya da tek tek dolaşabilirsin:<pre>sayi = 2024<br>print(len(str(sayi)))   # 4</pre>;
 ..Yalnızca ekrana yazdıracaksan çevirmen gerekmez, print''e değerleri virgülle ver:<pre>puan = 95<br>print("Puanın:", puan)</pre>;
-', 'str stringe çevir çevirme çevirmek sayıyı sayiyi metne metine örneği örnekler ornegi ornekler'),
+', 'str stringe çevir çevirme çevirmek sayıyı sayiyi metne metine birleştir birleştirme birleştirmek örneği örnekler ornegi ornekler'),
 
 (46, '.<b>upper()</b> metnin bütün harflerini büyük harfe çevirir. Metnin kendisini değiştirmez, yeni bir metin verir:<pre>ad = "deniz"<br>print(ad.upper())   # DENIZ</pre>Türkçe harflere dikkat: <b>i</b> harfi <b>İ</b> değil <b>I</b> olur. Ne öğrenmek istersin?;yeni metni saklamak | yalnızca ilk harf
 ..upper() metni yerinde değiştirmez. Sonucu kullanmak için bir değişkene ata:<pre>ad = "deniz"<br>ad = ad.upper()<br>print(ad)</pre>;
@@ -379,7 +389,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalırsın:<pre>for i in range(3):<br>    print(i, end=" ")<br>print()   # 0 1 2 yazdıktan sonra alt satıra geçer</pre>;
 ', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end alt satır satıra aynı örneği örnekler ornegi ornekler'),
 
-(53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;geriye saymak | tahmin oyunu
+(53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;fırlatma sayacı | tahmin oyunu
 ..Koşuldaki değişken her turda azalır ve 0 olunca döngü biter:<pre>sayac = 5<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1<br>print("Başla!")</pre>;
 ..Doğru sayı bulunana kadar döngü sorar:<pre>import random<br>gizli = random.randint(1, 10)<br>tahmin = 0<br>while tahmin != gizli:<br>    tahmin = int(input("Tahminin: "))<br>print("Bildin!")</pre>Bana <b>while</b> yazarsan döngünün kurallarını anlatırım.;
 ', 'while döngüsü örneği örnekler ornegi ornekler'),

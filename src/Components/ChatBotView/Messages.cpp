@@ -486,7 +486,7 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
             QStringList seen;
             for (int i = 0; i < words.size(); ++i) {
                 const QString w = i < lowered.size() ? lowered.at(i) : words.at(i);
-                if (seen.contains(w) || (!general.isEmpty() && reaches(general, i)))
+                if (seen.contains(w))
                     continue;
                 seen << w;
                 distinct.push_back(mainList[static_cast<size_t>(i)]);
@@ -530,6 +530,14 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             // and their plain twins alike; one that has the word as a keyword
             // of its own comes first ("int" is a lesson, not a part of "print").
             const QString folded = foldTurkishLetters(search);
+            // A general word alone ("örnek", "fonksiyonu") finds only a
+            // dialogue that has it as a keyword of its own.
+            const QString general = generalWords(cur);
+            const QString stem = words.first();
+            const bool isGeneral =
+                !general.isEmpty() &&
+                ((keywordBegins(general, stem) && shortStemFits(stem, search, general)) ||
+                 (textrules::codePointCount(search) > 3 && keywordBegins(general, search)));
             std::optional<QString> inside;
             const bool shortStem = textrules::codePointCount(words.first()) < 3;
             chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog, DialogKeyword FROM Dialogs"));
@@ -543,7 +551,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                     continue;
                 if (foldedKeywords.split(QLatin1Char(' ')).contains(folded))
                     return withLineFeeds(scriptText(cur.value(0)));
-                if (!inside)
+                if (!inside && !isGeneral)
                     inside = withLineFeeds(scriptText(cur.value(0)));
             }
             if (inside)
