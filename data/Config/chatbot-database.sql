@@ -199,12 +199,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir işi 5 kez yapmak için <b>range(5)</b> kullan. i sırayla 0, 1, 2, 3, 4 olur:<pre>for i in range(5):<br>    print("Merhaba")</pre>;
 ..Hem sırayı hem elemanı istiyorsan <b>enumerate</b> kullan:<pre>for sira, meyve in enumerate(["elma", "armut"]):<br>    print(sira, meyve)</pre>;
 ..Metinler de dolaşılabilir, her turda bir harf gelir:<pre>for harf in "kod":<br>    print(harf)</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
-', 'for döngüsü döngüsünü döngüsüyle'),
+', 'for döngüsü döngüsünü döngüsüyle in dolaşmak dolaşma dolaşır'),
 
 (17, '.<b>while</b> döngüsü, koşulu doğru olduğu sürece dönmeye devam eder:<pre>sayi = 1<br>while sayi != 16:<br>    print(sayi)<br>    sayi = sayi * 2</pre>Nerede zorlanıyorsun?;sonsuz döngü | doğru cevap beklemek
 ..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
 ..Doğru cevap gelene kadar soru sormak için while birebirdir:<pre>sifre = ""<br>while sifre != "1234":<br>    sifre = input("Şifre: ")<br>print("Hoş geldin!")</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
-', 'while döngüsü sonsuz durmuyor durmuyo'),
+', 'while döngüsü sonsuz koşul koşulu durmuyor durmuyo'),
 
 (18, '.<b>range()</b>, sırayla sayılar üretir ve çoğunlukla for ile kullanılır. Üç biçimi var: <b>range(bitiş)</b>, <b>range(başlangıç, bitiş)</b> ve <b>range(başlangıç, bitiş, adım)</b>. Bitiş sayısı hiçbir zaman dahil değildir. Hangisini göreyim?;başlangıç değeri | artış miktarı
 ..<pre>for i in range(1, 6):<br>    print(i)   # 1 2 3 4 5</pre>6 dahil değildir, 5''te durur.;
@@ -225,7 +225,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
 ..İki kümenin ortak elemanlarını <b>intersection</b>, ikisindeki bütün elemanları <b>union</b> verir:<pre>a = {1, 2, 3}<br>b = {2, 3, 4}<br>print(a.intersection(b))   # {2, 3}<br>print(a.union(b))          # {1, 2, 3, 4}</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'küme kümeler kümesi set örneği örnekler ornegi ornekler'),
+', 'küme kümeler kümesi set eleman ekleme eklemek add örneği örnekler ornegi ornekler'),
 
 (22, '.<b>Sözlük</b> (dict), değerleri bir <b>anahtar</b> ile saklar. Süslü parantezle yazılır:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci["ad"])   # Zeynep</pre>Ne öğrenmek istersin?;yeni anahtar eklemek | sözlüğü dolaşmak | olmayan anahtar
 ..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14<br>print(ogrenci)</pre>;
@@ -342,7 +342,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..len() harfleri, rakamları, boşlukları ve noktalama işaretlerini tek tek sayar:<pre>print(len("iyi günler"))   # 10</pre>;
 ..Sayma 0''dan başladığı için son elemanın indeksi uzunluğun bir eksiğidir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[len(renkler) - 1])   # sarı</pre>Kısa yolu <b>renkler[-1]</b> yazmaktır.;
 ..<b>range(len(liste))</b> listenin bütün indekslerini sırayla verir:<pre>notlar = [70, 85, 90]<br>for i in range(len(notlar)):<br>    print(i, notlar[i])</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi harfleri metnin listenin kelimenin örneği örnekler ornegi ornekler'),
+', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi eleman elemanı elemanlar sayısı harfleri metnin listenin kelimenin örneği örnekler ornegi ornekler'),
 
 (44, '.<b>int()</b>, bir değeri tam sayıya çevirir. En çok, klavyeden metin olarak gelen sayıyı hesaba katmak için kullanılır:<pre>yas = int("12")<br>print(yas + 1)   # 13</pre>Nerede takıldın?;ondalıklı sayıyı çevirmek | çevrilemeyen metinler
 ..Ondalıklı bir sayıyı int() tam sayıya çevirirken virgülden sonrasını atar, yuvarlamaz:<pre>print(int(7.9))    # 7<br>print(round(7.9))  # 8</pre>;
@@ -372,7 +372,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (49, '.Listenin ya da metnin bir elemanını <b>indeksiyle</b>, yani sıra numarasıyla alırsın. Sayma <b>0</b>''dan başlar: ilk eleman <b>[0]</b>, son eleman <b>[-1]</b>:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[0])    # a, ilk eleman<br>print(harfler[-1])   # d, son eleman<br>print("kod"[0])      # k, metnin ilk harfi</pre>Ne öğrenmek istersin?;sondan saymak | birkaç eleman almak
 ..Negatif indeks sondan sayar: <b>[-1]</b> sonuncu, <b>[-2]</b> sondan ikinci elemandır:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[-2])   # 30</pre>;
 ..İki nokta ile bir dilim alırsın. Başlangıç dahildir, bitiş dahil değildir:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[0:2])   # [10, 20]<br>print("merhaba"[:3])  # mer</pre>Olmayan bir indeks istersen IndexError alırsın.;
-', 'indeksleme indeksi indeksiyle ilk son sonuncu eleman elemanı elemanini harfi listenin metnin örneği örnekler ornegi ornekler'),
+', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi listenin metnin örneği örnekler ornegi ornekler'),
 
 (50, '.<b>append()</b> listenin sonuna bir eleman ekler. Liste yerinde değişir, yeniden atamana gerek yoktur:<pre>sepet = ["elma"]<br>sepet.append("armut")<br>print(sepet)   # [''elma'', ''armut'']</pre>Ne öğrenmek istersin?;boş listeyi doldurmak | araya eleman koymak
 ..Boş bir listeyle başlayıp bir döngüde doldurabilirsin:<pre>kareler = []<br>for i in range(1, 4):<br>    kareler.append(i * i)<br>print(kareler)   # [1, 4, 9]</pre>;
@@ -387,7 +387,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (52, '.<b>print()</b> virgülle ayırdığın bütün değerleri bir satırda, aralarına birer boşluk koyarak yazar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Arayı ve satır sonunu değiştirmek için iki parametresi var. Hangisini anlatayım?;değerlerin arası | satırın sonu
 ..<b>sep</b>, değerlerin arasına ne konacağını söyler:<pre>print(27, 12, 2026, sep=".")   # 27.12.2026<br>print("a", "b", sep="")        # ab</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalırsın:<pre>for i in range(3):<br>    print(i, end=" ")<br>print()   # 0 1 2 yazdıktan sonra alt satıra geçer</pre>;
-', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end alt satır satıra aynı örneği örnekler ornegi ornekler'),
+', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end virgül virgülle alt satır satıra aynı örneği örnekler ornegi ornekler'),
 
 (53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;fırlatma sayacı | tahmin oyunu
 ..Koşuldaki değişken her turda azalır ve 0 olunca döngü biter:<pre>sayac = 5<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1<br>print("Başla!")</pre>;
