@@ -583,8 +583,10 @@ void TstChatbotDialogs::generalWordsGiveWay()
     QCOMPARE(LoadDialog(u("upper metodu fonksiyonu")).value_or(QString()), u(".Upper;\n"));
     // The words left must still agree.
     QVERIFY(!LoadDialog(u("upper uzunluğu fonksiyonu")));
-    // Only general words, each of its own dialogue: none.
-    QVERIFY(!LoadDialog(u("fonksiyonu metodu")));
+    // Only general words, each of its own dialogue: the first names what
+    // the sentence is about.
+    QCOMPARE(LoadDialog(u("fonksiyonu metodu")).value_or(QString()), u(".Fonksiyon;\n"));
+    QCOMPARE(LoadDialog(u("metodu fonksiyonu")).value_or(QString()), u(".Metot;\n"));
     // A general word alone, or beside words that agree with it, is an
     // ordinary word; alone it finds only a dialogue that has it as a
     // keyword, not one where it is a part of a longer keyword.

@@ -99,7 +99,11 @@ INSERT INTO GeneralWords (Word) VALUES
 ('kullanım'),
 ('kullanımı'),
 ('kullanmak'),
-('kullanılır');
+('kullanılır'),
+('yazmak'),
+('yazma'),
+('yazmayı'),
+('yazılır');
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),
@@ -166,7 +170,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write yazma yazmak kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
+', 'dosya dosyaya write yazma yazmak yazdırma yazı yazıyı kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
@@ -225,13 +229,13 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
 ..İki kümenin ortak elemanlarını <b>intersection</b>, ikisindeki bütün elemanları <b>union</b> verir:<pre>a = {1, 2, 3}<br>b = {2, 3, 4}<br>print(a.intersection(b))   # {2, 3}<br>print(a.union(b))          # {1, 2, 3, 4}</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'küme kümeler kümesi set eleman ekleme eklemek add örneği örnekler ornegi ornekler'),
+', 'küme kümeler kümesi set eleman add örneği örnekler ornegi ornekler'),
 
 (22, '.<b>Sözlük</b> (dict), değerleri bir <b>anahtar</b> ile saklar. Süslü parantezle yazılır:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci["ad"])   # Zeynep</pre>Ne öğrenmek istersin?;yeni anahtar eklemek | sözlüğü dolaşmak | olmayan anahtar
 ..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14<br>print(ogrenci)</pre>;
 ..<b>items()</b> ile anahtarları ve değerleri birlikte dolaşırsın:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>for anahtar, deger in ogrenci.items():<br>    print(anahtar, deger)</pre>;
 ..Olmayan bir anahtarı köşeli parantezle istersen KeyError alırsın. <b>get()</b> ise hata vermez, yoksa None ya da verdiğin varsayılanı döndürür:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci.get("okul", "bilinmiyor"))</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict key value örneği örnekler ornegi ornekler'),
+', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict key value silme silmek örneği örnekler ornegi ornekler'),
 
 (23, '.<b>Demet</b> (tuple), listeye benzer ama değiştirilemez. Normal parantezle yazılır:<pre>konum = (3, 5)<br>print(konum[0])   # 3</pre>Neden liste yerine demet kullanılır?;demet kullanma nedeni | demeti açmak
 ..Değişmemesi gereken bilgiler için güvenlidir: bir noktanın koordinatları ya da haftanın günleri gibi. <b>konum[0] = 7</b> yazarsan TypeError alırsın.;
@@ -253,7 +257,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;
 ..<b>remove</b> değere göre, <b>pop</b> indekse göre siler:<pre>sepet = ["elma", "armut", "kiraz"]<br>sepet.remove("armut")<br>son = sepet.pop()<br>print(sepet, son)</pre>;
 ..<b>sort()</b> listeyi yerinde sıralar, <b>sorted()</b> sıralı yeni bir liste verir:<pre>sayilar = [5, 2, 9]<br>sayilar.sort()<br>print(sayilar)                        # [2, 5, 9]<br>print(sorted(sayilar, reverse=True))  # [9, 5, 2]</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
-', 'liste listenin extend extendi insert ınsert remove pop silme silmek silinir metotları eleman elemanı elemanlar örneği örnekler ornegi ornekler'),
+', 'liste listenin extend extendi insert ınsert remove pop silme silmek silinir çıkarma çıkarmak metotları eleman elemanı elemanlar örneği örnekler ornegi ornekler'),
 
 (27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;noktadan sonraki basamaklar | format metodu
 ..<b>:.2f</b>, sayıyı noktadan sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
@@ -372,7 +376,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (49, '.Listenin ya da metnin bir elemanını <b>indeksiyle</b>, yani sıra numarasıyla alırsın. Sayma <b>0</b>''dan başlar: ilk eleman <b>[0]</b>, son eleman <b>[-1]</b>:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[0])    # a, ilk eleman<br>print(harfler[-1])   # d, son eleman<br>print("kod"[0])      # k, metnin ilk harfi</pre>Ne öğrenmek istersin?;sondan saymak | birkaç eleman almak
 ..Negatif indeks sondan sayar: <b>[-1]</b> sonuncu, <b>[-2]</b> sondan ikinci elemandır:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[-2])   # 30</pre>;
 ..İki nokta ile bir dilim alırsın. Başlangıç dahildir, bitiş dahil değildir:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[0:2])   # [10, 20]<br>print("merhaba"[:3])  # mer</pre>Olmayan bir indeks istersen IndexError alırsın.;
-', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi listenin metnin örneği örnekler ornegi ornekler'),
+', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi karakter karakteri listenin metnin örneği örnekler ornegi ornekler'),
 
 (50, '.<b>append()</b> listenin sonuna bir eleman ekler. Liste yerinde değişir, yeniden atamana gerek yoktur:<pre>sepet = ["elma"]<br>sepet.append("armut")<br>print(sepet)   # [''elma'', ''armut'']</pre>Ne öğrenmek istersin?;boş listeyi doldurmak | araya eleman koymak
 ..Boş bir listeyle başlayıp bir döngüde doldurabilirsin:<pre>kareler = []<br>for i in range(1, 4):<br>    kareler.append(i * i)<br>print(kareler)   # [1, 4, 9]</pre>;

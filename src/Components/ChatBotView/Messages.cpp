@@ -385,9 +385,9 @@ std::vector<std::pair<qlonglong, QString>> keywordRows(QSqlQuery &conn_cur)
     return rows;
 }
 
-// The one dialogue that more of the words find than any other, when at least
-// two find it ("try except ile hata yakalama": three words find the lesson
-// on try, one finds the lessons on errors); none on a tie.
+// The dialogues that the most words find, when at least two words find them
+// ("try except ile hata yakalama": three words find the lesson on try, one
+// finds the lessons on errors); none when no dialogue is found twice.
 std::vector<qlonglong> mostFound(const std::vector<std::vector<qlonglong>> &lists)
 {
     std::map<qlonglong, int> found;
@@ -395,20 +395,14 @@ std::vector<qlonglong> mostFound(const std::vector<std::vector<qlonglong>> &list
         for (qlonglong id : std::set<qlonglong>(l.begin(), l.end()))
             ++found[id];
     int most = 0;
-    qlonglong best = 0;
-    bool tie = false;
-    for (const auto &[id, n] : found) {
-        if (n > most) {
-            most = n;
-            best = id;
-            tie = false;
-        } else if (n == most) {
-            tie = true;
-        }
-    }
-    if (most < 2 || tie)
-        return {};
-    return {best};
+    for (const auto &entry : found)
+        most = std::max(most, entry.second);
+    std::vector<qlonglong> best;
+    if (most >= 2)
+        for (const auto &[id, n] : found)
+            if (n == most)
+                best.push_back(id);
+    return best;
 }
 
 // The words of table GeneralWords, blank-separated; empty for a database
@@ -471,13 +465,23 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
         // others, which must then agree among themselves.
         const QString general = generalWords(conn_cur);
         std::vector<std::vector<qlonglong>> specific;
+        const std::vector<qlonglong> *firstGeneral = nullptr;
         for (int i = 0; i < words.size(); ++i) {
+            const auto &found = mainList[static_cast<size_t>(i)];
             const bool isGeneral = !general.isEmpty() && reaches(general, i);
             if (!isGeneral)
-                specific.push_back(mainList[static_cast<size_t>(i)]);
+                specific.push_back(found);
+            else if (!firstGeneral && !found.empty())
+                firstGeneral = &found;
         }
         if (specific.size() < mainList.size())
             common = IntersecOfSets(specific);
+        // Only general words found something ("fonksiyon yazmak"): the
+        // first of them names what the sentence is about.
+        if (!common && firstGeneral) {
+            const std::set<qlonglong> ids(firstGeneral->begin(), firstGeneral->end());
+            common = std::vector<qlonglong>(ids.begin(), ids.end());
+        }
         if (!common)
             return std::nullopt;
         if (common->empty()) {
