@@ -170,7 +170,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write yazma yazmak yazdırma yazı yazıyı kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
+', 'dosya dosyaya write yazma yazmak yazılır yazdırma yazı yazıyı kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
@@ -203,7 +203,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir işi 5 kez yapmak için <b>range(5)</b> kullan. i sırayla 0, 1, 2, 3, 4 olur:<pre>for i in range(5):<br>    print("Merhaba")</pre>;
 ..Hem sırayı hem elemanı istiyorsan <b>enumerate</b> kullan:<pre>for sira, meyve in enumerate(["elma", "armut"]):<br>    print(sira, meyve)</pre>;
 ..Metinler de dolaşılabilir, her turda bir harf gelir:<pre>for harf in "kod":<br>    print(harf)</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
-', 'for döngüsü döngüsünü döngüsüyle in dolaşmak dolaşma dolaşır'),
+', 'for döngüsü döngüsünü döngüsüyle in dolaşmak dolaşma dolaşır harf harfleri'),
 
 (17, '.<b>while</b> döngüsü, koşulu doğru olduğu sürece dönmeye devam eder:<pre>sayi = 1<br>while sayi != 16:<br>    print(sayi)<br>    sayi = sayi * 2</pre>Nerede zorlanıyorsun?;sonsuz döngü | doğru cevap beklemek
 ..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
@@ -224,7 +224,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir elemanı indeksiyle değiştirebilirsin:<pre>notlar = [70, 85, 90]<br>notlar[1] = 95<br>print(notlar)   # [70, 95, 90]</pre>;
 ..Negatif indeks sondan sayar: <b>notlar[-1]</b> son elemandır. Olmayan bir indeks istersen IndexError alırsın.;
 ..Dilimleme ile listenin bir kısmını alırsın. Bitiş indeksi dahil değildir:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[1:3])   # ["b", "c"]</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'liste listeler listeleri listesi listeyi listenin list dizi diziler örneği örnekler ornegi ornekler'),
+', 'liste listeler listeleri listesi listeyi listenin list dizi diziler eleman elemanı örneği örnekler ornegi ornekler'),
 
 (21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
@@ -301,7 +301,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>sayi = 7<br>if sayi > 0:<br>    print("Pozitif")</pre>;
 ', 'syntaxerror sözdizimi hatası örneği örnekler ornegi ornekler'),
 
-(35, '.<b>NameError</b>, Python''un bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harf büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
+(35, '.<b>NameError</b>, Python''un bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harflerin büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
 ..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;
 ..Bir değişkeni ya da fonksiyonu, ona değer vermeden ya da onu tanımlamadan önce kullanamazsın. Tanımı yukarı taşı.;
 ..<b>print(merhaba)</b> yazarsan Python merhaba adında bir değişken arar. Metin kastediyorsan tırnak içine al: <b>print("merhaba")</b>;
@@ -351,12 +351,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (44, '.<b>int()</b>, bir değeri tam sayıya çevirir. En çok, klavyeden metin olarak gelen sayıyı hesaba katmak için kullanılır:<pre>yas = int("12")<br>print(yas + 1)   # 13</pre>Nerede takıldın?;ondalıklı sayıyı çevirmek | çevrilemeyen metinler
 ..Ondalıklı bir sayıyı int() tam sayıya çevirirken virgülden sonrasını atar, yuvarlamaz:<pre>print(int(7.9))    # 7<br>print(round(7.9))  # 8</pre>;
 ..int() yalnızca tam sayıya benzeyen metinleri çevirir. <b>int("12")</b> çalışır, <b>int("on iki")</b> ve <b>int("4.5")</b> ValueError verir. Ondalıklı bir metni önce float() ile çevir:<pre>print(int(float("4.5")))   # 4</pre>Bana <b>valueerror</b> yazarsan ayrıntısını anlatırım.;
-', 'int ınt çevir çevirme çevirmek sayıya sayiya metni örneği örnekler ornegi ornekler'),
+', 'int ınt çevir çevirme çevirmek dönüştürme dönüştürmek sayıya sayiya metni örneği örnekler ornegi ornekler'),
 
 (45, '.<b>str()</b>, bir değeri metne çevirir. Bir sayıyı başka bir metinle <b>+</b> ile birleştirmeden önce gerekir:<pre>puan = 95<br>print("Puanın: " + str(puan))</pre>Ne öğrenmek istersin?;rakamlarını saymak | virgülle yazdırmak
 ..Bir sayıyı metne çevirince rakamlarını sayabilir ya da tek tek dolaşabilirsin:<pre>sayi = 2024<br>print(len(str(sayi)))   # 4</pre>;
 ..Yalnızca ekrana yazdıracaksan çevirmen gerekmez, print''e değerleri virgülle ver:<pre>puan = 95<br>print("Puanın:", puan)</pre>;
-', 'str stringe çevir çevirme çevirmek sayıyı sayiyi metne metine birleştir birleştirme birleştirmek örneği örnekler ornegi ornekler'),
+', 'str stringe çevir çevirme çevirmek dönüştürme dönüştürmek sayıyı sayiyi metne metine birleştir birleştirme birleştirmek örneği örnekler ornegi ornekler'),
 
 (46, '.<b>upper()</b> metnin bütün harflerini büyük harfe çevirir. Metnin kendisini değiştirmez, yeni bir metin verir:<pre>ad = "deniz"<br>print(ad.upper())   # DENIZ</pre>Türkçe harflere dikkat: <b>i</b> harfi <b>İ</b> değil <b>I</b> olur. Ne öğrenmek istersin?;yeni metni saklamak | yalnızca ilk harf
 ..upper() metni yerinde değiştirmez. Sonucu kullanmak için bir değişkene ata:<pre>ad = "deniz"<br>ad = ad.upper()<br>print(ad)</pre>;
@@ -381,7 +381,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (50, '.<b>append()</b> listenin sonuna bir eleman ekler. Liste yerinde değişir, yeniden atamana gerek yoktur:<pre>sepet = ["elma"]<br>sepet.append("armut")<br>print(sepet)   # [''elma'', ''armut'']</pre>Ne öğrenmek istersin?;boş listeyi doldurmak | araya eleman koymak
 ..Boş bir listeyle başlayıp bir döngüde doldurabilirsin:<pre>kareler = []<br>for i in range(1, 4):<br>    kareler.append(i * i)<br>print(kareler)   # [1, 4, 9]</pre>;
 ..Sona değil de belli bir yere eklemek için <b>insert(sıra, değer)</b> kullan:<pre>sepet = ["elma", "kiraz"]<br>sepet.insert(1, "armut")<br>print(sepet)</pre>Bana <b>insert</b> ya da <b>remove</b> yazarsan öbür liste metotlarını da anlatırım.;
-', 'append appendi ekle ekleme eklemek eklenir eklerim eklicem eklicez eleman elemanı elemanlar listeye sona örneği örnekler ornegi ornekler'),
+', 'append appendi ekle ekleme eklemek eklenir eklerim eklicem eklicez eleman elemanı elemanlar listeye sona sonuna örneği örnekler ornegi ornekler'),
 
 (51, '.<b>sort()</b> listeyi küçükten büyüğe sıralar. Liste yerinde değişir:<pre>sayilar = [5, 2, 9, 1]<br>sayilar.sort()<br>print(sayilar)   # [1, 2, 5, 9]</pre>Ne öğrenmek istersin?;büyükten küçüğe | sıralı kopya
 ..<b>reverse=True</b> yazarsan büyükten küçüğe sıralar. Metinler alfabe sırasına girer:<pre>sayilar = [5, 2, 9, 1]<br>sayilar.sort(reverse=True)<br>print(sayilar)   # [9, 5, 2, 1]</pre>;
