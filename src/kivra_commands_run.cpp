@@ -361,8 +361,8 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
             QString text;
             // A file that is not UTF-8 is read with replacement characters
             // rather than tried again every millisecond.
-            if (!commands::decodeUtf8Strict(bytes, &text, nullptr))
-                text = commands::decodeUtf8Lenient(bytes);
+            if (!textrules::decodeUtf8Strict(bytes, &text, nullptr))
+                text = textrules::decodeUtf8Lenient(bytes);
             QFile::remove(directory);
             if (!text.endsWith(QStringLiteral("^C"))) {
                 try {

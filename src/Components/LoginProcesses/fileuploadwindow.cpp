@@ -5,9 +5,10 @@
 #include "Components/MessageBox/messagebox.h"
 #include "codeeditor.h"
 #include "kivra.h"
-#include "kivra_commands.h"
 #include "machineid.h"
 #include "net/webclient.h"
+#include "safefiles.h"
+#include "textrules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ void critical(const QString &text) { CustomizeMessageBox_Ok(text, QMessageBox::C
 QString successMessage(QString tmpl, const QString &path)
 {
     return QStringLiteral("<b>Başarılı!<br></b>")
-           + tmpl.replace(QStringLiteral("{}"), kivra::commands::baseName(path).toHtmlEscaped());
+           + tmpl.replace(QStringLiteral("{}"), safefiles::baseName(path).toHtmlEscaped());
 }
 
 // A file's text for the cloud upload: strict UTF-8, every "\r\n" and lone
@@ -49,9 +50,9 @@ bool readUploadText(const QString &path, QByteArray *bytes, QString *error)
         return false;
     }
     QString text;
-    if (!kivra::commands::decodeUtf8Strict(raw, &text, error))
+    if (!textrules::decodeUtf8Strict(raw, &text, error))
         return false;
-    *bytes = kivra::commands::toLineFeeds(text).toUtf8();
+    *bytes = textrules::toLineFeeds(text).toUtf8();
     return true;
 }
 
@@ -209,7 +210,7 @@ bool fileUploadWindow::uploadCloud()
         critical(why);
         return false;
     }
-    files.append({QStringLiteral("file"), kivra::commands::baseName(path), content, QStringLiteral("text/x-python")});
+    files.append({QStringLiteral("file"), safefiles::baseName(path), content, QStringLiteral("text/x-python")});
     const QString logPath = Configuration::checkPath(log);
     if (!logPath.isEmpty() && QFileInfo::exists(logPath)) {
         QByteArray logContent;
@@ -217,7 +218,7 @@ bool fileUploadWindow::uploadCloud()
             critical(why);
             return false;
         }
-        files.append({QStringLiteral("logs"), kivra::commands::baseName(logPath), logContent,
+        files.append({QStringLiteral("logs"), safefiles::baseName(logPath), logContent,
                       QStringLiteral("application/json")});
     }
 
@@ -261,7 +262,7 @@ void fileUploadWindow::sendTeacherClick()
 {
     if (!textpad)
         return;
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + kivra::commands::baseName(textpad->filename).toHtmlEscaped()
+    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + safefiles::baseName(textpad->filename).toHtmlEscaped()
                                    + QStringLiteral("</b> adlı dosya öğretmeninize gönderilecektir, Devam etmek "
                                                     "istiyor musunuz?"),
                                [this] {
