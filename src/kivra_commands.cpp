@@ -408,7 +408,14 @@ void MainWindow::onSearch()
 {
     if (!textPad)
         return;
-    FindReplaceDialog dialog(this, textPad);
+    QPointer<CodeEditor> editor = textPad;
+    FindReplaceDialog dialog(this, editor);
+    // The dialog does not block the window: when the tab of its editor is
+    // closed meanwhile, it has nothing left to work on and closes too.
+    connect(notebook, &tabwidget::TabWidget::tabRemoved, &dialog, [&dialog, editor](CodeEditor *removed) {
+        if (removed && removed == editor)
+            dialog.reject();
+    });
     runDialog(&dialog);
 }
 

@@ -558,6 +558,7 @@ void ExamWindow::startButton()
     m_startData = *data;
 
     isStarted = true;
+    answerEditor = parent->textPad;
     startExamBtn->setEnabled(false);
     sendExamBtn->setEnabled(true);
     time_left_int = DURATION_INT;

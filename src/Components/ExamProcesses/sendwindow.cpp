@@ -168,7 +168,7 @@ SendWindow::Result SendWindow::finishExam(QString *why)
     kivra::MainWindow *main = exam ? exam->parent.data() : nullptr;
     if (!main)
         return fail(QStringLiteral("sınavın ana penceresi kapanmış."));
-    textPad = main->textPad;
+    textPad = exam->answerEditor ? exam->answerEditor : main->textPad;
     if (!textPad)
         return fail(QStringLiteral("açık bir kod editörü yok."));
 
