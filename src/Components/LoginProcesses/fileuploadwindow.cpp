@@ -25,7 +25,9 @@ namespace {
 
 const char *const noInstitution = "Kullanıcının kayıtlı olduğu bir kurum bulunamadı.";
 
-void critical(const QString &text) { CustomizeMessageBox_Ok(text, QMessageBox::Critical); }
+// Failures and refusals: the service's "description" or a system's reason,
+// shown as it stands, never read as markup.
+void critical(const QString &text) { CustomizeMessageBox_Ok(text, QMessageBox::Critical, Qt::PlainText); }
 
 // A success message: the bold heading and the template with the file's base
 // name, escaped, where "{}" stands.
@@ -228,7 +230,7 @@ bool fileUploadWindow::uploadCloud()
     const webclient::Envelope envelope = webclient::readEnvelope(reply, false);
     switch (envelope.outcome) {
     case webclient::Outcome::Success:
-        CustomizeMessageBox_Ok(successMessage(successText, path), QMessageBox::Information);
+        CustomizeMessageBox_Ok(successMessage(successText, path), QMessageBox::Information, Qt::RichText);
         settle(true);
         done(1);
         return true;
@@ -271,7 +273,8 @@ void fileUploadWindow::sendTeacherClick()
                                    } catch (const std::exception &e) {
                                        critical(QString::fromUtf8(e.what()));
                                    }
-                               });
+                               },
+                               {}, Qt::RichText);
 }
 
 void fileUploadWindow::sendTeacherButton()
@@ -292,7 +295,7 @@ void fileUploadWindow::sendTeacherButton()
                                        + QStringLiteral("'>") + portal.toHtmlEscaped()
                                        + QStringLiteral("</a> adresinden öğrenci olarak giriş yaparak okuduğunuz "
                                                         "okulu ve öğretmeninizi seçmelisiniz."),
-                                   QMessageBox::Warning);
+                                   QMessageBox::Warning, Qt::RichText);
         } else {
             critical(found.description);
         }
@@ -332,7 +335,7 @@ void fileUploadWindow::sendTeacherButton()
     const webclient::Envelope answer = webclient::readEnvelope(sent, false);
     switch (answer.outcome) {
     case webclient::Outcome::Success:
-        CustomizeMessageBox_Ok(successMessage(userMess, path), QMessageBox::Information);
+        CustomizeMessageBox_Ok(successMessage(userMess, path), QMessageBox::Information, Qt::RichText);
         settle(true);
         done(1);
         return;
