@@ -278,6 +278,8 @@ private:
     // Writes trueData over line `line` of errorEditor while that line still
     // holds the handed-over text; false when it cannot.
     bool applyLineFix();
+    // The width the option buttons' rows have inside the input frame.
+    int optionRowWidth();
     bool hasLiveErrorButtons() const;
     QString readTemplate(const QString &name);
     void playNotification();
