@@ -108,6 +108,9 @@ private slots:
         QTest::newRow("division by zero, spaced otherwise")
             << QByteArray("a = 5\nb = 0\nprint(a/b)\n") << 2
             << QByteArray("print(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\n");
+        QTest::newRow("division by zero, indented")
+            << QByteArray("def bol(a, b):\n    print(a / b)\n\nbol(5, 0)\n") << 1
+            << QByteArray("print(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\n");
     }
     void suggestionEqualToTheLineIsNone()
     {
@@ -117,7 +120,7 @@ private slots:
         openWithDataset(program, dataset);
         // what the suggestion gives for this line: nothing but the line itself
         const QString suggested = checkerror::checkError().run(lines, failing).suggestedLine;
-        QVERIFY2(suggested.isEmpty() || UcChatBotView::sameLineBlanksAside(suggested, lines.at(failing)),
+        QVERIFY2(suggested.isEmpty() || UcChatBotView::sameLineBlanksAside(suggested, lines.at(failing).trimmed()),
                  qPrintable(suggested));
 
         const int tab = w->notebook->indexOf(editor);
@@ -163,7 +166,9 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
         QTest::newRow("spaces around symbols") << u("if yas > 10:") << u("if yas>10 : ") << true;
-        QTest::newRow("indentation and line end") << u("    print(a / b)") << u("print(a/b)\r") << true;
+        QTest::newRow("line end") << u("    print(a / b)") << u("    print(a/b)\r") << true;
+        QTest::newRow("indentation counts") << u("    print(x)") << u("print(x)") << false;
+        QTest::newRow("tab for spaces") << u("\tprint(x)") << u("    print(x)") << false;
         QTest::newRow("runs between words") << u("return  x") << u("return x") << true;
         QTest::newRow("a blank that splits a word") << u("returnx") << u("return x") << false;
         QTest::newRow("blanks inside a text") << u("print(\"a  b\")") << u("print(\"a b\")") << false;

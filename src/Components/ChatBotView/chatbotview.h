@@ -215,8 +215,8 @@ public:
     // nothing.
     static const QString lineUnchangedText;
     // Whether two lines of code are the same but for blanks that change
-    // nothing: at the ends, between symbols, or more than one between two
-    // words. Text inside quotes counts as written.
+    // nothing: at the end, between symbols, or more than one between two
+    // words. The indentation and text inside quotes count as written.
     static bool sameLineBlanksAside(const QString &a, const QString &b);
 
     // --- members (the names the other parts of the panel use)

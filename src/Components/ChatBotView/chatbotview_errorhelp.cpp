@@ -93,18 +93,19 @@ QString leadingWhiteSpace(const QString &line)
     return line.left(line.size() - rest.size());
 }
 
-// A line of code without the blanks that do not change it: those at its
-// ends and between symbols go, a run of them between two parts of words
-// (names, numbers, keywords) becomes one space; text inside quotes stays as
-// written.
+// A line of code without the blanks that do not change it: the indentation
+// stays, blanks at the end and between symbols go, a run of them between
+// two parts of words (names, numbers, keywords) becomes one space; text
+// inside quotes stays as written.
 QString withoutLooseBlanks(const QString &line)
 {
     auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    const QString indentation = leadingWhiteSpace(line);
     QString out;
     QChar quote;
     bool escaped = false;
     bool blank = false;
-    for (const QChar ch : line) {
+    for (const QChar ch : line.mid(indentation.size())) {
         if (!quote.isNull()) {
             out += ch;
             if (escaped)
@@ -126,7 +127,17 @@ QString withoutLooseBlanks(const QString &line)
         if (ch == QLatin1Char('"') || ch == QLatin1Char('\''))
             quote = ch;
     }
-    return out;
+    return indentation + out;
+}
+
+// The line that the fix writes for the learner's line: its indentation,
+// then the suggestion, which is one line (a line break would split it).
+QString fixedLine(const QString &learnerLine, const QString &suggestion)
+{
+    QString rest = suggestion;
+    while (rest.endsWith(QLatin1Char('\n')) || rest.endsWith(QLatin1Char('\r')))
+        rest.chop(1);
+    return leadingWhiteSpace(learnerLine) + rest;
 }
 
 } // namespace
@@ -260,13 +271,9 @@ UcChatBotView::LineFix UcChatBotView::applyLineFix()
     if (current != handedOver)
         return LineFix::Refused;
 
-    QString suggestion = trueData;
-    // The suggestion is one line; a line break at its end would split it.
-    while (suggestion.endsWith(QLatin1Char('\n')) || suggestion.endsWith(QLatin1Char('\r')))
-        suggestion.chop(1);
-    const QString newLine = leadingWhiteSpace(handedOver) + suggestion;
+    const QString newLine = fixedLine(handedOver, trueData);
     // Writing the learner's own line again would only mark the tab unsaved.
-    if (suggestion.isEmpty() || sameLineBlanksAside(newLine, current))
+    if (textrules::strip(trueData).isEmpty() || sameLineBlanksAside(newLine, current))
         return LineFix::Unchanged;
     const QByteArray replacement = newLine.toUtf8();
 
@@ -327,9 +334,13 @@ void UcChatBotView::showRunErrorMessage()
     }
     // A suggestion that is the failing line itself is no suggestion: there
     // would be nothing to fix, and the fix button would only pretend to.
-    if (!suggestion.suggestedLine.isEmpty() && line >= 0 && line < text.size() &&
-        sameLineBlanksAside(suggestion.suggestedLine, text.at(line)))
-        suggestion = checkerror::Suggestion();
+    if (!suggestion.suggestedLine.isEmpty() && line >= 0 && line < text.size()) {
+        QString learnerLine = text.at(line);
+        if (learnerLine.endsWith(QLatin1Char('\r')))
+            learnerLine.chop(1);
+        if (sameLineBlanksAside(fixedLine(learnerLine, suggestion.suggestedLine), learnerLine))
+            suggestion = checkerror::Suggestion();
+    }
     const bool computed = !suggestion.isEmpty();
     trueData = suggestion.suggestedLine;
 
