@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using examClassic::ExamWindow;
@@ -108,6 +109,9 @@ private slots:
         QTest::newRow("-1") << -1 << "-1:59:59";
         QTest::newRow("-2") << -2 << "-1:59:58";
         QTest::newRow("-3601") << -3601 << "-2:59:59";
+        // hours times 3600 no longer fits an int here
+        QTest::newRow("lowest int") << std::numeric_limits<int>::min() << "-596524:45:52";
+        QTest::newRow("highest int") << std::numeric_limits<int>::max() << "596523:14:07";
     }
     void timeText()
     {
@@ -128,6 +132,18 @@ private slots:
         QTest::newRow("word") << QByteArray("\"kırk\"") << -1;
         QTest::newRow("null") << QByteArray("null") << -1;
         QTest::newRow("too long") << QByteArray("99999999999") << -1;
+        QTest::newRow("whole number written 45.0") << QByteArray("45.0") << 2700;
+        QTest::newRow("whole number written 4.5e1") << QByteArray("4.5e1") << 2700;
+        QTest::newRow("negative") << QByteArray("-1") << -1;
+        QTest::newRow("negative text") << QByteArray("\"-5\"") << -1;
+        QTest::newRow("negative whole float") << QByteArray("-45.0") << -1;
+        QTest::newRow("negative that overflowed the time text") << QByteArray("-35791394") << -1;
+        QTest::newRow("longest whose seconds fit") << QByteArray("35791394") << 2147483640;
+        QTest::newRow("longest as 35791394.0") << QByteArray("35791394.0") << 2147483640;
+        QTest::newRow("one minute more") << QByteArray("35791395") << -1;
+        QTest::newRow("one minute more, as float") << QByteArray("35791395.0") << -1;
+        QTest::newRow("past 64 bits") << QByteArray("18446744073709551615") << -1;
+        QTest::newRow("huge float") << QByteArray("1e300") << -1;
     }
     void examLength()
     {
@@ -777,6 +793,33 @@ private slots:
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(w->ExamWindow.data(), exam);
         QCOMPARE(w->openExam, QStringLiteral("Vize"));
+    }
+
+    // A length written 45.0 makes a 45-minute exam; a fraction or a length
+    // below zero is refused with the reason when its row is clicked, and no
+    // window opens.
+    void rowClickReadsTheLength()
+    {
+        ExamWindow *exam = openWindow(examtest::record(3, "Vize", nlohmann::ordered_json::parse("45.0")));
+        QCOMPARE(exam->DURATION_INT, 2700);
+        QCOMPARE(exam->timerLabel->text(), QStringLiteral("00:45:00"));
+        exam->closeBtn->click();
+        QVERIFY(!w->ExamWindow && w->openExam.isNull());
+
+        w->examList = nlohmann::ordered_json::array(
+            {examtest::record(4, "Kesir", 45.5), examtest::record(5, "Eksi", -35791394)});
+        QListWidget list;
+        ModalAnswerer boxes;
+        for (const char *name : {"Kesir", "Eksi"}) {
+            auto *item = new QListWidgetItem(&list);
+            item->setData(Qt::UserRole, QString::fromUtf8(name));
+            boxes.answer("Tamam");
+            w->onClickExamItem(item);
+            QCOMPARE(boxes.text(),
+                     QStringLiteral("Bu sınav açılamadı: sınavın süresi (exam_time) bir tam sayı değil. "
+                                    "Öğretmeniniz ile iletişime geçiniz."));
+            QVERIFY(!w->ExamWindow && w->openExam.isNull());
+        }
     }
 
     void badgeCountdownStartsAgainFirst()

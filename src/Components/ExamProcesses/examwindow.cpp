@@ -36,6 +36,8 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace examClassic {
@@ -44,17 +46,17 @@ namespace examClassic {
 
 namespace {
 
-int floorDiv(int a, int b)
+qint64 floorDiv(qint64 a, qint64 b)
 {
-    const int q = a / b;
+    const qint64 q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
 // "%02d": at least two characters, a minus sign counting as one.
-QString twoDigits(int n)
+QString twoDigits(qint64 n)
 {
     if (n < 0)
-        return QLatin1Char('-') + QString::number(-static_cast<qint64>(n));
+        return QLatin1Char('-') + QString::number(-n);
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -150,20 +152,36 @@ const QString kMessage3 = QStringLiteral("Kod editörünüz boş olmalıdır ve 
 
 QString secs_to_minsec(int secs)
 {
-    const int hours = floorDiv(secs, 3600);
-    const int minutes = floorDiv(secs - hours * 60 * 60, 60);
-    const int seconds = secs - hours * 60 * 60 - minutes * 60;
+    // Counted in 64 bits: hours times 3600 leaves an int near its ends.
+    const qint64 t = secs;
+    const qint64 hours = floorDiv(t, 3600);
+    const qint64 minutes = floorDiv(t - hours * 60 * 60, 60);
+    const qint64 seconds = t - hours * 60 * 60 - minutes * 60;
     return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
 }
 
 std::optional<int> examSeconds(const nlohmann::ordered_json &record)
 {
+    // The countdowns count whole seconds in an int, and a length below zero
+    // would never reach its end.
+    constexpr qint64 longest = std::numeric_limits<int>::max() / 60;
     const auto *time = member(record, "exam_time");
     if (!time)
         return std::nullopt;
     qint64 minutes = 0;
-    if (time->is_number_integer()) {
+    if (time->is_number_unsigned()) {
+        const quint64 value = time->get<quint64>();
+        if (value > quint64(longest))
+            return std::nullopt;
+        minutes = qint64(value);
+    } else if (time->is_number_integer()) {
         minutes = time->get<qint64>();
+    } else if (time->is_number_float()) {
+        // Many services write a whole number as 45.0: the value counts.
+        const double value = time->get<double>();
+        if (!std::isfinite(value) || value != std::floor(value) || value < 0 || value > double(longest))
+            return std::nullopt;
+        minutes = qint64(value);
     } else if (time->is_string()) {
         static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
         const QString text = jsonText(*time).trimmed();
@@ -176,7 +194,7 @@ std::optional<int> examSeconds(const nlohmann::ordered_json &record)
     } else {
         return std::nullopt;
     }
-    if (minutes > 35791394 || minutes < -35791394) // the seconds must fit an int
+    if (minutes < 0 || minutes > longest)
         return std::nullopt;
     return static_cast<int>(minutes * 60);
 }

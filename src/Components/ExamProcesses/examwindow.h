@@ -45,8 +45,10 @@ class TimerWindow;
 // least two characters (floor division, so -1 gives "-1:59:59").
 QString secs_to_minsec(int secs);
 
-// The exam's length in seconds from the record's "exam_time" (minutes, a
-// whole number or its decimal text); none when it is neither.
+// The exam's length in seconds from the record's "exam_time" (minutes: a
+// number whose value is whole, 45.0 included, or the decimal text of one);
+// none for anything else, a length below zero and one whose seconds do not
+// fit an int.
 std::optional<int> examSeconds(const nlohmann::ordered_json &record);
 
 // A record's value as the web service's form expects it: a text as it is, a
