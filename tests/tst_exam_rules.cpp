@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -75,7 +76,8 @@ private slots:
         static const QStringList standalone{"timeText", "examLength", "questionPage", "questionPageTwoDigitIndex",
                                             "pngDataUri", "fileNames", "answerFolder", "bridgeHandsOnEveryWrite",
                                             "examItem", "floatingCountdown", "floatingCountdownDrag",
-                                            "zoomFrameGripsAndButtons", "zoomLabelPaints"};
+                                            "zoomFrameGripsAndButtons", "zoomLabelPaints", "longNamesFitAFileName",
+                                            "answerNameHasTheCLocalesDigits"};
         if (!standalone.contains(QString::fromLatin1(QTest::currentTestFunction())))
             w = std::make_unique<kivra::MainWindow>();
     }
@@ -247,6 +249,63 @@ private slots:
         const auto got = examClassic::fileNameComponent(lesson);
         QCOMPARE(got.value_or(QString()), component);
         QVERIFY(!examClassic::fileNameComponent("."));
+    }
+
+    // A name longer than a file name may be is shortened at a character
+    // boundary so that the log's and the answer's names fit 255 bytes; the
+    // rest of each name keeps its form.
+    void longNamesFitAFileName_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<int>("logKeeps");    // units of the name kept in the log's name
+        QTest::addColumn<int>("answerKeeps"); // and in the answer's
+        const QString s = QStringLiteral("ş");
+        QTest::newRow("115 Turkish letters") << s.repeated(115) << 113 << 115;
+        QTest::newRow("130 Turkish letters") << s.repeated(130) << 113 << 116;
+        QTest::newRow("three-byte characters") << QStringLiteral("€").repeated(100) << 75 << 77;
+        QTest::newRow("letters with their marks") << QStringLiteral("e\u0301").repeated(80) << 150 << 154;
+        QTest::newRow("four bytes in two units") << QStringLiteral("\U0001F600").repeated(70) << 112 << 116;
+        QTest::newRow("ASCII that just fits") << QString(226, QLatin1Char('a')) << 226 << 226;
+        QTest::newRow("short") << QStringLiteral("Vize") << 4 << 4;
+    }
+    void longNamesFitAFileName()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(int, logKeeps);
+        QFETCH(int, answerKeeps);
+        const QString logTail = QStringLiteral("-2021_03_01-09_05_07.123.json");
+        const QString log = examClassic::fittedFileName(lesson, logTail);
+        QCOMPARE(log, lesson.left(logKeeps) + logTail);
+        QVERIFY(QFile::encodeName(log).size() <= 255);
+        const QString answer
+            = examClassic::SendWindow::answerFileName(lesson, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        QCOMPARE(answer, lesson.left(answerKeeps) + QStringLiteral("_2024-03-05 14-07-09.py"));
+        QVERIFY(QFile::encodeName(answer).size() <= 255);
+    }
+
+    // The answer's name has the C locale's digits under a locale with digits
+    // of its own; the system locale is read once, so a child of this test
+    // runs the check under it.
+    void answerNameHasTheCLocalesDigits()
+    {
+        if (qEnvironmentVariableIsEmpty("KIVRA_TEST_LOCALE_CHILD")) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("LC_ALL", "ar_EG.UTF-8");
+            env.insert("KIVRA_TEST_LOCALE_CHILD", "1");
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {"answerNameHasTheCLocalesDigits"});
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     child.readAll().constData());
+            return;
+        }
+        const QDateTime at(QDate(2024, 3, 5), QTime(14, 7, 9));
+        QCOMPARE(QLocale::system().name(), QStringLiteral("ar_EG"));
+        QVERIFY(QLocale::system().toString(at, QStringLiteral("yyyy")) != QLatin1String("2024"));
+        QCOMPARE(examClassic::SendWindow::answerFileName(QStringLiteral("Vize"), at),
+                 QStringLiteral("Vize_2024-03-05 14-07-09.py"));
     }
 
     void answerFolder_data()
@@ -573,6 +632,17 @@ private slots:
         QCOMPARE(other->file_to_write, elsewhere.path() + "/.._Ara_Sınav-2021_03_01-09_05_07.123.json");
         QCOMPARE(QFileInfo(other->file_to_write).size(), 3);
         delete other;
+
+        // a name longer than a file name may be: shortened, and the log is made
+        std::string longName;
+        for (int i = 0; i < 115; ++i)
+            longName += "ş";
+        ExamWindow *longer = new ExamWindow(w.get(), QString(), examtest::record(6, longName, 45));
+        longer->setExamLogFileName();
+        QCOMPARE(QFileInfo(longer->file_to_write).size(), 3);
+        QCOMPARE(QFileInfo(longer->file_to_write).fileName(),
+                 QStringLiteral("ş").repeated(113) + "-2021_03_01-09_05_07.123.json");
+        delete longer;
 
         // the folder is never made
         Configuration().updateConfig("ExamLogging", "ExamLog_folder", "yok");

@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -222,6 +223,26 @@ std::optional<QString> fileNameComponent(const QString &name)
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return std::nullopt;
     return out;
+}
+
+QString fittedFileName(const QString &part, const QString &tail)
+{
+    // The longest name one folder entry may have on the usual file systems,
+    // in bytes of the name as the system takes it.
+    constexpr int longestName = 255;
+    int budget = longestName - QFile::encodeName(tail).size();
+    if (QFile::encodeName(part).size() <= budget)
+        return part + tail;
+    // Whole characters only: a letter and its marks stay together.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+    int kept = 0;
+    for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        budget -= QFile::encodeName(part.mid(kept, at - kept)).size();
+        if (budget < 0)
+            break;
+        kept = at;
+    }
+    return part.left(kept) + tail;
 }
 
 QString composeQuestionPage(const QString &tmpl, const QList<QByteArray> &images, const QString &question)
@@ -689,7 +710,8 @@ void ExamWindow::setExamLogFileName()
     if (home.endsWith(QLatin1Char('/')))
         home.chop(1);
     const QString folder = QDir::cleanPath(QDir(home).filePath(folderValue));
-    const std::optional<QString> name = fileNameComponent(lesson + QLatin1Char('-') + stamp + QStringLiteral(".json"));
+    const std::optional<QString> name
+        = fileNameComponent(fittedFileName(lesson, QLatin1Char('-') + stamp + QStringLiteral(".json")));
     if (!name)
         throw std::runtime_error("sınavın adından bir dosya adı yapılamadı");
     if (!QFileInfo(folder).isDir())

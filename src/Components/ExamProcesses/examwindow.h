@@ -59,6 +59,10 @@ QString formText(const nlohmann::ordered_json &value);
 // "/" and NUL become "_"; "", "." and ".." are refused (none).
 std::optional<QString> fileNameComponent(const QString &name);
 
+// `part` followed by `tail`, `part` shortened at a character boundary where
+// the whole would be longer than a file name may be (255 bytes).
+QString fittedFileName(const QString &part, const QString &tail);
+
 // The question page: the template's two placeholders filled in one pass, so
 // neither the question nor an image is changed by the other's substitution.
 QString composeQuestionPage(const QString &tmpl, const QList<QByteArray> &images, const QString &question);
