@@ -25,10 +25,12 @@
 
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -350,6 +352,42 @@ private slots:
         QVERIFY(!w->ExamWindow);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
+    }
+
+    // The question comes from the service: its page reaches no local file,
+    // while the channel script, the page itself and pictures written into
+    // it still load.
+    void questionPageReachesNoLocalFile()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString local = dir->file("yerel.png");
+        QVERIFY(picture.save(local, "PNG"));
+        const QString question = QStringLiteral("<p>Soru</p><img id=\"yerel\" src=\"") + QUrl::fromLocalFile(local).toString()
+                                 + QStringLiteral("\"><img id=\"gomulu\" src=\"") + pngUri(20, 10)
+                                 + QStringLiteral("\">");
+        json q = simpleQuestion();
+        q["question"] = question.toStdString();
+        QVERIFY(startService(seed(q)));
+        ModalAnswerer boxes(10000);
+        ExamWindow *exam = openFromPopup(boxes);
+        QVERIFY(exam);
+        QVERIFY(start(exam, boxes)); // the title comes from the channel's answer
+        QWebEnginePage *page = exam->textQuestionHtmlView->page();
+        QTRY_VERIFY_WITH_TIMEOUT(runScript(page, "document.getElementById('yerel').complete && "
+                                                 "document.getElementById('gomulu').complete && "
+                                                 "document.getElementById('img0').complete")
+                                     .toBool(),
+                                 10000);
+        QCOMPARE(runScript(page, "document.getElementById('gomulu').naturalWidth").toInt(), 20);
+        QVERIFY(runScript(page, "document.getElementById('img0').naturalWidth").toInt() > 0);
+        QCOMPARE(runScript(page, "document.getElementById('yerel').naturalWidth").toInt(), 0);
+        // nor can a script read one
+        QCOMPARE(runScript(page, "(function () { try { var r = new XMLHttpRequest(); r.open('GET', '"
+                                     + QUrl::fromLocalFile(local).toString()
+                                     + "', false); r.send(); return r.status; } catch (e) { return -1; } })()")
+                     .toInt(),
+                 -1);
     }
 
     void questionLoadedAtTheSecondTry()
