@@ -390,6 +390,45 @@ private slots:
                  -1);
     }
 
+    // "Hayır" to trying again leaves the exam running without its question;
+    // the window then offers the reload itself until the question shows.
+    void questionAskedForAgainFromTheWindow()
+    {
+        QVERIFY(startService(seed(simpleQuestion())));
+        ModalAnswerer boxes(10000);
+        ExamWindow *exam = openFromPopup(boxes);
+        QVERIFY(exam);
+        const QString tmpl = dir->file("Data/HtmlExam/classicTemplate.html");
+        QVERIFY(QFile::rename(tmpl, tmpl + ".gone"));
+        boxes.answer(QStringLiteral("Evet")).answer(QStringLiteral("Hayır"));
+        exam->startExamBtn->click();
+        QVERIFY(exam->isStarted);
+        QCOMPARE(boxes.count(), 3);
+        QVERIFY(boxes.text(2).startsWith(QStringLiteral("Sınav sorusu yüklenemedi: sayfa şablonu açılamadı")));
+        QVERIFY(exam->reloadQuestionBtn->isVisible());
+        QCOMPARE(exam->reloadQuestionBtn->text(), QStringLiteral("Soruyu yeniden yükle"));
+        // the time runs on meanwhile
+        const int left = exam->time_left_int;
+        QTRY_VERIFY_WITH_TIMEOUT(exam->time_left_int < left, 3000);
+
+        // asked again and declined again: the offer stays
+        boxes.answer(QStringLiteral("Hayır"));
+        QTest::mouseClick(exam->reloadQuestionBtn, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 4);
+        QVERIFY(exam->reloadQuestionBtn->isVisible());
+        QVERIFY(exam->timer->isActive());
+
+        // the template is back: one click shows the question, the offer goes
+        QVERIFY(QFile::rename(tmpl + ".gone", tmpl));
+        QTest::mouseClick(exam->reloadQuestionBtn, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(exam->textQuestionHtmlView->title(), QStringLiteral("Sınav sorusu"), 20000);
+        QVERIFY(!exam->reloadQuestionBtn->isVisible());
+        QCOMPARE(exam->images.size(), 1);
+        // the exam was started once
+        QCOMPARE(service->rows(QStringLiteral("SELECT * FROM attempts")).size(), 1);
+    }
+
     void questionLoadedAtTheSecondTry()
     {
         QVERIFY(startService(seed(simpleQuestion())));

@@ -428,6 +428,18 @@ void UI_Exam::setupUi(ExamWindow *Exam)
     sendExamBtn->setToolTip(QStringLiteral("Sınavı Gönder"));
     sendExamBtn->setObjectName(QStringLiteral("sendExamBtn"));
 
+    reloadQuestionBtn = new QPushButton(QStringLiteral("Soruyu yeniden yükle"), examPage);
+    reloadQuestionBtn->setStyleSheet(QStringLiteral("QPushButton{background-color:#0070ba;color:#fff;border:none;"
+                                                    "border-radius:4px;padding:6px 14px;font-size:11pt;}"
+                                                    "QPushButton:hover{background-color:#0a84d6;}"));
+    reloadQuestionBtn->setCursor(Qt::PointingHandCursor);
+    reloadQuestionBtn->setToolTip(QStringLiteral("Sınav sorusunu yeniden yüklemeyi dener; süreniz işlemeye devam "
+                                                 "eder."));
+    reloadQuestionBtn->adjustSize();
+    reloadQuestionBtn->move(120, 5 + (50 - reloadQuestionBtn->height()) / 2);
+    reloadQuestionBtn->hide();
+    reloadQuestionBtn->setObjectName(QStringLiteral("reloadQuestionBtn"));
+
     timerLabel = new QLabel(examPage);
     timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #ff1f3d;"));
     timerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -548,6 +560,7 @@ void ExamWindow::inicializao()
 {
     connect(startExamBtn, &QPushButton::clicked, this, [this] { startExamClick(); });
     connect(sendExamBtn, &QPushButton::clicked, this, [this] { sendExamClick(); });
+    connect(reloadQuestionBtn, &QPushButton::clicked, this, [this] { loadQuestion(); });
 }
 
 void ExamWindow::startExamClick()
@@ -778,6 +791,7 @@ std::optional<QByteArray> ExamWindow::fetchImage(const QString &questionId, cons
 void ExamWindow::loadQuestion()
 {
     QPointer<ExamWindow> self(this);
+    reloadQuestionBtn->hide();
     for (;;) {
         QString why;
         if (showQuestion(&why))
@@ -788,8 +802,15 @@ void ExamWindow::loadQuestion()
                                                         "yüklemek ister misiniz?"),
                                    [&again] { again = true; }, {}, Qt::RichText);
         // The time may have run out while the question was open.
-        if (!self || !again || m_released || sendExam)
+        if (!self || m_released || sendExam)
             return;
+        if (!again) {
+            // The exam runs on without its question: the learner may ask
+            // for it again from the window.
+            reloadQuestionBtn->show();
+            reloadQuestionBtn->raise();
+            return;
+        }
     }
 }
 

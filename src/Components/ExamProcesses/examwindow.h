@@ -113,6 +113,9 @@ public:
     QWebEngineView *textQuestionHtmlView = nullptr;
     QPushButton *startExamBtn = nullptr;
     QPushButton *sendExamBtn = nullptr;
+    // Shown while a started exam's question could not be loaded and the
+    // learner chose not to try again at once.
+    QPushButton *reloadQuestionBtn = nullptr;
     QLabel *timerLabel = nullptr;
     int time_left_int = 0; // seconds left on the window's own countdown
     QTimer *timer = nullptr;
@@ -155,7 +158,8 @@ public:
     // One media call; its body, or none when the call failed in transport.
     std::optional<QByteArray> fetchImage(const QString &questionId, const QString &media);
     // Fetches the images of the started exam's question and shows the page;
-    // a failure offers to try again (the exam runs on meanwhile).
+    // a failure offers to try again (the exam runs on meanwhile), and once
+    // declined, the window's reload button offers it until the page shows.
     void loadQuestion();
     // One attempt of `loadQuestion`; false with a Turkish text in `why`.
     bool showQuestion(QString *why);
