@@ -125,12 +125,13 @@ private slots:
         QFETCH(bool, rich);
         setSetting("Size", "historymenusize", "-4");
         QString label;
-        bool bold = false;
+        bool bold = false, sizeKept = false;
         ModalAnswerer boxes;
         boxes.act([&](QWidget *w) {
             auto *box = static_cast<QMessageBox *>(w);
             const QString text = box->text();
             QTextDocument doc;
+            doc.setDefaultFont(box->font());
             if (rich)
                 doc.setHtml(text);
             else
@@ -139,12 +140,15 @@ private slots:
             QTextCursor first(&doc);
             first.setPosition(1); // the format of the first character
             bold = first.charFormat().fontWeight() > QFont::Normal;
+            // the cut markup keeps the box's font
+            sizeKept = first.charFormat().font().pointSize() == box->font().pointSize();
             box->button(QMessageBox::Ok)->click();
         });
         CustomizeMessageBox_Ok(message, QMessageBox::Critical);
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(label, shown);
         QCOMPARE(bold, rich);
+        QVERIFY(sizeKept);
     }
 
     // Whatever a text holds, the whole box and its button are on the screen

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -90,28 +91,32 @@ QList<int> breakPositions(const QString &text)
     return at;
 }
 
-// A message as shown: at most `limit` characters of its text and "…", in the
-// format the message was given in. Markup is cut by its shown text, so tags
-// stay whole and the markup keeps its look; the markup written anew carries
-// `font`, the box's own.
+// A message cut to the first `limit` characters of its text, in the format
+// it was given in. Markup is cut by its shown text, so tags stay whole and
+// the markup keeps its look; the markup written anew carries no font of its
+// own, so the box's font applies. With `mark`, a cut text ends in "…" and
+// its long runs get places to break.
 struct Shown {
     QString text;
     Qt::TextFormat format;
+    bool cut = false;
 };
-Shown shortened(const QString &message, Qt::TextFormat format, int limit, const QFont &font)
+Shown cutTo(const QString &message, Qt::TextFormat format, int limit, bool mark)
 {
     if (message.size() <= limit)
         return {message, format};
     const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(message));
     if (!rich) {
-        QString text = message.left(cutPosition(message, limit)) + cutMark;
-        const QList<int> breaks = breakPositions(text);
-        for (int i = breaks.size() - 1; i >= 0; --i)
-            text.insert(breaks.at(i), breakHere);
-        return {text, Qt::PlainText};
+        QString text = message.left(cutPosition(message, limit));
+        if (mark) {
+            text += cutMark;
+            const QList<int> breaks = breakPositions(text);
+            for (int i = breaks.size() - 1; i >= 0; --i)
+                text.insert(breaks.at(i), breakHere);
+        }
+        return {text, Qt::PlainText, true};
     }
     QTextDocument doc;
-    doc.setDefaultFont(font);
     doc.setHtml(message);
     QString plain = doc.toPlainText();
     if (plain.size() <= limit)
@@ -120,14 +125,16 @@ Shown shortened(const QString &message, Qt::TextFormat format, int limit, const 
     cursor.setPosition(cutPosition(plain, limit));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    cursor.insertText(cutMark);
-    plain = doc.toPlainText();
-    const QList<int> breaks = breakPositions(plain);
-    for (int i = breaks.size() - 1; i >= 0; --i) {
-        cursor.setPosition(breaks.at(i));
-        cursor.insertText(QString(breakHere));
+    if (mark) {
+        cursor.insertText(cutMark);
+        plain = doc.toPlainText();
+        const QList<int> breaks = breakPositions(plain);
+        for (int i = breaks.size() - 1; i >= 0; --i) {
+            cursor.setPosition(breaks.at(i));
+            cursor.insertText(QString(breakHere));
+        }
     }
-    return {doc.toHtml(), Qt::RichText};
+    return {QTextDocumentFragment(&doc).toHtml(), Qt::RichText, true};
 }
 
 // A box that fits the available area of the screen. The toolkit bounds a
@@ -143,15 +150,20 @@ public:
     {
         m_message = message;
         m_format = format;
-        showUpTo(readableLength);
+        m_limit = readableLength;
+        // Every later cut starts from a text no longer than it needs, so a
+        // huge message is read through once.
+        const Shown source = cutTo(message, format, readableLength + 2, false);
+        if (source.cut) {
+            m_message = source.text;
+            m_format = source.format;
+        }
+        showUpTo(m_limit);
     }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
-        int limit = std::min<int>(readableLength, m_message.size());
-        if (limit < m_message.size())
-            showUpTo(limit); // markup written anew takes the box's font, set by now
         QMessageBox::showEvent(event); // sizes the box for its text
         const QRect area = screenfit::availableArea();
         if (area.isEmpty())
@@ -159,12 +171,12 @@ protected:
         const QSize before = size();
         for (int round = 0; round < 30; ++round) {
             growToText();
-            if (height() <= area.height() || limit <= 1)
+            if (height() <= area.height() || m_limit <= 1)
                 break;
             // Shown text in proportion to the height there is, and a margin.
-            const int next = int(qint64(limit) * area.height() / height() * 9 / 10);
-            limit = std::max(1, std::min(next, limit - 1));
-            showUpTo(limit);
+            const int next = int(qint64(std::min<int>(m_limit, m_message.size())) * area.height() / height() * 9 / 10);
+            m_limit = std::max(1, std::min(next, m_limit - 1));
+            showUpTo(m_limit);
         }
         if (width() > area.width() || height() > area.height())
             setFixedSize(size().boundedTo(area.size()));
@@ -175,7 +187,7 @@ protected:
 private:
     void showUpTo(int limit)
     {
-        const Shown shown = shortened(m_message, m_format, limit, font());
+        const Shown shown = cutTo(m_message, m_format, limit, true);
         setTextFormat(shown.format);
         setText(shown.text); // the toolkit sizes a shown box anew
     }
@@ -191,6 +203,7 @@ private:
 
     QString m_message;
     Qt::TextFormat m_format = Qt::AutoText;
+    int m_limit = readableLength;
 };
 
 void setFrameless(QMessageBox &box)
