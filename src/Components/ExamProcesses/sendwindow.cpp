@@ -136,10 +136,14 @@ void SendWindow::stopExam2()
 
 QString SendWindow::answerFileName(const QString &lesson, const QDateTime &now)
 {
-    QString name = lesson.section(QLatin1Char('.'), 0, 0) + QLatin1Char('_')
-                   + now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".py");
-    name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    return name;
+    // The digits are the C locale's whatever the system's, as in the logs:
+    // the teacher receives the name too.
+    QString part = lesson.section(QLatin1Char('.'), 0, 0);
+    part.replace(QLatin1Char(':'), QLatin1Char('-'));
+    QString tail = QLatin1Char('_') + textrules::cDateTimeText(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                   + QStringLiteral(".py");
+    tail.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return fittedFileName(part, tail);
 }
 
 QString SendWindow::answerFolder()
