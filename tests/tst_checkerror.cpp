@@ -795,6 +795,18 @@ private slots:
         QTEST(int(checkError::changeOf(aligned(learner), aligned(built), words)), "change");
     }
 
+    // A correct line that failed when run (the body of an if left
+    // unindented, a division by zero) gets no suggestion: the line itself,
+    // blanks aside, is none, and any other line would change it.
+    void lineItselfIsNoSuggestion()
+    {
+        const QString data = TempProgramDir::buildProgramDir() + "/Data";
+        checkError c(data + "/CodeDataset", data + "/Python_Words");
+        QVERIFY(c.run({"yas = 12", "if yas > 10:", "print(\"büyük\")"}, 2).isEmpty());
+        QVERIFY(c.run({"a = 1", "b = 0", "print(a / b)"}, 2).isEmpty());
+        QVERIFY(c.run({"    print(a / b)"}, 0).isEmpty());
+    }
+
     // The corpus of learner lines the line-fix benchmark measures: no
     // suggestion offered is other than the right fix, and the lines fixed
     // stay fixed.
