@@ -95,11 +95,13 @@ public:
     // What the built line does to the learner's line, both as aligned
     // token lists (gaps where a line has no token): Same when only blanks
     // differ; Fix for a misspelt word that becomes the known word it
-    // stands for, a missing colon, comma, dot or bracket added, "=" become
-    // "==" in a condition, brackets dropped around a whole condition, an
-    // operator added between two operands, the "in" of a loop head; OtherMeaning for every other
-    // change (a comparison or operator turned or swapped, a number or text
-    // changed, a name, call or keyword dropped or replaced by another).
+    // stands for, a missing bracket added, a missing colon at the end, a
+    // missing comma or dot between two operands, "=" become "==" in a
+    // condition, brackets dropped around a whole condition, an operator
+    // added between two operands, the "in" of a loop head; OtherMeaning for
+    // every other change (a comparison or operator turned or swapped, a
+    // number or text changed, a name, call or keyword dropped, added or
+    // replaced by another).
     enum class LineChange { Same, Fix, OtherMeaning };
     static LineChange changeOf(const alignment::AlignedList &learner, const alignment::AlignedList &built,
                                const QSet<QString> &words);
