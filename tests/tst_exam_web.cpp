@@ -272,6 +272,32 @@ private slots:
         QCOMPARE(readFile(dir->file("Log/Vize-2021_03_01-09_05_07.123.json")), log);
     }
 
+    // The answer is the text of the editor the exam was started in, also
+    // once the learner has closed its tab: the main window then has no
+    // current editor, and the exam hands in its own.
+    void answerOfAClosedTabIsHandedIn()
+    {
+        QVERIFY(startService(seed(simpleQuestion())));
+        ModalAnswerer boxes(10000);
+        ExamWindow *exam = openFromPopup(boxes);
+        QVERIFY(exam);
+        QVERIFY(start(exam, boxes));
+        w->textPad->setText(QStringLiteral("print(42)\n"));
+        boxes.answer(QStringLiteral("Hayır"));
+        w->close(); // the ribbon's "Kapat" on the exam's only tab
+        QCOMPARE(w->notebook->count(), 0);
+        QVERIFY(!w->textPad);
+
+        boxes.answer(QStringLiteral("Evet")).answer(QStringLiteral("Tamam"));
+        exam->sendExamBtn->click();
+        QVERIFY(boxes.waitForCount(5));
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QCOMPARE(boxes.text(4), QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
+        const auto stored = service->rows(QStringLiteral("SELECT content FROM submissions"));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0]["content"].toByteArray(), QByteArray("print(42)\n"));
+    }
+
     void pageOverTwoMegabytes()
     {
         QString text;

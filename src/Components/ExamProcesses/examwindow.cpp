@@ -7,7 +7,6 @@
 #include "Components/MessageBox/messagebox.h"
 #include "configuration.h"
 #include "kivra.h"
-#include "kivra_commands.h"
 #include "net/webclient.h"
 #include "tabwidget.h"
 #include "textrules.h"
@@ -559,6 +558,7 @@ void ExamWindow::startButton()
     m_startData = *data;
 
     isStarted = true;
+    answerEditor = parent->textPad;
     startExamBtn->setEnabled(false);
     sendExamBtn->setEnabled(true);
     time_left_int = DURATION_INT;
@@ -788,7 +788,7 @@ bool ExamWindow::showQuestion(QString *why)
             return false;
         }
         QString error;
-        if (!kivra::commands::decodeUtf8Strict(f.readAll(), &tmpl, &error)) {
+        if (!textrules::decodeUtf8Strict(f.readAll(), &tmpl, &error)) {
             *why = QStringLiteral("sayfa şablonu okunamadı: ") + error;
             return false;
         }
@@ -796,7 +796,7 @@ bool ExamWindow::showQuestion(QString *why)
         *why = QStringLiteral("ayarlarda sınav sayfalarının klasörü yok: ") + QString::fromUtf8(e.what());
         return false;
     }
-    html = composeQuestionPage(kivra::commands::toLineFeeds(tmpl), images, jsonText(question["question"]));
+    html = composeQuestionPage(textrules::toLineFeeds(tmpl), images, jsonText(question["question"]));
     examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
     showPage();
     return true;

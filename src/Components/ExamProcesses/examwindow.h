@@ -32,6 +32,7 @@ class QWebEngineView;
 
 namespace kivra {
 class MainWindow;
+class CodeEditor;
 }
 
 namespace examClassic {
@@ -164,6 +165,9 @@ public:
     QList<QByteArray> images;
     QString token;
     bool isStarted = false;
+    // The editor the exam was started in; its text is the answer, also once
+    // its tab has been closed.
+    QPointer<kivra::CodeEditor> answerEditor;
     nlohmann::ordered_json questionInfo;
     bool IsExamStarted = false;
     QPointer<SendWindow> sendExam;
