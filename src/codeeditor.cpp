@@ -365,6 +365,13 @@ void CodeEditor::initUi(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_FOCUSIN, this, &CodeEditor::onFocusIn);
     connect(this, &QsciScintilla::textChanged, this, &CodeEditor::onTextChanged);
     connect(this, &QsciScintilla::marginClicked, this, &CodeEditor::onMarginClicked);
+    // The list's selection moves when it is shown for a typed key, and when
+    // the learner moves it (arrow keys, a click into the list).
+    connect(this, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
+            [this](const char *, int, int position) {
+                m_entryChosen = !m_listFollowsTyping;
+                m_listWordStart = position;
+            });
 }
 
 QAction *CodeEditor::addMenuAction(const QString &text, void (CodeEditor::*slot)())
@@ -495,9 +502,60 @@ QString CodeEditor::checkPath(const QString &path)
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Only Return looks at the completion list; every other key costs a
+    // switch and two stores.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isListActive() && !returnTakesEntry())
+            cancelList(); // the key then breaks the line as without a list
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        break;
+    default:
+        // A typed key shows the list anew with its own first entry.
+        m_entryChosen = false;
+        m_listFollowsTyping = true;
+    }
     QsciScintilla::keyPressEvent(event);
+    m_listFollowsTyping = false;
     if (event->key() == Qt::Key_K && QGuiApplication::keyboardModifiers() == Qt::ControlModifier)
         toggle_commenting();
+}
+
+bool CodeEditor::returnTakesEntry()
+{
+    if (m_entryChosen)
+        return true;
+    const long start = m_listWordStart;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (caret <= start)
+        return false;
+    const auto *bytes = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), caret - start));
+    if (!bytes)
+        return false;
+    const QByteArray typed(bytes, int(caret - start));
+    if (textrules::codePointCount(QString::fromUtf8(typed)) < 2)
+        return false;
+    const long length = SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, static_cast<void *>(nullptr));
+    if (length <= 0)
+        return false;
+    QByteArray entry(int(length) + 1, '\0');
+    SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, static_cast<void *>(entry.data()));
+    entry.truncate(int(length));
+    // An entry equal to the typed word would only swallow the line break.
+    return entry != typed;
 }
 
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
