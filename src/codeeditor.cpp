@@ -738,6 +738,8 @@ void CodeEditor::setPythonStyle()
     applyColourTable(lexer);
     setPythonAutocomplete();
     setFold();
+    if (m_helpWords)
+        m_helpWords->setShown(true);
     // Only now, with the new lexer and its completion source attached; the
     // old lexer takes its own sources with it.
     deleteLexer(old);
@@ -756,6 +758,12 @@ void CodeEditor::setPythonPrintStyle()
     replaceLexer(new PythonLexer, printFont);
     installLexer(lexer);
     restoreWidgetStyles();
+    // On paper the line numbers are no larger than the code beside them (the
+    // tallest style sets the height of every printed line), and the help-word
+    // marks, which only a click on the screen uses, are left out.
+    setMarginsFont(printFont);
+    if (m_helpWords)
+        m_helpWords->setShown(false);
     applyColourTable(lexer);
     setNoneAutocomplete();
     unsetFold();
