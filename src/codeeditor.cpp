@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
@@ -531,6 +532,70 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     m_listFollowsTyping = false;
     if (event->key() == Qt::Key_K && QGuiApplication::keyboardModifiers() == Qt::ControlModifier)
         toggle_commenting();
+}
+
+void CodeEditor::dropEvent(QDropEvent *event)
+{
+    // Text dragged inside an editor (this one or another tab) goes where it
+    // is dropped; text from elsewhere, the help menu's snippets, starts on a
+    // line of its own.
+    for (QObject *o = event->source(); o; o = o->parent()) {
+        if (qobject_cast<QsciScintillaBase *>(o)) {
+            QsciScintilla::dropEvent(event);
+            return;
+        }
+    }
+    const QMimeData *data = event->mimeData();
+    if (isReadOnly() || !data || !data->hasText()) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    const int at = snippetDropPosition(event->pos());
+    // The snippet's line ends as the document has them.
+    const long eolMode = SendScintilla(SCI_GETEOLMODE);
+    const QString eol = eolMode == SC_EOL_CRLF ? QStringLiteral("\r\n")
+                        : eolMode == SC_EOL_CR ? QStringLiteral("\r")
+                                               : line_ending;
+    QString snippet = data->text();
+    snippet.replace(QStringLiteral("\r\n"), line_ending).replace(QLatin1Char('\r'), line_ending);
+    if (eol != line_ending)
+        snippet.replace(line_ending, eol);
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, at));
+    const int lineStart = int(SendScintilla(SCI_POSITIONFROMLINE, line));
+    const int lineEnd = int(SendScintilla(SCI_GETLINEENDPOSITION, line));
+    const int textStart = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line));
+    // The line breaks that keep the snippet apart from the line's text.
+    QString before, after;
+    int insertAt = at;
+    if (textStart < lineEnd) { // the line holds text
+        if (at <= textStart) {
+            // Before the line's text: the snippet goes above it, the text
+            // stays on a line of its own.
+            insertAt = lineStart;
+            if (!snippet.endsWith(eol))
+                after = eol;
+        } else {
+            insertAt = lineEnd;
+            before = eol;
+        }
+    }
+    event->acceptProposedAction();
+    const int start = insertAt + int(before.toUtf8().size());
+    const int end = start + int(snippet.toUtf8().size());
+    const QByteArray bytes = (before + snippet + after).toUtf8();
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(insertAt), bytes.constData());
+    // As a drop leaves it: the snippet selected, the caret at its end.
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), long(end));
+}
+
+int CodeEditor::snippetDropPosition(const QPoint &point)
+{
+    // Below the last line means after the whole text, wherever sideways.
+    const int last = int(SendScintilla(SCI_GETLINECOUNT)) - 1;
+    const int lastTop = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, SendScintilla(SCI_POSITIONFROMLINE, last)));
+    if (point.y() >= lastTop + int(SendScintilla(SCI_TEXTHEIGHT, last)))
+        return int(SendScintilla(SCI_GETLENGTH));
+    return int(SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x()), long(point.y())));
 }
 
 bool CodeEditor::returnTakesEntry()

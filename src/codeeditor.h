@@ -51,6 +51,7 @@
 #include <optional>
 
 class QAction;
+class QDropEvent;
 class QKeyEvent;
 class QsciAbstractAPIs;
 class CharacterCounter;
@@ -226,6 +227,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    // Text from outside the editors (a help snippet) starts on a line of its
+    // own: dropped after or inside a line's text it goes on a new line under
+    // it, before the text on a line above it, below the last line after the
+    // whole text. The inserted text is left selected, the caret at its end.
+    // Text dragged within the editors goes where it is dropped.
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void showStatus(const QString &text);
@@ -244,6 +251,8 @@ private:
     // selected entry: the learner chose it, or the typed word has two
     // letters or more and the entry is more than the word.
     bool returnTakesEntry();
+    // The document position a drop at `point` of the viewport aims at.
+    int snippetDropPosition(const QPoint &point);
     QAction *addMenuAction(const QString &text, void (CodeEditor::*slot)());
 
     bool m_fontFallbackReported = false;
