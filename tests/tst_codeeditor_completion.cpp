@@ -334,9 +334,12 @@ private slots:
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(e->text(), QStringLiteral("a = 3\nb = and"));
 
-        QTest::keyClick(e, Qt::Key_Return); // rebuilds on the release
+        // Return rebuilds on its release: the new source is made while the
+        // one before it still exists.
+        const QsciAbstractAPIs *before = e->autocomplete.data();
+        QTest::keyClick(e, Qt::Key_Return);
         auto *rebuilt = qobject_cast<::QsciAPIs *>(e->autocomplete.data());
-        QVERIFY(rebuilt && rebuilt != apis);
+        QVERIFY(rebuilt && rebuilt != before);
         QSignalSpy rebuiltReady(rebuilt, &::QsciAPIs::apiPreparationFinished);
         QVERIFY(rebuiltReady.count() > 0 || rebuiltReady.wait(5000));
         QTest::keyClicks(e, "c = a");
