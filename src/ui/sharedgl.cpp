@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+#include <QWebEngineView>
+#include <cstdio>
 
 // Exported by the toolkit's GUI library for the web engine's own use; the
 // public side has only the reader, QOpenGLContext::globalShareContext().
@@ -43,15 +46,19 @@ void reserve()
 
 bool create()
 {
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     if (!g_context)
-        return false;
+        return true;
     if (!g_created) {
         g_created = true;
         // Made before the screens existed: it takes the primary one now.
         g_context->setScreen(QGuiApplication::primaryScreen());
         g_context->setFormat(QSurfaceFormat::defaultFormat());
-        g_context->create();
+        if (g_context->create()) {
+            // Windows made from now on may hold GL content.
+            QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
+        } else {
+            std::fprintf(stderr, "OpenGL bağlamı oluşturulamadı: web sayfaları gösterilemeyecek\n");
+        }
     }
     return g_context->isValid();
 }
@@ -59,6 +66,28 @@ bool create()
 QOpenGLContext *context()
 {
     return g_context;
+}
+
+QWebEngineView *newWebView(QWidget *parent)
+{
+    if (!create())
+        return nullptr;
+    return new QWebEngineView(parent);
+}
+
+QString unavailableText()
+{
+    return QStringLiteral("Bu sayfa gösterilemiyor: bilgisayarın grafik sürücüsü (OpenGL) başlatılamadı.");
+}
+
+QLabel *unavailableNotice(QWidget *parent)
+{
+    auto *label = new QLabel(unavailableText(), parent);
+    label->setObjectName(QStringLiteral("webUnavailableNotice"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setMinimumSize(200, 80);
+    return label;
 }
 
 } // namespace sharedgl

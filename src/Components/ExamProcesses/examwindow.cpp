@@ -11,6 +11,7 @@
 #include "net/webclient.h"
 #include "tabwidget.h"
 #include "textrules.h"
+#include "ui/sharedgl.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -363,8 +364,11 @@ void UI_Exam::setupUi(ExamWindow *Exam)
 
     // The view's page (transparent, empty, with the channel below) is made
     // when the window is first shown: an exam window that is never shown
-    // starts no web engine.
-    textQuestionHtmlView = new QWebEngineView(examPage);
+    // starts no web engine. Without the GL context no view is made: a
+    // notice stands in the question's place, and the exam goes on.
+    textQuestionHtmlView = sharedgl::newWebView(examPage);
+    if (!textQuestionHtmlView)
+        questionNotice = sharedgl::unavailableNotice(examPage);
 
     const QString buttonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
     startExamBtn = new QPushButton(examPage);
@@ -430,7 +434,7 @@ void UI_Exam::setupUi(ExamWindow *Exam)
 
 void UI_Exam::preparePage()
 {
-    if (m_pageReady)
+    if (m_pageReady || !textQuestionHtmlView)
         return;
     m_pageReady = true;
     textQuestionHtmlView->page()->setBackgroundColor(Qt::transparent);
@@ -805,6 +809,8 @@ bool ExamWindow::showQuestion(QString *why)
 void ExamWindow::showPage()
 {
     preparePage();
+    if (!textQuestionHtmlView)
+        return;
     if (!schemeRegistered()) {
         textQuestionHtmlView->setHtml(html);
         return;
@@ -855,7 +861,8 @@ void ExamWindow::resizeEvent(QResizeEvent *)
     const int w = width();
     const int h = height();
     timerLabel->setGeometry(w - 300, 3, 260, 70);
-    textQuestionHtmlView->setGeometry(27, 150, geometry().width() - 80, 80);
+    QWidget *question = textQuestionHtmlView ? static_cast<QWidget *>(textQuestionHtmlView) : questionNotice;
+    question->setGeometry(27, 150, geometry().width() - 80, 80);
     // The view reaches down to the foot of the exam page and no further: a
     // view 220 pixels shorter than the window would run 16 pixels under the
     // information line and hide the end of a long question and the foot of
@@ -863,7 +870,7 @@ void ExamWindow::resizeEvent(QResizeEvent *)
     // and the information line.
     const QMargins margins = verticalLayout->contentsMargins();
     const int page = h - margins.top() - margins.bottom() - titleBar->maximumHeight() - statusBarExam->maximumHeight();
-    textQuestionHtmlView->setFixedHeight(std::min(h - 220, page - 150));
+    question->setFixedHeight(std::min(h - 220, page - 150));
 }
 
 void ExamWindow::mousePressEvent(QMouseEvent *event)

@@ -105,6 +105,7 @@ public:
     QWidget *examPage = nullptr;
     QVBoxLayout *verticalLayout_2 = nullptr;
     QWebEngineView *textQuestionHtmlView = nullptr;
+    QLabel *questionNotice = nullptr; // in the view's place when it cannot be made
     QPushButton *startExamBtn = nullptr;
     QPushButton *sendExamBtn = nullptr;
     QLabel *timerLabel = nullptr;
