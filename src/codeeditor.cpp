@@ -8,13 +8,13 @@
 #include "ui/sharedgl.h"
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QLabel>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>

@@ -25,12 +25,14 @@
 
 #include <Qsci/qsciprinter.h>
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSaveFile>
@@ -38,8 +40,6 @@
 #include <QStatusBar>
 #include <QTextCodec>
 #include <QUrl>
-#include <QBoxLayout>
-#include <QLabel>
 #include <QWebEngineView>
 #include <cerrno>
 #include <cstdio>

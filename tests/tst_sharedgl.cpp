@@ -7,6 +7,7 @@
 // opens. Where no context can be made (a display without GL, in a child of
 // this program), no web view is made: the pages say so in Turkish and the
 // program goes on.
+#include "Components/ExamProcesses/examwindow.h"
 #include "Components/LeftMenu/Menus/treehelpdialog.h"
 #include "Components/TopMenu/Help/gpldialog.h"
 #include "Components/TopMenu/Help/helpdialog.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
@@ -267,7 +269,8 @@ private slots:
         const QByteArray out = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
         QVERIFY2(out.contains(" 0 failed, 0 skipped"), out.constData());
-        for (const char *name : {"contextCannotBeMade", "guideAndLicenceSaySo", "helpPageViewSaysSo"})
+        for (const char *name :
+             {"contextCannotBeMade", "guideAndLicenceSaySo", "helpPageViewSaysSo", "examSaysSoInTheQuestionsPlace"})
             QVERIFY2(out.contains(QByteArray("PASS   : TestNoContext::") + name), out.constData());
     }
 };
@@ -334,6 +337,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QVERIFY(view.findChildren<QWebEngineView *>().isEmpty());
         QCOMPARE(labelTexts(&view), QStringList{sharedgl::unavailableText()});
+    }
+
+    // The exam window: the notice where the question would be, following
+    // the window's size; the exam goes on.
+    void examSaysSoInTheQuestionsPlace()
+    {
+        kivra::MainWindow w;
+        auto *exam = new examClassic::ExamWindow(&w, QString(),
+                                                 {{"exam_id", 1}, {"exam_name", "sinav"}, {"exam_time", 45}});
+        const auto end = qScopeGuard([&] { delete exam; });
+        QVERIFY(!exam->textQuestionHtmlView);
+        QVERIFY(exam->questionNotice);
+        QCOMPARE(exam->questionNotice->text(), sharedgl::unavailableText());
+        exam->show();
+        QVERIFY(QTest::qWaitForWindowExposed(exam));
+        for (const QSize &size : {QSize(900, 900), QSize(1000, 950)}) {
+            exam->resize(size);
+            QResizeEvent event(exam->size(), QSize());
+            QApplication::sendEvent(exam, &event);
+            QCOMPARE(exam->questionNotice->geometry().topLeft(), QPoint(27, 150));
+            QCOMPARE(exam->questionNotice->width(), exam->width() - 80);
+        }
+        QVERIFY(exam->isVisible());
     }
 
     void noticeIsTurkishAndWhole()
