@@ -149,6 +149,24 @@ private slots:
         QCOMPARE(early.windowHandle()->surfaceType(), QSurface::RasterSurface);
     }
 
+    // Preparing loads the driver beside the event loop and makes nothing:
+    // the context stays unmade and new windows stay raster windows.
+    void preparingLoadsTheDriverOnly()
+    {
+        if (!QOpenGLContext::supportsThreadedOpenGL())
+            QSKIP("no GL contexts on other threads here");
+        sharedgl::prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            driverLibrariesIn(QCoreApplication::applicationPid()).contains(QStringLiteral("swrast_dri")), 20000);
+        QVERIFY(!sharedgl::context()->isValid());
+        QCOMPARE(QOpenGLContext::globalShareContext(), sharedgl::context());
+        QDialog later;
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QCOMPARE(later.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        sharedgl::prepare(); // once only
+    }
+
     void webViewsShowTheirPageOnceMade()
     {
         QVERIFY(sharedgl::create());

@@ -35,6 +35,12 @@ bool create();
 // The reserved context, or none before reserve().
 QOpenGLContext *context();
 
+// Where a web page is likely to be asked for soon (the ribbon's "Yardım"
+// page shown): the GL driver is loaded and set up on a worker thread, once,
+// so that create() finds it ready. Nothing happens where the toolkit cannot
+// make contexts on other threads, before reserve(), or once made.
+void prepare();
+
 // A new web view with `parent`, the context made first; none when the
 // context cannot be made.
 QWebEngineView *newWebView(QWidget *parent = nullptr);
