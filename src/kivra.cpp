@@ -472,6 +472,10 @@ QWidget *MainWindow::hostWindow()
 
 void MainWindow::hostRefresh(QWidget *editor)
 {
+    // Only the editor of an open tab can become the current one: the editor
+    // of a closed tab lives on, and must not come back through its focus.
+    if (!notebook || notebook->indexOf(editor) < 0)
+        return;
     try {
         refresh(qobject_cast<CodeEditor *>(editor));
     } catch (const std::exception &e) {

@@ -124,8 +124,8 @@ bool writeAllAt(int fd, const char *data, qint64 size, off_t at)
 }
 
 // Reads the open log as a JSON array whose last byte is its closing "]", and
-// whether it holds a record. False for anything else (a final line end
-// included: the record would go after it).
+// whether it holds a record. False for anything else (a final line end or any
+// other byte after the array included: the record would go after it).
 bool readLogArray(int fd, const QString &path, const struct stat &st, KnownLog *out)
 {
     QByteArray bytes(int(st.st_size), Qt::Uninitialized);
@@ -141,7 +141,9 @@ bool readLogArray(int fd, const QString &path, const struct stat &st, KnownLog *
         got += n;
     }
     bytes.truncate(int(got));
-    if (!bytes.endsWith(']'))
+    // No JSON text holds a raw NUL byte, but the JSON reader takes one for the
+    // end of its input: "[]" NUL "]" would pass as an empty array.
+    if (!bytes.endsWith(']') || bytes.contains('\0'))
         return false;
     try {
         const nlohmann::ordered_json doc = textrules::parseJson(bytes);

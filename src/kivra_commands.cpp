@@ -18,6 +18,7 @@
 #include "codeview.h"
 #include "kivra.h"
 #include "runthread.h"
+#include "safefiles.h"
 #include "tabwidget.h"
 #include "textrules.h"
 #include "ui/screenfit.h"
@@ -51,141 +52,6 @@ namespace kivra {
 
 // ================================================================ helpers
 
-namespace commands {
-
-namespace {
-QString homeKivraKutu()
-{
-    return QDir::homePath() + QStringLiteral("/KivraKutu");
-}
-
-// The documents folder as xdg-user-dir names it; empty when it cannot say.
-QString xdgDocuments()
-{
-    QProcess p;
-    p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
-    if (!p.waitForStarted(5000))
-        return QString();
-    p.closeWriteChannel();
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return QString();
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
-    return textrules::strip(QString::fromLocal8Bit(p.readAllStandardOutput()));
-}
-} // namespace
-
-QString userFolder(bool create)
-{
-    QString folder;
-    if (plt == QLatin1String("Windows")) {
-        const QString profile = qEnvironmentVariable("USERPROFILE");
-        folder = profile.isEmpty() ? homeKivraKutu() : profile + QStringLiteral("/Documents/KivraKutu/");
-    } else {
-        const QString documents = xdgDocuments();
-        folder = documents.isEmpty() ? homeKivraKutu() : documents + QStringLiteral("/KivraKutu");
-    }
-    if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        std::printf("user folder: %s could not be created\n", folder.toLocal8Bit().constData());
-        std::fflush(stdout);
-    }
-    return folder;
-}
-
-bool decodeUtf8Strict(const QByteArray &bytes, QString *text, QString *error)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const int n = bytes.size();
-    auto failAt = [&](int pos, const char *why) {
-        if (error)
-            *error = QStringLiteral("Dosya UTF-8 olarak okunamadı: %1. konumdaki 0x%2 baytı %3.")
-                         .arg(pos)
-                         .arg(int(p[pos]), 2, 16, QLatin1Char('0'))
-                         .arg(QString::fromUtf8(why));
-        return false;
-    };
-    auto cont = [&](int i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return i < n && p[i] >= lo && p[i] <= hi;
-    };
-    int i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        int len = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b < 0x80)
-            len = 1;
-        else if (b >= 0xC2 && b <= 0xDF)
-            len = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0)
-                lo = 0xA0;
-            else if (b == 0xED)
-                hi = 0x9F; // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0)
-                lo = 0x90;
-            else if (b == 0xF4)
-                hi = 0x8F; // nothing above U+10FFFF
-        } else {
-            return failAt(i, "geçerli bir başlangıç baytı değil");
-        }
-        for (int k = 1; k < len; ++k) {
-            const bool ok = k == 1 ? cont(i + 1, lo, hi) : cont(i + k);
-            if (!ok) {
-                if (i + k >= n)
-                    return failAt(i, "ile başlayan karakter yarım kalmış (dosya beklenmedik biçimde bitiyor)");
-                return failAt(i, "ile başlayan karakterin devam baytı geçersiz");
-            }
-        }
-        i += len;
-    }
-    if (text) {
-        // The codec keeps a byte-order mark as U+FEFF, which fromUtf8 drops.
-        QTextCodec *codec = QTextCodec::codecForName("UTF-8");
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        *text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
-    }
-    return true;
-}
-
-QString decodeUtf8Lenient(const QByteArray &bytes)
-{
-    QTextCodec *codec = QTextCodec::codecForName("UTF-8");
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return codec->toUnicode(bytes.constData(), bytes.size(), &state);
-}
-
-QString toLineFeeds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-QString baseName(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QString cutText(const QString &text, int limit, int keep)
-{
-    if (textrules::codePointCount(text) <= limit)
-        return text;
-    // Count code points, so a character outside the BMP is never split.
-    int units = 0;
-    for (int cp = 0; cp < keep && units < text.size(); ++cp)
-        units += (text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate())
-                     ? 2
-                     : 1;
-    return text.left(units) + QStringLiteral("...");
-}
-
-} // namespace commands
 
 namespace {
 using Picker = std::function<QString(QWidget *, const QString &)>;
@@ -269,7 +135,7 @@ QString readLearnerFile(const QString &path)
     if (f.error() != QFileDevice::NoError)
         throw std::runtime_error((path + QStringLiteral(" okunamadı: ") + f.errorString()).toStdString());
     QString text, error;
-    if (!commands::decodeUtf8Strict(bytes, &text, &error))
+    if (!textrules::decodeUtf8Strict(bytes, &text, &error))
         throw std::runtime_error(error.toStdString());
     // The editor's text ends at the first NUL: the file would open cut short
     // and the next save would write the cut text over it.
@@ -277,7 +143,7 @@ QString readLearnerFile(const QString &path)
         throw std::runtime_error(
             (path + QStringLiteral(" açılamadı: dosyada düzenleyicinin gösteremediği boş (NUL) karakterler var."))
                 .toStdString());
-    return commands::toLineFeeds(text);
+    return textrules::toLineFeeds(text);
 }
 
 // The question before a file that the dialog has not asked about is
@@ -286,7 +152,7 @@ bool confirmOverwrite(const QString &path)
 {
     bool yes = false;
     CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> adında bir dosya zaten var.<br><br>Üzerine yazılsın mı ?")
-                                   .arg(commands::baseName(path).toHtmlEscaped()),
+                                   .arg(safefiles::baseName(path).toHtmlEscaped()),
                                [&yes] { yes = true; });
     return yes;
 }
@@ -365,7 +231,7 @@ std::optional<bool> MainWindow::open(std::optional<int> starter, const QString &
 {
     if (examRefuses())
         return std::nullopt;
-    const QString folder = commands::userFolder();
+    const QString folder = safefiles::userFolder();
     QString path;
     if (starter.value_or(0) != 0) {
         path = getPath;
@@ -391,7 +257,7 @@ std::optional<bool> MainWindow::openFile(const QString &filePath)
         notebook->textPad = editor;
         textPad = notebook->textPad;
         if (rm)
-            rm->addItem(commands::baseName(filePath), filePath);
+            rm->addItem(safefiles::baseName(filePath), filePath);
         logfunc(QStringLiteral("Eylem: Aç"), filePath, "", this);
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
@@ -417,9 +283,9 @@ bool MainWindow::save()
         return saveAs();
     }
     statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
-    notebook->setTabText(index, commands::baseName(filename));
+    notebook->setTabText(index, safefiles::baseName(filename));
     if (rm)
-        rm->addItem(commands::baseName(filename), filename);
+        rm->addItem(safefiles::baseName(filename), filename);
     return true;
 }
 
@@ -428,7 +294,7 @@ bool MainWindow::saveAs()
     if (!textPad)
         return false;
     QPointer<CodeEditor> editor = textPad;
-    const QString folder = commands::userFolder();
+    const QString folder = safefiles::userFolder();
     QString path = pickSavePath(this, QStringLiteral("Kaydet"), folder);
     const QString refused = QStringLiteral("Dosya kayıt edilemedi !");
     if (path.isEmpty() || !editor) {
@@ -451,15 +317,15 @@ bool MainWindow::saveAs()
     statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
     editor->filename = path;
     refresh(editor);
-    notebook->setTabText(notebook->currentIndex(), commands::baseName(path));
+    notebook->setTabText(notebook->currentIndex(), safefiles::baseName(path));
     if (rm)
-        rm->addItem(commands::baseName(path), path);
+        rm->addItem(safefiles::baseName(path), path);
     return true;
 }
 
 bool MainWindow::saveAsExample()
 {
-    const QString folder = commands::userFolder();
+    const QString folder = safefiles::userFolder();
     QString path = pickSavePath(this, QStringLiteral("Kaydet"), folder, QStringLiteral("merhabadunya.py"));
     if (path.isEmpty())
         return false;
@@ -482,7 +348,7 @@ bool MainWindow::saveAsExample()
         notebook->textPad = editor;
         textPad = notebook->textPad;
         if (rm)
-            rm->addItem(commands::baseName(path), path);
+            rm->addItem(safefiles::baseName(path), path);
         changeToolbarButtonActive(true);
         return true;
     } catch (const std::exception &e) {
@@ -545,7 +411,14 @@ void MainWindow::onSearch()
 {
     if (!textPad)
         return;
-    FindReplaceDialog dialog(this, textPad);
+    QPointer<CodeEditor> editor = textPad;
+    FindReplaceDialog dialog(this, editor);
+    // The dialog does not block the window: when the tab of its editor is
+    // closed meanwhile, it has nothing left to work on and closes too.
+    connect(notebook, &tabwidget::TabWidget::tabRemoved, &dialog, [&dialog, editor](CodeEditor *removed) {
+        if (removed && removed == editor)
+            dialog.reject();
+    });
     runDialog(&dialog);
 }
 
@@ -690,9 +563,9 @@ void settleCloudResult(MainWindow *w, CodeEditor *editor, bool hadFile)
     const int code = w->loginWindow->returnValue;
     const QString path = editor->filename;
     if (code == 1 && !path.isEmpty()) {
-        w->notebook->setTabText(w->notebook->currentIndex(), commands::baseName(path));
+        w->notebook->setTabText(w->notebook->currentIndex(), safefiles::baseName(path));
         if (w->rm)
-            w->rm->addItem(commands::baseName(path), path);
+            w->rm->addItem(safefiles::baseName(path), path);
     } else if (code == 2 && !hadFile && !path.isEmpty()) {
         QFile::remove(path);
         editor->filename = QString();

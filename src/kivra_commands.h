@@ -1,8 +1,10 @@
 #pragma once
-// Helpers of the main window's commands that stand on their own: the user
-// folder, strict reading of the learner's files, the quoting of a path for
-// the run template, the run's environment, the line cut of a traceback and
-// the shortened names of the recent-file popup.
+// Helpers of the main window's commands that stand on their own: the quoting
+// of a path for the run template, the run's environment, the line cut of a
+// traceback and the shortened names of the recent-file popup. The text and
+// file rules they share with other windows are in textrules and safefiles.
+#include "textrules.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -10,30 +12,6 @@
 
 namespace kivra {
 namespace commands {
-
-// ------------------------------------------------------------- user folder
-
-// The user folder "KivraKutu" as the open, save-as and example commands
-// find it: on Windows USERPROFILE + "/Documents/KivraKutu/"; elsewhere the
-// output of `xdg-user-dir DOCUMENTS`, white space stripped, + "/KivraKutu".
-// A missing or failing xdg-user-dir or an empty answer gives the home
-// folder + "/KivraKutu". With `create` the folder and its missing parents
-// are made (a failure is printed and the path given all the same).
-QString userFolder(bool create = true);
-
-// --------------------------------------------------------------- file text
-
-// Decodes `bytes` as strict UTF-8 (invalid or cut-off sequences, surrogates
-// and overlong forms are errors, as Python's decoder has them); a byte-order
-// mark stays as the first character. On failure `error` holds a Turkish
-// description with the byte's position and the result is false.
-bool decodeUtf8Strict(const QByteArray &bytes, QString *text, QString *error);
-// Decodes with U+FFFD for every invalid sequence (never fails).
-QString decodeUtf8Lenient(const QByteArray &bytes);
-// "\r\n" and "\r" become "\n".
-QString toLineFeeds(QString text);
-// The part after the last "/" (the whole text without one).
-QString baseName(const QString &path);
 
 // ------------------------------------------------------------------ the run
 
@@ -73,11 +51,9 @@ bool pythonRejects(const QByteArray &source);
 
 // ------------------------------------------------------------ recent popup
 
-// A text cut to `keep` characters (code points) and "..." when it has more
-// than `limit` of them.
-QString cutText(const QString &text, int limit, int keep);
-inline QString recentDisplayName(const QString &name) { return cutText(name, 28, 25); }
-inline QString recentDisplayPath(const QString &path) { return cutText(path, 75, 75); }
+// The recent-file popup's names and paths, cut as textrules::cutText does.
+inline QString recentDisplayName(const QString &name) { return textrules::cutText(name, 28, 25); }
+inline QString recentDisplayPath(const QString &path) { return textrules::cutText(path, 75, 75); }
 
 // ------------------------------------------------------------ code dataset
 

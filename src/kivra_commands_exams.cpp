@@ -208,7 +208,7 @@ void MainWindow::loadExams()
             if (!(startAt < QDateTime::currentDateTime() && dueAt > QDateTime::currentDateTime()))
                 continue;
             const QString name = textField(record, "exam_name");
-            const QString shown = commands::cutText(name, 28, 25);
+            const QString shown = textrules::cutText(name, 28, 25);
             const auto &time = field(record, "exam_time");
             if (!time.is_string() && !time.is_number())
                 throw std::runtime_error("sınav kaydındaki 'exam_time' bir sayı değil");

@@ -17,6 +17,7 @@
 #include "Components/SyntaxChecker/SyntaxCheck.h"
 #include "kivra.h"
 #include "safefiles.h"
+#include "tabwidget.h"
 #include "textrules.h"
 
 #include <QDir>
@@ -348,6 +349,10 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
     }
     QPointer<CodeEditor> editor = textpad;
     const QString filename = textpad->filename;
+    // The tab of the editor that ran may have been closed meanwhile: its
+    // error output is still stored, but nothing is shown, marked or handed
+    // to the chat-bot for an editor no tab holds.
+    const bool inTab = notebook && notebook->indexOf(textpad) >= 0;
     const QFileInfo info(directory);
     if (info.isSymLink()) {
         // Not the writer's: whatever it points to is never read as an error.
@@ -361,8 +366,8 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
             QString text;
             // A file that is not UTF-8 is read with replacement characters
             // rather than tried again every millisecond.
-            if (!commands::decodeUtf8Strict(bytes, &text, nullptr))
-                text = commands::decodeUtf8Lenient(bytes);
+            if (!textrules::decodeUtf8Strict(bytes, &text, nullptr))
+                text = textrules::decodeUtf8Lenient(bytes);
             QFile::remove(directory);
             if (!text.endsWith(QStringLiteral("^C"))) {
                 try {
@@ -370,7 +375,7 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
                 } catch (const std::exception &e) {
                     printLine(QStringLiteral("error output store: ") + QString::fromUtf8(e.what()));
                 }
-                if (logAndInd && logAndInd->cmdControl == 2 && editor) {
+                if (logAndInd && logAndInd->cmdControl == 2 && editor && inTab) {
                     const std::optional<QString> shown = logAndInd->showCmdMessage(text, editor);
                     if (shown) {
                         nlohmann::ordered_json entry = nlohmann::ordered_json::object();
@@ -393,7 +398,7 @@ void MainWindow::showMessage(CodeEditor *textpad, const QString &directory)
             // is printed, so a file that stays unreadable fills no log.
         }
     }
-    if (!editor)
+    if (!editor || !inTab)
         return;
 
     try {

@@ -29,9 +29,11 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +51,26 @@ void suppress_qt_warnings()
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     qputenv("QT_SCREEN_SCALE_FACTORS", "1");
     qputenv("QT_SCALE_FACTOR", "1");
+}
+
+// The web engine refuses to run its sandbox for the root user and then ends
+// the whole process at the first web view, unsaved tabs and all. Run as root
+// (a container, a lab machine's administrator) without a sandbox setting of
+// its own, the program switches the sandbox off through the engine's own
+// variable, before the application object, and says so once.
+void allowWebViewsAsRoot(int argc, char **argv)
+{
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--no-sandbox") == 0)
+            return;
+    if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains("--no-sandbox"))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    std::fprintf(stderr, "%s\n",
+                 "Program yönetici (root) olarak çalışıyor: web sayfalarının korumalı alanı (sandbox) kapatıldı.");
+    std::fflush(stderr);
 }
 
 // The dialogue tables of the chat-bot, in this order: the responder's pairs
@@ -166,6 +188,7 @@ int start(int &argc, char **argv)
     // The web views' shared GL context is made with the first web view.
     sharedgl::reserve();
     examClassic::registerQuestionScheme();
+    allowWebViewsAsRoot(argc, argv);
     QApplication app(argc, argv);
     app.setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
     // No window may start where the learner cannot reach it, on any screen.

@@ -1,10 +1,15 @@
 #include "safefiles.h"
 
+#include "textrules.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <QStringList>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -165,6 +170,55 @@ bool readNoFollow(const QString &path, QByteArray *bytes, QString *why)
         return false;
     }
     return true;
+}
+
+// ------------------------------------------------------------ user folder
+
+namespace {
+QString homeKivraKutu()
+{
+    return QDir::homePath() + QStringLiteral("/KivraKutu");
+}
+
+// The documents folder as xdg-user-dir names it; empty when it cannot say.
+QString xdgDocuments()
+{
+    QProcess p;
+    p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
+    if (!p.waitForStarted(5000))
+        return QString();
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return QString();
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return textrules::strip(QString::fromLocal8Bit(p.readAllStandardOutput()));
+}
+} // namespace
+
+QString userFolder(bool create)
+{
+    QString folder;
+    if (QSysInfo::kernelType() == QLatin1String("winnt")) {
+        const QString profile = qEnvironmentVariable("USERPROFILE");
+        folder = profile.isEmpty() ? homeKivraKutu() : profile + QStringLiteral("/Documents/KivraKutu/");
+    } else {
+        const QString documents = xdgDocuments();
+        folder = documents.isEmpty() ? homeKivraKutu() : documents + QStringLiteral("/KivraKutu");
+    }
+    if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        std::printf("user folder: %s could not be created\n", folder.toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
+    return folder;
+}
+
+QString baseName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace safefiles

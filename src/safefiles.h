@@ -1,7 +1,8 @@
 #pragma once
 // File rules shared by the program's writers and readers: numbered copies
 // kept beside a file before it is set aside or replaced, the learner's own
-// private temporary folder, and reading without following a link.
+// private temporary folder, reading without following a link, the user
+// folder "KivraKutu" and the name part of a path.
 #include <QByteArray>
 #include <QString>
 
@@ -37,5 +38,16 @@ bool isPrivateFolder(const QString &path);
 // Reads a regular file without following a link in its last component; a
 // link, a folder or a special file is refused. `why` gets the reason.
 bool readNoFollow(const QString &path, QByteArray *bytes, QString *why = nullptr);
+
+// The user folder "KivraKutu" as the open, save-as and example commands
+// find it: on Windows USERPROFILE + "/Documents/KivraKutu/"; elsewhere the
+// output of `xdg-user-dir DOCUMENTS`, white space stripped, + "/KivraKutu".
+// A missing or failing xdg-user-dir or an empty answer gives the home
+// folder + "/KivraKutu". With `create` the folder and its missing parents
+// are made (a failure is printed and the path given all the same).
+QString userFolder(bool create = true);
+
+// The part after the last "/" (the whole text without one).
+QString baseName(const QString &path);
 
 } // namespace safefiles

@@ -90,6 +90,13 @@ void TabWidget::changeTab(int)
         if (!codeView)
             codeView = mainWindow->codeView;
         refreshCodeView(text);
+    } else {
+        // The last tab has gone, and with it the current editor. Its text
+        // was kept or thrown away by the learner's answer: no command may
+        // save, send, run or change it afterwards, so neither the container
+        // nor the main window goes on naming it.
+        textPad = nullptr;
+        mainWindow->textPad = nullptr;
     }
     if (textPad)
         mainWindow->refresh(textPad);

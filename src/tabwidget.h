@@ -36,7 +36,7 @@ public:
     kivra::MainWindow *mainWindow;
     std::unique_ptr<Configuration> c;
     QFont font;
-    // The current editor; it may still name the editor of a removed tab.
+    // The current editor; none while no tab is open.
     QPointer<kivra::CodeEditor> textPad;
     CodeView *codeView = nullptr;
     // The tab whose save question is open.

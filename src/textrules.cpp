@@ -1,6 +1,7 @@
 #include "textrules.h"
 
 #include <QLocale>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <charconv>
@@ -505,6 +506,93 @@ nlohmann::ordered_json parseJson(const QByteArray &bytes, int maxDepth)
 nlohmann::ordered_json parseJson(const std::string &text, int maxDepth)
 {
     return parseJson(text.data(), text.data() + text.size(), maxDepth);
+}
+
+// ------------------------------------------------------------ file text
+
+bool decodeUtf8Strict(const QByteArray &bytes, QString *text, QString *error)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int n = bytes.size();
+    auto failAt = [&](int pos, const char *why) {
+        if (error)
+            *error = QStringLiteral("Dosya UTF-8 olarak okunamadı: %1. konumdaki 0x%2 baytı %3.")
+                         .arg(pos)
+                         .arg(int(p[pos]), 2, 16, QLatin1Char('0'))
+                         .arg(QString::fromUtf8(why));
+        return false;
+    };
+    auto cont = [&](int i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return i < n && p[i] >= lo && p[i] <= hi;
+    };
+    int i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b < 0x80)
+            len = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            len = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0)
+                lo = 0xA0;
+            else if (b == 0xED)
+                hi = 0x9F; // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0)
+                lo = 0x90;
+            else if (b == 0xF4)
+                hi = 0x8F; // nothing above U+10FFFF
+        } else {
+            return failAt(i, "geçerli bir başlangıç baytı değil");
+        }
+        for (int k = 1; k < len; ++k) {
+            const bool ok = k == 1 ? cont(i + 1, lo, hi) : cont(i + k);
+            if (!ok) {
+                if (i + k >= n)
+                    return failAt(i, "ile başlayan karakter yarım kalmış (dosya beklenmedik biçimde bitiyor)");
+                return failAt(i, "ile başlayan karakterin devam baytı geçersiz");
+            }
+        }
+        i += len;
+    }
+    if (text) {
+        // The codec keeps a byte-order mark as U+FEFF, which fromUtf8 drops.
+        QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        *text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    }
+    return true;
+}
+
+QString decodeUtf8Lenient(const QByteArray &bytes)
+{
+    QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->toUnicode(bytes.constData(), bytes.size(), &state);
+}
+
+QString toLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString cutText(const QString &text, int limit, int keep)
+{
+    if (codePointCount(text) <= limit)
+        return text;
+    // Count code points, so a character outside the BMP is never split.
+    int units = 0;
+    for (int cp = 0; cp < keep && units < text.size(); ++cp)
+        units += (text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate())
+                     ? 2
+                     : 1;
+    return text.left(units) + QStringLiteral("...");
 }
 
 } // namespace textrules

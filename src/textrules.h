@@ -4,6 +4,7 @@
 // that stored files and comparisons depend on. Every rule here behaves as the
 // learner's Python 3 interpreter does, since the files it writes are read and
 // compared by programs that expect those forms.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -89,5 +90,21 @@ nlohmann::ordered_json parseJson(const QByteArray &bytes, int maxDepth = kJsonMa
 nlohmann::ordered_json parseJson(const std::string &text, int maxDepth = kJsonMaxDepth);
 // The nesting depth of JSON text (0 for a scalar), counted outside strings.
 int jsonNestingDepth(const char *begin, const char *end);
+
+// ------------------------------------------------------------ file text
+
+// Decodes `bytes` as strict UTF-8 (invalid or cut-off sequences, surrogates
+// and overlong forms are errors, as Python's decoder has them); a byte-order
+// mark stays as the first character. On failure `error` holds a Turkish
+// description with the byte's position and the result is false.
+bool decodeUtf8Strict(const QByteArray &bytes, QString *text, QString *error);
+// Decodes with U+FFFD for every invalid sequence (never fails).
+QString decodeUtf8Lenient(const QByteArray &bytes);
+// "\r\n" and "\r" become "\n".
+QString toLineFeeds(QString text);
+
+// A text cut to `keep` characters (code points) and "..." when it has more
+// than `limit` of them.
+QString cutText(const QString &text, int limit, int keep);
 
 } // namespace textrules

@@ -377,6 +377,9 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut off") << QByteArray("[\n{\n    \"MachineId\": \"1");
         QTest::newRow("final line end") << QByteArray("[\n{}]\n");
+        // the JSON reader stops at a NUL: what follows it must not pass unseen
+        QTest::newRow("NUL after the empty array") << QByteArray("[]\0]", 4);
+        QTest::newRow("NUL after a record") << QByteArray("[\n{}]\0]", 7);
     }
     void damagedFileIsKeptBeside()
     {

@@ -10,7 +10,9 @@
 #include "textrules.h"
 #include "Components/ChatBotView/langaware.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QtTest>
 
@@ -160,6 +162,7 @@ private slots:
     void learnerSentences();
     void chatSentences_data();
     void chatSentences();
+    void examplesRun();
 
 private:
     std::unique_ptr<TempProgramDir> m_dir;
@@ -293,7 +296,6 @@ void TstChatbotDatabase::optionTexts()
 
 void TstChatbotDatabase::keywords()
 {
-    const QStringList common = commonStems();
     for (const Script &s : m_scripts) {
         const QByteArray where = "dialogue " + QByteArray::number(s.id);
         QVERIFY2(!s.keywords.isEmpty(), where);
@@ -303,8 +305,18 @@ void TstChatbotDatabase::keywords()
             QVERIFY2(!w.isEmpty(), what);
             QVERIFY2(w == to_lower(w), what);
             QVERIFY2(!w.contains(QLatin1Char('%')) && !w.contains(QLatin1Char('_')), what);
-            for (const QString &c : common)
-                QVERIFY2(!w.startsWith(c), what + " begins with " + c.toUtf8());
+            // No word of everyday chat reaches the keyword the way the
+            // search reaches keywords: by its stem or the whole word,
+            // Turkish letters folded, a short stem only through the word
+            // itself ("soru" gives "sor", which begins "sort" but does not
+            // reach it).
+            for (const char *c : kCommonWords) {
+                const QString word = convertToLowercase(u(c));
+                const QString stem = turkishStem(word);
+                const bool byStem = keywordBegins(w, stem) && shortStemFits(stem, word, w);
+                const bool byWord = textrules::codePointCount(word) > 3 && keywordBegins(w, word);
+                QVERIFY2(!byStem && !byWord, what + " is reached by " + QByteArray(c));
+            }
         }
         // A keyword is found by its own stem (the learner typing it inside
         // a longer sentence), the Snowball stemmer's odd forms aside, which
@@ -494,7 +506,7 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("Değişken nedir?", "değişken");
     dialogue("değişkenler", "değişken");
     dialogue("veri tipleri", "tip");
-    dialogue("int nedir", "int");
+    dialogue("int nedir", "int"); // the int() lesson, no longer the types
     dialogue("tür dönüşümü", "dönüşüm");
     dialogue("If nasıl kullanılır", "elif");
     dialogue("else nedir", "elif");
@@ -507,6 +519,9 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("break nedir", "break");
     dialogue("listeler nedir", "liste");
     dialogue("Listeleri anlatır mısın", "liste");
+    // The lessons of single built-ins and methods now answer these, no
+    // longer the overview of the list methods ("append" is a keyword of the
+    // append lesson).
     dialogue("listeye eleman ekleme", "append");
     dialogue("sözlükler", "sözlük");
     dialogue("dict nedir", "sözlük");
@@ -534,21 +549,28 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("karşılaştırma operatörleri", "karşılaştırma");
     dialogue("sen kimsin", "kivra");
     dialogue("append nedir", "append");
+    dialogue("len nedir", "len"); // a lesson of its own, no longer the responder
     dialogue("NameError: name 'x' is not defined", "nameerror");
     dialogue("IndentationError: expected an indented block", "girinti");
     dialogue("ZeroDivisionError: division by zero", "zerodivisionerror");
+    // Two words of the pasted line find the IndexError lesson ("indexerror",
+    // "index"), which now answers it without the responder's detour.
+    dialogue("IndexError: list index out of range", "indexerror");
     dialogue("döngüden nasıl çıkarım", "break");
     dialogue("random modülü", "random");
     dialogue("iyi günler", "kivra");
     // Everyday sentences and the help menu's topics in a learner's words.
     dialogue("range ne işe yarar", "range");
     dialogue("listeye eleman nasıl eklenir", "append");
-    dialogue("liste nasıl sıralanır", "append");
+    dialogue("liste nasıl sıralanır", "sort");
     dialogue("listeye nasıl eleman eklerim", "append");
     dialogue("listeye ekle", "append");
     dialogue("hata aldım", "traceback");
     dialogue("bir hata aldım", "traceback");
-    dialogue("for döngüsü örneği", "for");
+    dialogue("for döngüsü örneği", "#54"); // the worked for example
+    dialogue("for için örnek", "#54");
+    dialogue("while için bir örnek verir misin", "#53");
+    dialogue("liste örnekleri", "liste");
     dialogue("while nasıl çalışır", "while");
     dialogue("fonksiyon nasıl tanımlanır", "fonksiyon");
     dialogue("def ne demek", "fonksiyon");
@@ -567,7 +589,7 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("return ne işe yarar", "return");
     dialogue("parametre nedir", "parametre");
     dialogue("metin metotları", "metot");
-    dialogue("upper nasıl kullanılır", "metot");
+    dialogue("upper nasıl kullanılır", "upper");
     dialogue("try except nasıl kullanılır", "try");
     dialogue("TypeError hatası", "typeerror");
     dialogue("KeyError aldım", "keyerror");
@@ -577,8 +599,8 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("böyle bir hata aldım", "traceback");
     dialogue("girinti nedir", "girinti");
     dialogue("break ile döngüden çıkmak", "break");
-    option("append, insert", "append", "append, insert");
-    option("sort", "append", "sort, sorted");
+    option("append, insert", "extend", "append, insert");
+    dialogue("sort", "sort"); // the sort lesson, no longer an option of the list methods
     option("sayıyı metne çevirme", "dönüşüm", "sayıyı metne çevirmek");
     option("sonsuz döngü", "while", "sonsuz döngü");
     option("w kipi", "write", "w kipi");
@@ -591,9 +613,11 @@ void TstChatbotDatabase::learnerSentences()
     QFETCH(QString, target);
     QFETCH(QString, option);
 
+    // "#n" names dialogue n; any other target is a keyword of it.
     const Script *expected = nullptr;
     for (const Script &s : m_scripts)
-        if (!expected && s.keywords.split(QLatin1Char(' ')).contains(target))
+        if (!expected && (target.startsWith(QLatin1Char('#')) ? target.mid(1).toLongLong() == s.id
+                                                              : s.keywords.split(QLatin1Char(' ')).contains(target)))
             expected = &s;
     QVERIFY2(expected, qPrintable(target));
     const MessagePtr tree = BuildMessageTree(expected->dialog);
@@ -635,7 +659,6 @@ void TstChatbotDatabase::chatSentences_data()
     row("kodum çalışmıyor", "(kodum|programım");
     row("python nedir", "python nedir");
     row("sınıf nedir", "(sınıf|class) nedir");
-    row("len nedir", "len (nedir");
     row("örnek ver", "(bir )?(örnek");
     row("Python'u seviyorum", "(.+) seviyorum");
     row("bence python kolay", "bence (.+)");
@@ -645,7 +668,6 @@ void TstChatbotDatabase::chatSentences_data()
     row("<3", "(smiling_face_with_heart-eyes");
     row(";)", "(winking_face|");
     row("o/", "waving_hand$");
-    row("IndexError: list index out of range", ".*indexerror");
     row("ValueError: invalid literal for int() with base 10: 'abc'", ".*valueerror");
     row("TypeError: can only concatenate str (not \"int\") to str", ".*typeerror");
     row("bir sorum var", "(bir )?(sorum");
@@ -677,6 +699,12 @@ void TstChatbotDatabase::chatSentences_data()
     row("bıktım artık", "(of+|");
     row("sıkıldım", "(kötüyüm|");
     row("naber", "(nasılsın|");
+    // The same typed without Turkish letters.
+    row("tesekkurler", "(teşekkürler|");
+    row("gorusuruz", "(görüşürüz|");
+    row("nasilsin", "(nasılsın|");
+    row("gunaydin", "(merhaba|merhabalar");
+    row("hosca kal", "(görüşürüz|");
     row("nasıl gidiyor", "(nasılsın|");
 }
 
@@ -709,6 +737,108 @@ void TstChatbotDatabase::chatSentences()
         fits = fits || QRegularExpression(QRegularExpression::anchoredPattern(re)).match(answer).hasMatch();
     }
     QVERIFY2(fits, qPrintable(answer));
+}
+
+namespace {
+
+// The code of a <pre> block as the learner sees it.
+QString preText(QString html)
+{
+    html.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return html;
+}
+
+struct Run {
+    bool finished = false;
+    int status = -1;
+    QString errors;
+};
+
+Run runPython(const QString &code, const QString &dir, const QByteArray &input, bool compileOnly)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    env.insert(QStringLiteral("HOME"), dir);
+    p.setProcessEnvironment(env);
+    const QString program =
+        compileOnly ? QStringLiteral("import sys\ncompile(sys.stdin.read(), 'ornek.py', 'exec')\n") : code;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-I"), QStringLiteral("-c"), program});
+    if (!p.waitForStarted(10000))
+        return {};
+    p.write(compileOnly ? code.toUtf8() : input);
+    p.closeWriteChannel();
+    Run r;
+    r.finished = p.waitForFinished(10000);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.status = p.exitCode();
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+// Every code example of the dialogues runs as shown under the learner's
+// interpreter, with a file it reads beside it and the answers a learner
+// types; an example that shows an error ends in the error its comment names.
+void TstChatbotDatabase::examplesRun()
+{
+    // Examples that cannot run here, with the reason: only compiled.
+    const QStringList compileOnlyBecause = {
+        u("import turtle"), // opens a drawing window
+    };
+    // Not Python but a terminal command the text says to type there.
+    const QStringList terminalCommands = {u("pip install paket_adi")};
+    // The answers typed at input(): a password, then numbers up to ten, then 0.
+    const QByteArray typed = "1234\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\n";
+    static const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"));
+    static const QRegularExpression shownError(QStringLiteral("#\\s*(\\w+Error)\\s*$"),
+                                               QRegularExpression::MultilineOption);
+    int examples = 0;
+    for (const Script &s : m_scripts) {
+        QStringList seen;
+        for (const Line &l : linesOf(s.dialog)) {
+            auto it = pre.globalMatch(l.text);
+            while (it.hasNext()) {
+                const QString code = preText(it.next().captured(1));
+                const QByteArray where = "dialogue " + QByteArray::number(s.id) + ":\n" + code.toUtf8();
+                QVERIFY2(!seen.contains(code), "the same example twice in " + where);
+                seen << code;
+                if (terminalCommands.contains(code))
+                    continue;
+                QTemporaryDir dir;
+                QVERIFY(dir.isValid());
+                QFile notes(dir.filePath(u("notlar.txt")));
+                QVERIFY(notes.open(QIODevice::WriteOnly));
+                notes.write("birinci satır\nikinci satır\n");
+                notes.close();
+                bool compileOnly = false;
+                for (const QString &c : compileOnlyBecause)
+                    compileOnly = compileOnly || code.contains(c);
+                const Run r = runPython(code, dir.path(), typed, compileOnly);
+                QVERIFY2(r.finished, "does not end: " + where);
+                const auto shown = shownError.match(code);
+                if (shown.hasMatch() && !compileOnly) {
+                    QVERIFY2(r.status != 0, "the error it shows does not happen: " + where);
+                    const QStringList lines = r.errors.trimmed().split(QLatin1Char('\n'));
+                    QVERIFY2(lines.last().startsWith(shown.captured(1)), qPrintable(r.errors + where));
+                } else {
+                    QVERIFY2(r.status == 0, qPrintable(r.errors + QString::fromUtf8(where)));
+                }
+                ++examples;
+            }
+        }
+    }
+    QVERIFY(examples >= 60);
 }
 
 QTEST_GUILESS_MAIN(TstChatbotDatabase)

@@ -73,6 +73,12 @@ private slots:
     void loadDialogOneWord();
     void loadDialogSeveralWords();
     void loadDialogTransliteration();
+    void plainTwinsOfTurkishLetters_data();
+    void plainTwinsOfTurkishLetters();
+    void ownKeywordBeforeAPartOfOne();
+    void generalWordsGiveWay();
+    void threeLetterStems();
+    void mostWordsDecide();
     void loadDialogFailures();
 
     void loadMessageEcho();
@@ -512,6 +518,114 @@ void TstChatbotDialogs::loadDialogTransliteration()
     // The learner's "kâğıt" becomes "kğıt": not inside the option "kâğıt",
     // but its stem equals the option's stem (score 1).
     QCOMPARE(LoadDialog(u("kâğıt")).value_or(QString()), u(".Kağıt metni;"));
+}
+
+// Learners type on keyboards without Turkish letters: "dongu" is "döngü".
+void TstChatbotDialogs::plainTwinsOfTurkishLetters_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("script");
+    auto row = [](const char *s, const char *d) { QTest::newRow(s) << u(s) << u(d); };
+    row("dongu", ".Döngü;\n");                 // one word: inside the keyword text
+    row("donguler nedir", ".Döngü;\n");        // stems: "donguler" begins "döngüler"
+    row("sozluk olusturmak", ".Sözlük;\n");
+    row("kosullu ifadeler", ".Koşul;\n");
+    row("ÇIKIŞ", ".Çıkış;\n");                 // capitals lowered the Turkish way first
+    row("cikis yolu", ".Çıkış;\n");
+    row("sözlüge eklemek", ".Sözlük;\n");      // a mixed spelling
+}
+
+void TstChatbotDialogs::plainTwinsOfTurkishLetters()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, script);
+    auto dir = withDialogs({{1, u(".Döngü;\n"), u("döngü döngüler")},
+                            {2, u(".Sözlük;\n"), u("sözlük sözlüğe")},
+                            {3, u(".Koşul;\n"), u("koşul koşullu")},
+                            {4, u(".Çıkış;\n"), u("çıkış")}});
+    QCOMPARE(LoadDialog(sentence).value_or(QString()), script);
+}
+
+// One word that is a keyword of a dialogue finds it before a dialogue where
+// the word is only a part of a longer keyword; without such a dialogue the
+// part still finds its row.
+void TstChatbotDialogs::ownKeywordBeforeAPartOfOne()
+{
+    auto dir = withDialogs({{1, u(".Yazdırma;\n"), u("print yazdır")},
+                            {2, u(".Biçim;\n"), u("format")},
+                            {3, u(".Tam sayı;\n"), u("int tamsayı")}});
+    QCOMPARE(LoadDialog(u("int")).value_or(QString()), u(".Tam sayı;\n"));
+    QCOMPARE(LoadDialog(u("INT")).value_or(QString()), u(".Tam sayı;\n"));
+    QCOMPARE(LoadDialog(u("rint")).value_or(QString()), u(".Yazdırma;\n"));
+    QCOMPARE(LoadDialog(u("form")).value_or(QString()), u(".Biçim;\n"));
+}
+
+// Where the words find no dialogue in common, the words of table
+// GeneralWords give way to the others; a database without the table, or a
+// sentence of general words only, keeps the answer "none".
+void TstChatbotDialogs::generalWordsGiveWay()
+{
+    const QList<DialogRow> rows = {{1, u(".Fonksiyon;\n"), u("fonksiyon fonksiyonu")},
+                                   {2, u(".Upper;\n"), u("upper büyük")},
+                                   {3, u(".Liste;\n"), u("liste listenin")},
+                                   {4, u(".Metot;\n"), u("metot metodu")},
+                                   {5, u(".Uzunluk;\n"), u("len uzunluk uzunluğu")}};
+    auto dir = withDialogs(rows);
+    QVERIFY(!LoadDialog(u("upper fonksiyonu")));
+    QCOMPARE(LoadDialog(u("list")).value_or(QString()), u(".Liste;\n"));
+    chatbottest::runSql(dbPath(*dir), {qMakePair(u("CREATE TABLE GeneralWords (Word TEXT)"), QVariantList()),
+                                       qMakePair(u("INSERT INTO GeneralWords VALUES ('fonksiyonu'), "
+                                                   "('liste'), ('listenin'), ('metodu'), ('metot')"),
+                                                 QVariantList())});
+    QCOMPARE(LoadDialog(u("upper fonksiyonu")).value_or(QString()), u(".Upper;\n"));
+    QCOMPARE(LoadDialog(u("fonksiyonu upper")).value_or(QString()), u(".Upper;\n"));
+    QCOMPARE(LoadDialog(u("listenin uzunluğu")).value_or(QString()), u(".Uzunluk;\n"));
+    QCOMPARE(LoadDialog(u("upper metodu fonksiyonu")).value_or(QString()), u(".Upper;\n"));
+    // The words left must still agree.
+    QVERIFY(!LoadDialog(u("upper uzunluğu fonksiyonu")));
+    // Only general words, each of its own dialogue: the first names what
+    // the sentence is about.
+    QCOMPARE(LoadDialog(u("fonksiyonu metodu")).value_or(QString()), u(".Fonksiyon;\n"));
+    QCOMPARE(LoadDialog(u("metodu fonksiyonu")).value_or(QString()), u(".Metot;\n"));
+    // A general word alone, or beside words that agree with it, is an
+    // ordinary word; alone it finds only a dialogue that has it as a
+    // keyword, not one where it is a part of a longer keyword.
+    QCOMPARE(LoadDialog(u("fonksiyonu")).value_or(QString()), u(".Fonksiyon;\n"));
+    QCOMPARE(LoadDialog(u("fonksiyon")).value_or(QString()), u(".Fonksiyon;\n"));
+    QCOMPARE(LoadDialog(u("liste")).value_or(QString()), u(".Liste;\n"));
+    QVERIFY(!LoadDialog(u("list")));
+    QCOMPARE(LoadDialog(u("listenin listesi")).value_or(QString()), u(".Liste;\n"));
+}
+
+// A stem of three letters finds a keyword only through the learner's own
+// word: "sorun" gives "sor", which begins "sort" but is no sort question.
+void TstChatbotDialogs::threeLetterStems()
+{
+    auto dir = withDialogs({{1, u(".Sırala;\n"), u("sort sıralamak")},
+                            {2, u(".Döngü;\n"), u("for döngüsü")},
+                            {3, u(".Biçim;\n"), u("format")}});
+    QVERIFY(!LoadDialog(u("bir sorun var")));
+    QVERIFY(!LoadDialog(u("sorum şu")));
+    QCOMPARE(LoadDialog(u("sort metodu")).value_or(QString()), u(".Sırala;\n"));
+    QCOMPARE(LoadDialog(u("for döngüsü")).value_or(QString()), u(".Döngü;\n"));
+    // "for" beside another word reaches "for", not "format".
+    QCOMPARE(LoadDialog(u("for nasıl")).value_or(QString()), u(".Döngü;\n"));
+    QCOMPARE(LoadDialog(u("format nasıl")).value_or(QString()), u(".Biçim;\n"));
+}
+
+// Words that share no dialogue: the dialogue that more of them find than any
+// other answers, when at least two find it; a tie, or a word typed twice,
+// decides nothing.
+void TstChatbotDialogs::mostWordsDecide()
+{
+    auto dir = withDialogs({{1, u(".Try;\n"), u("try except yakalama")},
+                            {2, u(".Hata;\n"), u("hata hatası")},
+                            {3, u(".Str;\n"), u("str")},
+                            {4, u(".TypeError;\n"), u("typeerror")}});
+    QCOMPARE(LoadDialog(u("try except ile hata yakalama")).value_or(QString()), u(".Try;\n"));
+    QCOMPARE(LoadDialog(u("hata yakalama try")).value_or(QString()), u(".Try;\n"));
+    QVERIFY(!LoadDialog(u("hata yakalama")));
+    QVERIFY(!LoadDialog(u("TypeError: str to str")));
 }
 
 void TstChatbotDialogs::loadDialogFailures()

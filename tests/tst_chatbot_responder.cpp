@@ -186,6 +186,11 @@ void TstChatbotResponder::dottedAndDotlessI_data()
     QTest::newRow("I in pattern") << u("IŞIK") << u("ışık");
     QTest::newRow("in a class") << u("[ıi]f") << u("İF");
     QTest::newRow("other letters") << u("çöğüş") << u("ÇÖĞÜŞ");
+    // Typed without Turkish letters, either case.
+    QTest::newRow("plain twins") << u("teşekkür|görüşürüz") << u("tesekkur");
+    QTest::newRow("plain twins, capitals") << u("görüşürüz") << u("GORUSURUZ");
+    QTest::newRow("plain twins in the pattern") << u("gunaydin") << u("Günaydın");
+    QTest::newRow("mixed") << u("hoşça kal") << u("hosça kal");
 }
 
 void TstChatbotResponder::dottedAndDotlessI()

@@ -80,6 +80,16 @@ QString letters(int n, char ch = 'a')
     return QString(n, QLatin1Char(ch));
 }
 
+// A text of `n` characters that the option buttons can show whole at any
+// share of a row: narrow letters in short words.
+QString narrow(int n, char ch = 'i')
+{
+    QString s;
+    for (int k = 0; k < n; ++k)
+        s += k % 4 == 3 ? QLatin1Char(' ') : QLatin1Char(ch);
+    return s;
+}
+
 // Runs `action` on the popup once it is the active popup or modal widget.
 void whenPopupOpens(std::function<void(QWidget *)> action)
 {
@@ -453,19 +463,21 @@ private slots:
             eight << QString::number(100 + i);
         QTest::newRow("eight short") << eight
                                      << QList<QStringList>{eight.mid(0, 3), eight.mid(3, 4), eight.mid(7)} << 207;
-        QTest::newRow("10 12 20") << QStringList{letters(10), letters(12), letters(20)}
-                                  << QList<QStringList>{{letters(10), letters(12)}, {letters(20)}} << 173;
+        // Counted in letters where every label fits beside the others.
+        QTest::newRow("10 12 20") << QStringList{narrow(10), narrow(12), narrow(20)}
+                                  << QList<QStringList>{{narrow(10), narrow(12)}, {narrow(20)}} << 173;
         QTest::newRow("5 40 41 45")
-            << QStringList{letters(5), letters(40), letters(41), letters(45)}
-            << QList<QStringList>{{letters(5)}, {letters(40), letters(41)}, {letters(45)}} << 267;
+            << QStringList{narrow(5), narrow(40), narrow(41), narrow(45)}
+            << QList<QStringList>{{narrow(5)}, {narrow(40), narrow(41)}, {narrow(45)}} << 267;
         QTest::newRow("empty list") << QStringList{} << QList<QStringList>{{}} << 139;
-        QTest::newRow("long first stays") << QStringList{letters(40), letters(3)}
-                                          << QList<QStringList>{{letters(40)}, {letters(3)}} << 193;
-        QTest::newRow("long first then no-fix") << QStringList{letters(40), nofix}
-                                                << QList<QStringList>{{letters(40), nofix}} << 159;
+        QTest::newRow("long first stays") << QStringList{narrow(40), narrow(3)}
+                                          << QList<QStringList>{{narrow(40)}, {narrow(3)}} << 193;
+        QTest::newRow("long first then no-fix") << QStringList{narrow(40), nofix}
+                                                << QList<QStringList>{{narrow(40), nofix}} << 159;
+        const QString emoji20 = QString(u("😀")).repeated(4) + narrow(16);
+        const QString emoji17 = QString(u("😀")).repeated(3) + narrow(14);
         QTest::newRow("emoji count as one letter")
-            << QStringList{QString(u("😀")).repeated(20), QString(u("😀")).repeated(17)}
-            << QList<QStringList>{{QString(u("😀")).repeated(20), QString(u("😀")).repeated(17)}} << 139;
+            << QStringList{emoji20, emoji17} << QList<QStringList>{{emoji20, emoji17}} << 139;
     }
     void rowRule()
     {
@@ -479,14 +491,62 @@ private slots:
         QCOMPARE(panel->frame_userButton->geometry().height(), height - 70);
     }
 
+    // Labels that the letter count lets share a row but that do not fit
+    // beside each other go one under another; a label too wide for a whole
+    // row wraps. Each shows whole on the shown panel.
+    void rowsAlsoByWidth_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<int>("wrapped");
+        const QStringList print{u("sep parametresi"), u("end parametresi"), u("yaygın yazım hataları"),
+                                u("virgülle ayrılan değerler")};
+        QTest::newRow("two wide labels on the second row")
+            << print << QList<QStringList>{{print[0], print[1]}, {print[2]}, {print[3]}} << 0;
+        const QString wide = QString(u("WWW ")).repeated(9).trimmed(); // 35 letters, wider than a row
+        QTest::newRow("wider than a row") << QStringList{u("Evet"), wide}
+                                          << QList<QStringList>{{u("Evet")}, {wide}} << 1;
+    }
+    void rowsAlsoByWidth()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(int, wrapped);
+        auto panel = makePanel();
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        panel->createUserButton(texts, false);
+        panel->frame_userButton->show();
+        QApplication::processEvents();
+        QCOMPARE(optionRows(*panel), rows);
+        int labels = 0;
+        const QRect area = panel->frame_lineEdit->contentsRect();
+        for (const auto &b : UcChatBotView::chatButtons) {
+            if (!b || !b->isVisible())
+                continue;
+            const QRect r(b->mapTo(panel->frame_lineEdit, QPoint(0, 0)), b->size());
+            QVERIFY2(area.contains(r), qPrintable(b->text()));
+            if (auto *label = b->findChild<QLabel *>("chatButtonLabel")) {
+                ++labels;
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+                QVERIFY(b->rect().contains(label->geometry()));
+            } else {
+                QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 4, qPrintable(b->text()));
+            }
+        }
+        QCOMPARE(labels, wrapped);
+        // the rows and the input line fit into the input area
+        QVERIFY(panel->frame_userButton->height() >= panel->VBoxUserButtons->minimumSize().height());
+    }
+
     void oneAndTwoLineButtons()
     {
         auto panel = makePanel();
-        panel->createUserButton({letters(37), letters(38, 'b')}, false);
+        panel->createUserButton({narrow(37), letters(38, 'b')}, false);
         QPushButton *one = UcChatBotView::chatButtons.value(0);
         QPushButton *two = UcChatBotView::chatButtons.value(1);
         QVERIFY(one && two);
-        QCOMPARE(one->text(), letters(37));
+        QCOMPARE(one->text(), narrow(37));
         QCOMPARE(one->minimumHeight(), 35);
         QCOMPARE(one->maximumHeight(), 35);
         QVERIFY(two->text().isEmpty());

@@ -79,6 +79,111 @@ private slots:
         QCOMPARE(panel->label_robot->styleSheet(), QString("image: url(:/icon/images/robot.png);"));
     }
 
+    // A learner's program open in its own tab, with a code dataset whose
+    // nearest line to the failing one is that line itself.
+    void openWithDataset(const QByteArray &program, const QByteArray &dataset)
+    {
+        QDir data(dir->file("Data/CodeDataset"));
+        for (const QString &f : data.entryList(QDir::Files))
+            QVERIFY(data.remove(f));
+        dir->writeFile("Data/CodeDataset/ornek.py", dataset);
+        dir->writeFile("ogrenci.py", program);
+        w->openFile(dir->file("ogrenci.py"));
+        editor = w->textPad;
+        QVERIFY(editor);
+        lines = editor->text().split('\n');
+    }
+
+    // A suggested line that is the learner's line itself, blanks aside, is
+    // no suggestion: no fix is offered or claimed, and the tab is not marked.
+    void suggestionEqualToTheLineIsNone_data()
+    {
+        QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QByteArray>("dataset");
+        QTest::newRow("unindented print after if")
+            << QByteArray("yas = 12\nif yas > 10:\nprint(\"b\xc3\xbcy\xc3\xbck\")\n") << 2
+            << QByteArray("print(\"merhaba\")\nprint(\"d\xc3\xbcnya\")\nprint(\"selam\")\n"
+                          "print(\"evet\")\nprint(\"hay\xc4\xb1r\")\nprint(\"tamam\")\n");
+        QTest::newRow("division by zero, spaced otherwise")
+            << QByteArray("a = 5\nb = 0\nprint(a/b)\n") << 2
+            << QByteArray("print(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\n");
+        QTest::newRow("division by zero, indented")
+            << QByteArray("def bol(a, b):\n    print(a / b)\n\nbol(5, 0)\n") << 1
+            << QByteArray("print(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\nprint(a / b)\n");
+    }
+    void suggestionEqualToTheLineIsNone()
+    {
+        QFETCH(QByteArray, program);
+        QFETCH(int, failing);
+        QFETCH(QByteArray, dataset);
+        openWithDataset(program, dataset);
+        // what the suggestion gives for this line: nothing but the line itself
+        const QString suggested = checkerror::checkError().run(lines, failing).suggestedLine;
+        QVERIFY2(suggested.isEmpty() || UcChatBotView::sameLineBlanksAside(suggested, lines.at(failing).trimmed()),
+                 qPrintable(suggested));
+
+        const int tab = w->notebook->indexOf(editor);
+        const QString before = editor->text();
+        const QString title = w->notebook->tabText(tab);
+        const bool modified = editor->isModified();
+        DiagnosticList errors = DiagnosticList::array({record(failing, u("Hata metni"))});
+        panel->RunErrorMessage(errors, lines);
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        QVERIFY2(shown().last().contains(u("Bu satır için bir düzeltme önerisi hazırlayamadım.")),
+                 qPrintable(shown().last()));
+        QVERIFY(panel->trueData.isEmpty());
+        QVERIFY(!errorButton(UcChatBotView::fixedBtnTxt));
+        QCOMPARE(editor->text(), before);
+        QCOMPARE(editor->isModified(), modified);
+        QCOMPARE(w->notebook->tabText(tab), title);
+        QVERIFY(!title.contains('*'));
+        QCOMPARE(countContaining(shown(), u("Hatalı satır düzeltildi")), 0);
+    }
+
+    // Whatever the fix button is given, it says a line was fixed only when
+    // the line's text changed.
+    void fixThatChangesNothingIsNotReported()
+    {
+        handOver({11});
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        QVERIFY(errorButton(UcChatBotView::fixedBtnTxt));
+        const QString before = editor->text();
+        const int tab = w->notebook->indexOf(editor);
+        const bool modified = editor->isModified();
+        panel->trueData = u("prnt( toplam )  ");
+        QTest::mouseClick(errorButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+        QCOMPARE(editor->text(), before);
+        QCOMPARE(editor->isModified(), modified);
+        QVERIFY(!w->notebook->tabText(tab).contains('*'));
+        QVERIFY(shown().last().contains(UcChatBotView::lineUnchangedText));
+        QCOMPARE(countContaining(shown(), u("Hatalı satır düzeltildi")), 0);
+    }
+
+    void blanksAside_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("spaces around symbols") << u("if yas > 10:") << u("if yas>10 : ") << true;
+        QTest::newRow("line end") << u("    print(a / b)") << u("    print(a/b)\r") << true;
+        QTest::newRow("indentation counts") << u("    print(x)") << u("print(x)") << false;
+        QTest::newRow("tab for spaces") << u("\tprint(x)") << u("    print(x)") << false;
+        QTest::newRow("runs between words") << u("return  x") << u("return x") << true;
+        QTest::newRow("a blank that splits a word") << u("returnx") << u("return x") << false;
+        QTest::newRow("blanks inside a text") << u("print(\"a  b\")") << u("print(\"a b\")") << false;
+        QTest::newRow("quote inside a text") << u("print('it\\'s  ok')") << u("print('it\\'s ok')") << false;
+        QTest::newRow("another symbol") << u("x = 5") << u("x == 5") << false;
+    }
+    void blanksAside()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(UcChatBotView::sameLineBlanksAside(a, b), same);
+        QCOMPARE(UcChatBotView::sameLineBlanksAside(b, a), same);
+    }
+
     void lineOutsideTheTextIsNeverUsed()
     {
         handOver({40});

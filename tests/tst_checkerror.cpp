@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -547,12 +548,12 @@ private slots:
     {
         Folder folder;
         folder.words("w.txt", kBasicWords);
-        folder.dataset("1.py", "a\nb\nc\nd\ne\n");
+        folder.dataset("1.py", "print(b)\nb\nc\nd\ne\n");
         checkError c(folder.path());
-        QVERIFY(c.run({"a", "b"}, 2).isEmpty());
-        QVERIFY(c.run({"a", "b"}, -1).isEmpty());
+        QVERIFY(c.run({"a", "prnt(b)"}, 2).isEmpty());
+        QVERIFY(c.run({"a", "prnt(b)"}, -1).isEmpty());
         QVERIFY(c.run({}, 0).isEmpty());
-        QVERIFY(!c.run({"a", "b"}, 1).isEmpty());
+        QVERIFY(!c.run({"a", "prnt(b)"}, 1).isEmpty());
         QCOMPARE(c.line, 1);
     }
 
@@ -568,14 +569,42 @@ private slots:
 
     void equalProductsTakeTheNearerLine()
     {
-        // "print()" and "print(i)" both score 15 against the learner's line;
-        // "print()" is nearer, so the learner's x meets a gap.
+        // "print(x)" and "int(x)" both score 55 against the learner's
+        // "pint(x)", and either word is one slip away; "print(x)" is nearer.
+        Folder folder;
+        folder.words("w.txt", kBasicWords + "int\n");
+        folder.dataset("1.py", "zzzz\nwwww\nqqqq\nint(x)\nprint(x)\n");
+        const auto s = checkError(folder.path()).run({"pint(x)"}, 0);
+        QCOMPARE(s.examples.mid(0, 2), QStringList({"print(x)", "int(x)"}));
+        QCOMPARE(s.suggestedLine, QStringLiteral("print(x)"));
+    }
+
+    // The best line that drops the learner's x is not offered; the next
+    // candidate, which keeps it, is.
+    void candidateThatDropsANameIsPassedOver()
+    {
         Folder folder;
         folder.words("w.txt", kBasicWords);
         folder.dataset("1.py", "zzzz\nwwww\nqqqq\nprint(i)\nprint()\n");
         const auto s = checkError(folder.path()).run({"prnt(x)"}, 0);
         QCOMPARE(s.examples.mid(0, 2), QStringList({"print()", "print(i)"}));
-        QCOMPARE(s.suggestedLine, QStringLiteral("print()"));
+        QCOMPARE(s.suggestedLine, QStringLiteral("print(x)"));
+    }
+
+    // Every candidate turns the condition or is the line itself: no
+    // suggestion at all, not even the examples.
+    void noCandidateKeepsTheMeaning()
+    {
+        Folder folder;
+        folder.words("w.txt", kBasicWords + "<\n>=\n>\n");
+        folder.dataset("1.py", "if yas >= 18:\nif yas > 18:\nif a >= 18:\nif x >= 1:\nif yas < 18\n");
+        checkError c(folder.path());
+        QVERIFY(c.run({"if yas < 18"}, 0).isEmpty());
+        // with a line that keeps the comparison among them, that one
+        Folder other;
+        other.words("w.txt", kBasicWords + "<\n>=\n>\n");
+        other.dataset("1.py", "if yas >= 18:\nif x < 18:\nzzzz\nwwww\nqqqq\n");
+        QCOMPARE(checkError(other.path()).run({"if yas < 18"}, 0).suggestedLine, QStringLiteral("if yas < 18 : "));
     }
 
     void productsAtTheFloorGiveNoLine()
@@ -603,8 +632,8 @@ private slots:
                                               << "isim = input(\"isim\")";
         // braces of the learner's text are not placeholders
         QTest::newRow("braces in a text") << "print(\"x\", \"y\")" << "prnt(\"{}\", \"b\")" << "print(\"{}\",\"b\")";
-        QTest::newRow("braces of the candidate") << "d = {}" << "dd = {}" << "dd = { } ";
-        QTest::newRow("minus sign kept") << "fark = a - b" << "fark = a -  b" << "fark = a - b ";
+        QTest::newRow("braces of the candidate") << "print({})" << "prnt({})" << "print({ })";
+        QTest::newRow("minus sign kept") << "print(a - b)" << "prnt(a -  b)" << "print(a - b)";
         QTest::newRow("no indentation") << "print(x)" << "        prnt(x)" << "print(x)";
     }
 
@@ -624,11 +653,12 @@ private slots:
     void learnersTextsAreMaskedForTheDistance()
     {
         // With a as the learner's text the line is compared as
-        // print("_STR_" + n_STR_me): that dataset line is at distance 0.
+        // prnt("_STR_" + n_STR_me): that dataset line is the nearest, one
+        // letter away, before the learner's own text.
         Folder folder;
         folder.words("w.txt", kBasicWords);
         folder.dataset("1.py", "print(\"a\" + name)\nprint(\"b\" + name)\nx\ny\nz\nprint(\"_STR_\" + n_STR_me)");
-        const auto s = checkError(folder.path()).run({"print(\"a\" + name)"}, 0);
+        const auto s = checkError(folder.path()).run({"prnt(\"a\" + name)"}, 0);
         QCOMPARE(s.examples.value(0), QStringLiteral("print(\"_STR_\" + n_STR_me)"));
     }
 
@@ -707,6 +737,106 @@ private slots:
         QVERIFY(c.run({"elif x > 3"}, 0).isEmpty());
     }
 
+    // What a built line does to the learner's, position by position (the
+    // learner's aligned tokens against the built ones; "~" is a gap).
+    void changeOf_data()
+    {
+        QTest::addColumn<QString>("learner");
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<int>("change");
+        const int same = int(checkError::LineChange::Same), fix = int(checkError::LineChange::Fix),
+                  other = int(checkError::LineChange::OtherMeaning);
+        QTest::newRow("blanks only") << "print ( x )" << "print ( x )" << same;
+        QTest::newRow("misspelt call") << "prnt ( x )" << "print ( x )" << fix;
+        QTest::newRow("capital letter") << "Print ( x )" << "print ( x )" << fix;
+        QTest::newRow("two letters swapped") << "whlie x < 3 :" << "while x < 3 :" << fix;
+        QTest::newRow("colon added") << "if yas < 18 ~" << "if yas < 18 :" << fix;
+        QTest::newRow("bracket added") << "print ( x ~" << "print ( x )" << fix;
+        QTest::newRow("comma added") << "print ( _STR_ ~ x )" << "print ( _STR_ , x )" << fix;
+        QTest::newRow("assignment in a condition") << "if x = 5 :" << "if x == 5 :" << fix;
+        QTest::newRow("brackets round a condition") << "while ( x < 3 ) :" << "while ~ x < 3 ~ :" << fix;
+        QTest::newRow("operator between operands") << "f = a ~ b" << "f = a - b" << fix;
+        QTest::newRow("in of a loop head") << "for i ~ range ( 5 ) :" << "for i in range ( 5 ) :" << fix;
+        QTest::newRow("comparison turned") << "if yas < 18 ~" << "if yas >= 18 :" << other;
+        QTest::newRow("operands swapped") << "if a < b :" << "if b < a :" << other;
+        QTest::newRow("equality turned") << "while x != 0 :" << "while x == 0 :" << other;
+        QTest::newRow("assignment made a comparison") << "x = 5" << "x == 5" << other;
+        QTest::newRow("assignment made another comparison") << "if x = 5 :" << "if x >= 5 :" << other;
+        QTest::newRow("number changed") << "print ( 5 )" << "print ( 3 )" << other;
+        QTest::newRow("text changed") << "print ( \" _STR_ \" )" << "print ( \" print \" )" << other;
+        QTest::newRow("text added") << "print ( ~ ~ x )" << "print ( \"\" , x )" << other;
+        QTest::newRow("call dropped") << "d = open ( _STR_ )" << "d = ~ ~ _STR_ ~" << other;
+        QTest::newRow("name dropped") << "x = s [ i + 1 ]" << "x = s [ ~ ~ 1 ]" << other;
+        QTest::newRow("index dropped") << "print ( s [ 5 ] )" << "print ( s ~ ~ ~ )" << other;
+        QTest::newRow("return made print") << "return x" << "print x" << other;
+        QTest::newRow("if made elif") << "if x :" << "elif x :" << other;
+        QTest::newRow("keyword added") << "if ~ x :" << "if not x :" << other;
+        QTest::newRow("operator changed") << "k = a % b" << "k = a * b" << other;
+        QTest::newRow("operator after a keyword") << "return ~ a" << "return * a" << other;
+        QTest::newRow("colon inside") << "s [ ~ 3 ]" << "s [ : 3 ]" << other;
+        QTest::newRow("comma before a bracket") << "print ( x ~ )" << "print ( x , )" << other;
+        QTest::newRow("known word for another") << "print ( x )" << "input ( x )" << other;
+        QTest::newRow("far from the word") << "yazdir ( x )" << "print ( x )" << other;
+    }
+    void changeOf()
+    {
+        QFETCH(QString, learner);
+        QFETCH(QString, built);
+        auto aligned = [](const QString &text) {
+            AlignedList l;
+            for (const QString &t : text.split(' '))
+                l.push_back(t == "~" ? G : AlignedToken(t));
+            return l;
+        };
+        QSet<QString> words;
+        for (const QByteArray &w : (kBasicWords + "while\nelif\nnot\nreturn\nopen\n<\n>=\n!=\n%\n*\n[\n]\n")
+                                       .split('\n'))
+            words.insert(QString::fromUtf8(w));
+        QTEST(int(checkError::changeOf(aligned(learner), aligned(built), words)), "change");
+    }
+
+    // A correct line that failed when run (the body of an if left
+    // unindented, a division by zero) gets no suggestion: the line itself,
+    // blanks aside, is none, and any other line would change it.
+    void lineItselfIsNoSuggestion()
+    {
+        const QString data = TempProgramDir::buildProgramDir() + "/Data";
+        checkError c(data + "/CodeDataset", data + "/Python_Words");
+        QVERIFY(c.run({"yas = 12", "if yas > 10:", "print(\"büyük\")"}, 2).isEmpty());
+        QVERIFY(c.run({"a = 1", "b = 0", "print(a / b)"}, 2).isEmpty());
+        QVERIFY(c.run({"    print(a / b)"}, 0).isEmpty());
+    }
+
+    // The corpus of learner lines the line-fix benchmark measures: no
+    // suggestion offered is other than the right fix, and the lines fixed
+    // stay fixed.
+    void learnerCorpusGetsNoWrongSuggestion()
+    {
+        const QString data = TempProgramDir::buildProgramDir() + "/Data";
+        QFile f(TempProgramDir::sourceDir() + "/tools/linefix_bench/corpus.tsv");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto bare = [](QString s) { return s.remove(QRegularExpression("\\s")); };
+        int fixed = 0, withFix = 0, withoutFix = 0;
+        QStringList wrong;
+        for (const QString &row : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (row.isEmpty() || row.startsWith('#'))
+                continue;
+            const QString line = row.section('\t', 0, 0), right = row.section('\t', 1);
+            (right.isEmpty() ? withoutFix : withFix) += 1;
+            const QString offered = checkError(data + "/CodeDataset", data + "/Python_Words").run({line}, 0).suggestedLine;
+            if (offered.isEmpty())
+                continue;
+            if (!right.isEmpty() && bare(offered) == bare(right))
+                ++fixed;
+            else
+                wrong << line + " -> " + offered;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        QVERIFY2(withFix >= 55 && withoutFix >= 25, qPrintable(QString("%1 %2").arg(withFix).arg(withoutFix)));
+        QVERIFY2(fixed >= 54, qPrintable(QString::number(fixed)));
+        qInfo("%d of %d lines with a fix fixed; no wrong suggestion on %d lines", fixed, withFix, withFix + withoutFix);
+    }
+
     void misspeltLearnerLines_data()
     {
         QTest::addColumn<QString>("line");
@@ -726,7 +856,7 @@ private slots:
         QTest::newRow("misspelt else") << "els:" << "else : ";
         QTest::newRow("misspelt return") << "retrun toplam" << "return toplam ";
         QTest::newRow("misspelt import") << "improt math" << "import math ";
-        QTest::newRow("minus kept") << "x = a - b" << "x = a - b ";
+        QTest::newRow("minus kept") << "prnt(x - 1)" << "print(x - 1)";
         QTest::newRow("missing minus") << "fark = a  b" << "fark = a - b ";
         QTest::newRow("negative step kept") << "for i in range(10, 0, -1)" << "for i in range(10 , 0 , - 1): ";
         QTest::newRow("single-quoted text kept") << "prnt('Merhaba')" << "print('Merhaba')";

@@ -2,8 +2,9 @@
 // stand-in web service: the panel's checks, the result code and what the
 // main window does with it (tab title, recent files, removing a refused new
 // file), the teacher send with its look-up, the download that opens a tab,
-// one file with a blank and Turkish letters going up, down and away, and the
-// user-folder opener through stand-in desktop helpers.
+// one file with a blank and Turkish letters going up, down and away, the
+// user-folder opener through stand-in desktop helpers, the commands after the
+// last tab was closed, and the service's texts shown as text, never as markup.
 #include "Components/LoginProcesses/fileswindow.h"
 #include "Components/LoginProcesses/fileuploadwindow.h"
 #include "Components/LoginProcesses/login.h"
@@ -17,12 +18,15 @@
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -48,6 +52,40 @@ const char *const uploadPath = "/api/v1/user/file/upload";
 const char *const assignmentPath = "/api/v1/user/student/assignments";
 
 QJsonArray jsonArray(const QVariant &text) { return QJsonDocument::fromJson(text.toByteArray()).array(); }
+
+// What a message box showed of its text: the text as the learner reads it
+// (markup rendered the way the box renders it), whether it was read as
+// markup, and the height the box's text needs.
+struct Shown {
+    QString read;
+    bool rich = false;
+    int height = 0;
+};
+
+// Looks at the message box it is given, then closes it with "Tamam".
+std::function<void(QWidget *)> lookAt(Shown *shown)
+{
+    return [shown](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        auto *label = box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (label) {
+            const Qt::TextFormat f = label->textFormat();
+            shown->rich = f == Qt::RichText || (f == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (shown->rich) {
+                QTextDocument doc;
+                doc.setHtml(label->text());
+                shown->read = doc.toPlainText();
+            } else {
+                shown->read = label->text();
+            }
+            shown->height = label->sizeHint().height();
+        }
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+        else
+            w->close();
+    };
+}
 
 } // namespace
 
@@ -522,6 +560,145 @@ private slots:
         QCOMPARE(boxes.icon(1), QMessageBox::Critical);
         QCOMPARE(readBytes(box + "eski.py"), QByteArray("yerel"));
         QCOMPARE(w->notebook->count(), tabs);
+    }
+
+    // ------------------------------------------------------ no tab open
+
+    // The learner changes a file (or an unnamed text), closes its tab and
+    // throws the change away with "Hayır", then sends: nothing is written,
+    // nothing goes to the service, and the panel says a file must be open.
+    void sendAfterTheLastTabClosed_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("teacher");
+        QTest::addColumn<QString>("message");
+        const QString upload = QStringLiteral("Dosya yükleyebilmeniz için bir dosya açmış olmalısınız");
+        const QString teacher = QStringLiteral("Öğretmene gönderecek dosyayı açmış olmalısınız.");
+        QTest::newRow("saved file, Buluta Gönder") << true << false << upload;
+        QTest::newRow("saved file, Öğretmene Gönder") << true << true << teacher;
+        QTest::newRow("unnamed, Buluta Gönder") << false << false << upload;
+        QTest::newRow("unnamed, Öğretmene Gönder") << false << true << teacher;
+    }
+    void sendAfterTheLastTabClosed()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, teacher);
+        QFETCH(QString, message);
+        signIn();
+        const QString path = home->filePath("kayitli.py");
+        if (named) {
+            QVERIFY(writeBytes(path, "print('kayıtlı')\n"));
+            QVERIFY(w->openFile(path).value_or(false));
+        } else {
+            w->new_();
+        }
+        kivra::CodeEditor *editor = w->textPad;
+        QTest::keyClicks(editor, "silinecek = 1");
+        QVERIFY(tabTitle().contains(QLatin1Char('*')));
+        const QStringList recent = recentPaths();
+        const QStringList inBox = QDir(box).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        ModalAnswerer boxes;
+        boxes.answer("Hayır").answer("Tamam");
+        w->close(); // the ribbon's "Kapat"
+        QCOMPARE(w->notebook->count(), 0);
+        if (teacher)
+            w->sendTeacher();
+        else
+            w->sendCloud();
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.text(1), message);
+        QCOMPARE(boxes.icon(1), QMessageBox::Critical);
+        QCOMPARE(w->loginWindow->returnValue, 0);
+        if (named)
+            QCOMPARE(readBytes(path), QByteArray("print('kay\xc4\xb1tl\xc4\xb1')\n"));
+        QCOMPARE(editor->filename, named ? path : QString());
+        QCOMPARE(QDir(box).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), inBox);
+        QCOMPARE(recentPaths(), recent);
+        QVERIFY(service->requests().isEmpty());
+        QVERIFY(cloudNames().isEmpty());
+        QVERIFY(service->rows("SELECT id FROM assignments").isEmpty());
+    }
+
+    // ----------------------------------------------- the service's texts
+
+    // A refusal or a message of the service holding a heading, a link and a
+    // local picture is shown as the text it is: the markup reads literally,
+    // no link is made and the picture is never loaded.
+    void serviceTextsAreNotMarkup_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("refusal");
+        QTest::newRow("file list") << "list" << "/api/v1/user/file/uploadedFiles" << true;
+        QTest::newRow("download") << "download" << "/api/v1/user/file/download/eski.py" << true;
+        QTest::newRow("removal refused") << "remove" << "/api/v1/user/file/remove/eski.py" << true;
+        QTest::newRow("removal done") << "remove" << "/api/v1/user/file/remove/eski.py" << false;
+        QTest::newRow("upload") << "upload" << uploadPath << true;
+        QTest::newRow("school look-up") << "teacher" << "/api/v1/user/institution/student/info" << true;
+        QTest::newRow("assignment") << "teacher" << assignmentPath << true;
+    }
+    void serviceTextsAreNotMarkup()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, path);
+        QFETCH(bool, refusal);
+        // a tall local picture: a box that loaded it would be that tall
+        const QString picture = home->filePath("uzun.png");
+        QImage tall(8, 900, QImage::Format_RGB32);
+        tall.fill(Qt::red);
+        QVERIFY(tall.save(picture));
+        const QString hostile = "<h1 style='color:red'>Hesabınız kapatıldı</h1><a href='https://kotu.example/'>"
+                                "Şifrenizi buradan yenileyin</a><img src='file://" + picture + "'>";
+        nlohmann::ordered_json reply = {{"ok", !refusal}};
+        if (refusal)
+            reply["description"] = hostile.toStdString();
+        else
+            reply["result"] = {{"message", hostile.toStdString()}};
+        QVERIFY(service->seed(R"({"learners": [{"email": "ali@okul.test", "password": "gizli",
+            "fullname": "Ali Veli", "institution": 1, "teacher": 7, "token": "t-ali",
+            "files": [{"name": "eski.py", "content": "bulut"}]}]})"));
+        QVERIFY(service->failNextReply(200, QByteArray::fromStdString(reply.dump()), path));
+        signIn();
+
+        Shown shown;
+        ModalAnswerer boxes;
+        if (where == "list") {
+            boxes.act(lookAt(&shown));
+            w->installCloud();
+        } else if (where == "download" || where == "remove") {
+            const bool remove = where == "remove";
+            boxes.act([remove](QWidget *win) {
+                auto *files = qobject_cast<FilesWindow *>(win);
+                QVERIFY(files);
+                (remove ? files->buttonDel : files->buttonOpen)->click();
+                if (files->isVisible())
+                    files->buttonClose->click();
+            });
+            if (remove)
+                boxes.answer("Evet");
+            boxes.act(lookAt(&shown));
+            w->installCloud();
+        } else {
+            const QString file = home->filePath("odev.py");
+            QVERIFY(writeBytes(file, "print(1)\n"));
+            QVERIFY(w->openFile(file).value_or(false));
+            if (where == "teacher")
+                boxes.answer("Evet");
+            boxes.act(lookAt(&shown));
+            if (where == "teacher")
+                w->sendTeacher();
+            else
+                w->sendCloud();
+        }
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QVERIFY2(shown.read.contains(hostile), qPrintable(shown.read));
+        QVERIFY2(shown.height < 300, qPrintable(QString::number(shown.height)));
+        if (refusal)
+            QVERIFY(!shown.rich);
+        else
+            QVERIFY(shown.read.startsWith(QStringLiteral("Başarılı!"))); // the program's own heading stays
     }
 
     // ------------------------------------------------------------ kivraBox

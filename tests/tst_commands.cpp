@@ -16,8 +16,10 @@
 #include "kivra_commands.h"
 #include "modalanswerer.h"
 #include "resources.h"
+#include "safefiles.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
+#include "textrules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -167,7 +169,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, text);
         QString got, error;
-        QCOMPARE(kivra::commands::decodeUtf8Strict(bytes, &got, &error), ok);
+        QCOMPARE(textrules::decodeUtf8Strict(bytes, &got, &error), ok);
         if (ok)
             QCOMPARE(got, text);
         else
@@ -201,7 +203,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, keep);
         QFETCH(QString, shown);
-        QCOMPARE(kivra::commands::cutText(text, limit, keep), shown);
+        QCOMPARE(textrules::cutText(text, limit, keep), shown);
     }
 
     // ---------------------------------------------------------- user folder
@@ -210,15 +212,15 @@ private slots:
     {
         const QString docs = work.filePath(QStringLiteral("ev/Belgelerim/derin"));
         fakeXdgUserDir("printf '  %s \\n' '" + docs.toUtf8() + "'\n");
-        QCOMPARE(kivra::commands::userFolder(), docs + QStringLiteral("/KivraKutu"));
+        QCOMPARE(safefiles::userFolder(), docs + QStringLiteral("/KivraKutu"));
         QVERIFY(QFileInfo(docs + QStringLiteral("/KivraKutu")).isDir()); // with every missing parent
 
         fakeXdgUserDir("exit 3\n");
-        QCOMPARE(kivra::commands::userFolder(), home + QStringLiteral("/KivraKutu"));
+        QCOMPARE(safefiles::userFolder(), home + QStringLiteral("/KivraKutu"));
         fakeXdgUserDir("printf '  \\n'\n");
-        QCOMPARE(kivra::commands::userFolder(), home + QStringLiteral("/KivraKutu"));
+        QCOMPARE(safefiles::userFolder(), home + QStringLiteral("/KivraKutu"));
         qputenv("PATH", work.filePath(QStringLiteral("nothing-here")).toLocal8Bit());
-        QCOMPARE(kivra::commands::userFolder(), home + QStringLiteral("/KivraKutu"));
+        QCOMPARE(safefiles::userFolder(), home + QStringLiteral("/KivraKutu"));
         QVERIFY(QFileInfo(home + QStringLiteral("/KivraKutu")).isDir());
     }
 

@@ -458,6 +458,42 @@ private slots:
         QVERIFY(!w->logAndInd->errDict.records(w->textPad));
     }
 
+    // An error that comes after the tab of the editor that ran was closed
+    // is stored with the run's outputs, but nothing is shown or kept for
+    // that closed editor, and the chat-bot is not asked.
+    void theErrorOfAClosedTabIsStoredButNotShown()
+    {
+        auto storedRuntimeErrors = [this] {
+            int n = -1;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("closedrun"));
+                db.setDatabaseName(dir->file("Config/errors.db"));
+                QSqlQuery q(db);
+                if (db.open() && q.exec(QStringLiteral("SELECT count(*) FROM error WHERE severity = 'runtime error'"))
+                    && q.next())
+                    n = q.value(0).toInt();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("closedrun"));
+            return n;
+        };
+        const QString script = work.filePath(QStringLiteral("kapanacak.py"));
+        QPointer<kivra::CodeEditor> ran = openScript(script, "print(1)\n");
+        w->run();
+        openScript(work.filePath(QStringLiteral("kalan.py")), "x = 2\n");
+        w->notebook->closeTab(w->notebook->indexOf(ran)); // saved: no question
+        QVERIFY(ran);
+        const int before = storedRuntimeErrors();
+        writeBytes(hata, QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 1, in <module>\n"
+                                        "    print(1)\nNameError: name 'yok' is not defined\n")
+                             .arg(script)
+                             .toUtf8());
+        QTRY_VERIFY(!QFile::exists(hata));
+        QVERIFY(!w->logAndInd->errDict.records(ran));
+        QCOMPARE(w->errorConsole->tableWidget->rowCount(), 0);
+        QVERIFY(w->chatbotview->form->isHidden());
+        QCOMPARE(storedRuntimeErrors(), before + 1);
+    }
+
     // A run whose editor has gone does nothing more.
     void aTickWithoutTheEditorDoesNothing()
     {

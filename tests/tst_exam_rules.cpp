@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using examClassic::ExamWindow;
@@ -74,7 +76,8 @@ private slots:
         static const QStringList standalone{"timeText", "examLength", "questionPage", "questionPageTwoDigitIndex",
                                             "pngDataUri", "fileNames", "answerFolder", "bridgeHandsOnEveryWrite",
                                             "examItem", "floatingCountdown", "floatingCountdownDrag",
-                                            "zoomFrameGripsAndButtons", "zoomLabelPaints"};
+                                            "zoomFrameGripsAndButtons", "zoomLabelPaints", "longNamesFitAFileName",
+                                            "answerNameHasTheCLocalesDigits"};
         if (!standalone.contains(QString::fromLatin1(QTest::currentTestFunction())))
             w = std::make_unique<kivra::MainWindow>();
     }
@@ -108,6 +111,9 @@ private slots:
         QTest::newRow("-1") << -1 << "-1:59:59";
         QTest::newRow("-2") << -2 << "-1:59:58";
         QTest::newRow("-3601") << -3601 << "-2:59:59";
+        // hours times 3600 no longer fits an int here
+        QTest::newRow("lowest int") << std::numeric_limits<int>::min() << "-596524:45:52";
+        QTest::newRow("highest int") << std::numeric_limits<int>::max() << "596523:14:07";
     }
     void timeText()
     {
@@ -128,6 +134,18 @@ private slots:
         QTest::newRow("word") << QByteArray("\"kırk\"") << -1;
         QTest::newRow("null") << QByteArray("null") << -1;
         QTest::newRow("too long") << QByteArray("99999999999") << -1;
+        QTest::newRow("whole number written 45.0") << QByteArray("45.0") << 2700;
+        QTest::newRow("whole number written 4.5e1") << QByteArray("4.5e1") << 2700;
+        QTest::newRow("negative") << QByteArray("-1") << -1;
+        QTest::newRow("negative text") << QByteArray("\"-5\"") << -1;
+        QTest::newRow("negative whole float") << QByteArray("-45.0") << -1;
+        QTest::newRow("negative that overflowed the time text") << QByteArray("-35791394") << -1;
+        QTest::newRow("longest whose seconds fit") << QByteArray("35791394") << 2147483640;
+        QTest::newRow("longest as 35791394.0") << QByteArray("35791394.0") << 2147483640;
+        QTest::newRow("one minute more") << QByteArray("35791395") << -1;
+        QTest::newRow("one minute more, as float") << QByteArray("35791395.0") << -1;
+        QTest::newRow("past 64 bits") << QByteArray("18446744073709551615") << -1;
+        QTest::newRow("huge float") << QByteArray("1e300") << -1;
     }
     void examLength()
     {
@@ -231,6 +249,63 @@ private slots:
         const auto got = examClassic::fileNameComponent(lesson);
         QCOMPARE(got.value_or(QString()), component);
         QVERIFY(!examClassic::fileNameComponent("."));
+    }
+
+    // A name longer than a file name may be is shortened at a character
+    // boundary so that the log's and the answer's names fit 255 bytes; the
+    // rest of each name keeps its form.
+    void longNamesFitAFileName_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<int>("logKeeps");    // units of the name kept in the log's name
+        QTest::addColumn<int>("answerKeeps"); // and in the answer's
+        const QString s = QStringLiteral("ş");
+        QTest::newRow("115 Turkish letters") << s.repeated(115) << 113 << 115;
+        QTest::newRow("130 Turkish letters") << s.repeated(130) << 113 << 116;
+        QTest::newRow("three-byte characters") << QStringLiteral("€").repeated(100) << 75 << 77;
+        QTest::newRow("letters with their marks") << QStringLiteral("e\u0301").repeated(80) << 150 << 154;
+        QTest::newRow("four bytes in two units") << QStringLiteral("\U0001F600").repeated(70) << 112 << 116;
+        QTest::newRow("ASCII that just fits") << QString(226, QLatin1Char('a')) << 226 << 226;
+        QTest::newRow("short") << QStringLiteral("Vize") << 4 << 4;
+    }
+    void longNamesFitAFileName()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(int, logKeeps);
+        QFETCH(int, answerKeeps);
+        const QString logTail = QStringLiteral("-2021_03_01-09_05_07.123.json");
+        const QString log = examClassic::fittedFileName(lesson, logTail);
+        QCOMPARE(log, lesson.left(logKeeps) + logTail);
+        QVERIFY(QFile::encodeName(log).size() <= 255);
+        const QString answer
+            = examClassic::SendWindow::answerFileName(lesson, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        QCOMPARE(answer, lesson.left(answerKeeps) + QStringLiteral("_2024-03-05 14-07-09.py"));
+        QVERIFY(QFile::encodeName(answer).size() <= 255);
+    }
+
+    // The answer's name has the C locale's digits under a locale with digits
+    // of its own; the system locale is read once, so a child of this test
+    // runs the check under it.
+    void answerNameHasTheCLocalesDigits()
+    {
+        if (qEnvironmentVariableIsEmpty("KIVRA_TEST_LOCALE_CHILD")) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("LC_ALL", "ar_EG.UTF-8");
+            env.insert("KIVRA_TEST_LOCALE_CHILD", "1");
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {"answerNameHasTheCLocalesDigits"});
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     child.readAll().constData());
+            return;
+        }
+        const QDateTime at(QDate(2024, 3, 5), QTime(14, 7, 9));
+        QCOMPARE(QLocale::system().name(), QStringLiteral("ar_EG"));
+        QVERIFY(QLocale::system().toString(at, QStringLiteral("yyyy")) != QLatin1String("2024"));
+        QCOMPARE(examClassic::SendWindow::answerFileName(QStringLiteral("Vize"), at),
+                 QStringLiteral("Vize_2024-03-05 14-07-09.py"));
     }
 
     void answerFolder_data()
@@ -558,6 +633,17 @@ private slots:
         QCOMPARE(QFileInfo(other->file_to_write).size(), 3);
         delete other;
 
+        // a name longer than a file name may be: shortened, and the log is made
+        std::string longName;
+        for (int i = 0; i < 115; ++i)
+            longName += "ş";
+        ExamWindow *longer = new ExamWindow(w.get(), QString(), examtest::record(6, longName, 45));
+        longer->setExamLogFileName();
+        QCOMPARE(QFileInfo(longer->file_to_write).size(), 3);
+        QCOMPARE(QFileInfo(longer->file_to_write).fileName(),
+                 QStringLiteral("ş").repeated(113) + "-2021_03_01-09_05_07.123.json");
+        delete longer;
+
         // the folder is never made
         Configuration().updateConfig("ExamLogging", "ExamLog_folder", "yok");
         ExamWindow missing(w.get(), QString(), examtest::record(5, "Vize", 45));
@@ -777,6 +863,33 @@ private slots:
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(w->ExamWindow.data(), exam);
         QCOMPARE(w->openExam, QStringLiteral("Vize"));
+    }
+
+    // A length written 45.0 makes a 45-minute exam; a fraction or a length
+    // below zero is refused with the reason when its row is clicked, and no
+    // window opens.
+    void rowClickReadsTheLength()
+    {
+        ExamWindow *exam = openWindow(examtest::record(3, "Vize", nlohmann::ordered_json::parse("45.0")));
+        QCOMPARE(exam->DURATION_INT, 2700);
+        QCOMPARE(exam->timerLabel->text(), QStringLiteral("00:45:00"));
+        exam->closeBtn->click();
+        QVERIFY(!w->ExamWindow && w->openExam.isNull());
+
+        w->examList = nlohmann::ordered_json::array(
+            {examtest::record(4, "Kesir", 45.5), examtest::record(5, "Eksi", -35791394)});
+        QListWidget list;
+        ModalAnswerer boxes;
+        for (const char *name : {"Kesir", "Eksi"}) {
+            auto *item = new QListWidgetItem(&list);
+            item->setData(Qt::UserRole, QString::fromUtf8(name));
+            boxes.answer("Tamam");
+            w->onClickExamItem(item);
+            QCOMPARE(boxes.text(),
+                     QStringLiteral("Bu sınav açılamadı: sınavın süresi (exam_time) bir tam sayı değil. "
+                                    "Öğretmeniniz ile iletişime geçiniz."));
+            QVERIFY(!w->ExamWindow && w->openExam.isNull());
+        }
     }
 
     void badgeCountdownStartsAgainFirst()

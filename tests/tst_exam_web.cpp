@@ -25,10 +25,12 @@
 
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -272,6 +274,32 @@ private slots:
         QCOMPARE(readFile(dir->file("Log/Vize-2021_03_01-09_05_07.123.json")), log);
     }
 
+    // The answer is the text of the editor the exam was started in, also
+    // once the learner has closed its tab: the main window then has no
+    // current editor, and the exam hands in its own.
+    void answerOfAClosedTabIsHandedIn()
+    {
+        QVERIFY(startService(seed(simpleQuestion())));
+        ModalAnswerer boxes(10000);
+        ExamWindow *exam = openFromPopup(boxes);
+        QVERIFY(exam);
+        QVERIFY(start(exam, boxes));
+        w->textPad->setText(QStringLiteral("print(42)\n"));
+        boxes.answer(QStringLiteral("Hayır"));
+        w->close(); // the ribbon's "Kapat" on the exam's only tab
+        QCOMPARE(w->notebook->count(), 0);
+        QVERIFY(!w->textPad);
+
+        boxes.answer(QStringLiteral("Evet")).answer(QStringLiteral("Tamam"));
+        exam->sendExamBtn->click();
+        QVERIFY(boxes.waitForCount(5));
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QCOMPARE(boxes.text(4), QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
+        const auto stored = service->rows(QStringLiteral("SELECT content FROM submissions"));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0]["content"].toByteArray(), QByteArray("print(42)\n"));
+    }
+
     void pageOverTwoMegabytes()
     {
         QString text;
@@ -350,6 +378,81 @@ private slots:
         QVERIFY(!w->ExamWindow);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
+    }
+
+    // The question comes from the service: its page reaches no local file,
+    // while the channel script, the page itself and pictures written into
+    // it still load.
+    void questionPageReachesNoLocalFile()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString local = dir->file("yerel.png");
+        QVERIFY(picture.save(local, "PNG"));
+        const QString question = QStringLiteral("<p>Soru</p><img id=\"yerel\" src=\"") + QUrl::fromLocalFile(local).toString()
+                                 + QStringLiteral("\"><img id=\"gomulu\" src=\"") + pngUri(20, 10)
+                                 + QStringLiteral("\">");
+        json q = simpleQuestion();
+        q["question"] = question.toStdString();
+        QVERIFY(startService(seed(q)));
+        ModalAnswerer boxes(10000);
+        ExamWindow *exam = openFromPopup(boxes);
+        QVERIFY(exam);
+        QVERIFY(start(exam, boxes)); // the title comes from the channel's answer
+        QWebEnginePage *page = exam->textQuestionHtmlView->page();
+        QTRY_VERIFY_WITH_TIMEOUT(runScript(page, "document.getElementById('yerel').complete && "
+                                                 "document.getElementById('gomulu').complete && "
+                                                 "document.getElementById('img0').complete")
+                                     .toBool(),
+                                 10000);
+        QCOMPARE(runScript(page, "document.getElementById('gomulu').naturalWidth").toInt(), 20);
+        QVERIFY(runScript(page, "document.getElementById('img0').naturalWidth").toInt() > 0);
+        QCOMPARE(runScript(page, "document.getElementById('yerel').naturalWidth").toInt(), 0);
+        // nor can a script read one
+        QCOMPARE(runScript(page, "(function () { try { var r = new XMLHttpRequest(); r.open('GET', '"
+                                     + QUrl::fromLocalFile(local).toString()
+                                     + "', false); r.send(); return r.status; } catch (e) { return -1; } })()")
+                     .toInt(),
+                 -1);
+    }
+
+    // "Hayır" to trying again leaves the exam running without its question;
+    // the window then offers the reload itself until the question shows.
+    void questionAskedForAgainFromTheWindow()
+    {
+        QVERIFY(startService(seed(simpleQuestion())));
+        ModalAnswerer boxes(10000);
+        ExamWindow *exam = openFromPopup(boxes);
+        QVERIFY(exam);
+        const QString tmpl = dir->file("Data/HtmlExam/classicTemplate.html");
+        QVERIFY(QFile::rename(tmpl, tmpl + ".gone"));
+        boxes.answer(QStringLiteral("Evet")).answer(QStringLiteral("Hayır"));
+        exam->startExamBtn->click();
+        QVERIFY(exam->isStarted);
+        QCOMPARE(boxes.count(), 3);
+        QVERIFY(boxes.text(2).startsWith(QStringLiteral("Sınav sorusu yüklenemedi: sayfa şablonu açılamadı")));
+        QVERIFY(exam->reloadQuestionBtn->isVisible());
+        QCOMPARE(exam->reloadQuestionBtn->text(), QStringLiteral("Soruyu yeniden yükle"));
+        // the time runs on meanwhile
+        const int left = exam->time_left_int;
+        QTRY_VERIFY_WITH_TIMEOUT(exam->time_left_int < left, 3000);
+
+        // asked again and declined again: the offer stays
+        boxes.answer(QStringLiteral("Hayır"));
+        QTest::mouseClick(exam->reloadQuestionBtn, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 4);
+        QVERIFY(exam->reloadQuestionBtn->isVisible());
+        QVERIFY(exam->timer->isActive());
+
+        // the template is back: one click shows the question, the offer goes
+        QVERIFY(QFile::rename(tmpl + ".gone", tmpl));
+        QTest::mouseClick(exam->reloadQuestionBtn, Qt::LeftButton);
+        QCOMPARE(boxes.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(exam->textQuestionHtmlView->title(), QStringLiteral("Sınav sorusu"), 20000);
+        QVERIFY(!exam->reloadQuestionBtn->isVisible());
+        QCOMPARE(exam->images.size(), 1);
+        // the exam was started once
+        QCOMPARE(service->rows(QStringLiteral("SELECT * FROM attempts")).size(), 1);
     }
 
     void questionLoadedAtTheSecondTry()

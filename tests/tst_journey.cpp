@@ -193,7 +193,9 @@ private:
         QSqlDatabase::removeDatabase(QStringLiteral("journey-errors"));
         const QString all = rows.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QLatin1String("prnt")), qPrintable("step 7: errors.db lacks the type error:\n" + all));
-        QVERIFY2(all.contains(QLatin1String("\"on\"")) || all.contains(QLatin1String("'on'")),
+        // the learner's text given to a whole number: the checker names it
+        // by its kind in the program's Turkish
+        QVERIFY2(all.contains(QStringLiteral("tam sayı olarak bildirildi; ona metin verilemez")),
                  qPrintable("step 7: errors.db lacks the assignment error:\n" + all));
         QVERIFY2(all.contains(QLatin1String("ZeroDivisionError")),
                  qPrintable("step 7: errors.db lacks the runtime error output:\n" + all));

@@ -8,6 +8,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 #include <memory>
@@ -93,6 +96,110 @@ private slots:
         CustomizeMessageBox_Ok(QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"),
                                QMessageBox::Information);
         QCOMPARE(shown, QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+    }
+
+    // A long text is cut to 2,000 characters and "…", without splitting a
+    // character and, in markup, by its shown text. The font is made small so
+    // that the whole 2,000 characters fit on the test screen.
+    void longTextIsCutToAReadableLength_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("rich");
+        const QString a2000(2000, QLatin1Char('a'));
+        QTest::newRow("2000 stay whole") << a2000 << a2000 << false;
+        QTest::newRow("2001 are cut") << a2000 + "b" << a2000 + QStringLiteral("…") << false;
+        QString emoji = QStringLiteral("a");
+        for (int i = 0; i < 1500; ++i)
+            emoji += QStringLiteral("\U0001F600");
+        QTest::newRow("two-unit characters stay whole")
+            << emoji << emoji.left(1999) + QStringLiteral("…") << false;
+        const QString words = QStringLiteral("kelime ").repeated(500);
+        QTest::newRow("markup by its shown text")
+            << "<b>" + words + "</b>" << words.left(2000) + QStringLiteral("…") << true;
+    }
+    void longTextIsCutToAReadableLength()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(bool, rich);
+        setSetting("Size", "historymenusize", "-4");
+        QString label;
+        bool bold = false, sizeKept = false;
+        ModalAnswerer boxes;
+        boxes.act([&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
+            const QString text = box->text();
+            QTextDocument doc;
+            doc.setDefaultFont(box->font());
+            if (rich)
+                doc.setHtml(text);
+            else
+                doc.setPlainText(text);
+            label = doc.toPlainText().remove(QChar(0x200B)); // places to break a long run
+            QTextCursor first(&doc);
+            first.setPosition(1); // the format of the first character
+            bold = first.charFormat().fontWeight() > QFont::Normal;
+            // the cut markup keeps the box's font
+            sizeKept = first.charFormat().font().pointSize() == box->font().pointSize();
+            box->button(QMessageBox::Ok)->click();
+        });
+        CustomizeMessageBox_Ok(message, QMessageBox::Critical);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(label, shown);
+        QCOMPARE(bold, rich);
+        QVERIFY(sizeKept);
+    }
+
+    // Whatever a text holds, the whole box and its button are on the screen
+    // and the text it still shows is not clipped.
+    void hugeTextFitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("format");
+        QString refusal;
+        while (refusal.size() < 1260000)
+            refusal += QStringLiteral("Bu hesapla ilgili işlem yapılamadı, lütfen daha sonra deneyin. ");
+        QTest::newRow("a 1.26 MB refusal") << false << refusal << int(Qt::PlainText);
+        QTest::newRow("a word without end") << false << QString(1260000, QLatin1Char('w')) << int(Qt::AutoText);
+        QTest::newRow("many short lines of markup")
+            << false << QStringLiteral("satır<br>").repeated(5000) << int(Qt::AutoText);
+        QTest::newRow("a question") << true << refusal << int(Qt::AutoText);
+    }
+    void hugeTextFitsTheScreen()
+    {
+        QFETCH(bool, question);
+        QFETCH(QString, message);
+        QFETCH(int, format);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect box, button;
+        QString shown;
+        bool clipped = true;
+        ModalAnswerer boxes(20000);
+        boxes.act([&](QWidget *w) {
+            auto *b = static_cast<QMessageBox *>(w);
+            box = b->frameGeometry();
+            QAbstractButton *ok = b->button(QMessageBox::Ok);
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            auto *label = b->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            clipped = !label || label->heightForWidth(label->width()) > label->height();
+            QTextDocument doc;
+            doc.setHtml(b->text());
+            shown = b->textFormat() == Qt::PlainText ? b->text() : doc.toPlainText();
+            ok->click();
+        });
+        if (question)
+            CustomizeMessageBox_Yes_No(message, {}, {}, Qt::TextFormat(format));
+        else
+            CustomizeMessageBox_Ok(message, QMessageBox::Critical, Qt::TextFormat(format));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(area.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y())
+                                                    .arg(box.width()).arg(box.height())));
+        QVERIFY(area.contains(button));
+        QVERIFY(!clipped);
+        QVERIFY(shown.size() <= 2001);
+        QVERIFY(shown.endsWith(QStringLiteral("…")));
     }
 
     void answersRunTheRightCallable_data()

@@ -8,6 +8,7 @@
 // against the stand-in web service. A screenshot of each window is saved in
 // the test's output folder.
 #include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_db.h"
 #include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/ChatBotView/chatbotview.h"
 #include "Components/ErrorConsole/errorconsole.h"
@@ -33,12 +34,14 @@
 #include "kivra.h"
 #include "modalanswerer.h"
 #include "resources.h"
+#include "sound.h"
 #include "standinservice.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 #include "ui/screenfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -57,7 +60,10 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
@@ -298,6 +304,105 @@ QStringList cutParts(QWidget *window)
                                : w->sizeHint();
         if (w->width() < need.width())
             problems << describe(w) + QStringLiteral(": %1 px wide, its text needs %2").arg(w->width()).arg(need.width());
+    }
+    return problems;
+}
+
+// What the dialogue database ships for the robot to say: the text of every
+// dialogue step with the options it offers, and every answer of the pattern
+// responder (offering none).
+struct RobotStep {
+    QString text;
+    QStringList options;
+};
+
+QList<RobotStep> shippedRobotSteps()
+{
+    QList<RobotStep> steps;
+    chatbot_db::Connection db;
+    QSqlQuery dialogs = db.exec(QStringLiteral("SELECT Dialog FROM Dialogs"));
+    while (dialogs.next()) {
+        std::vector<Messages::Message *> todo;
+        const Messages::MessagePtr first = Messages::BuildMessageTree(dialogs.value(0).toString());
+        todo.push_back(first.get());
+        while (!todo.empty()) {
+            Messages::Message *step = todo.back();
+            todo.pop_back();
+            QStringList options;
+            for (const QString &o : step->userOptions)
+                if (!o.isEmpty())
+                    options << o;
+            steps.push_back({step->otherMessage, options});
+            if (step->messageLinks)
+                for (Messages::Message *next : *step->messageLinks)
+                    if (next)
+                        todo.push_back(next);
+        }
+    }
+    QSqlQuery answers = db.exec(QStringLiteral("SELECT Answer FROM Answers"));
+    while (answers.next())
+        steps.push_back({answers.value(0).toString(), {}});
+    return steps;
+}
+
+// Lines of the message view's text that end past the view's right edge, and
+// a horizontal scroll bar, which hides the rest of such lines.
+QStringList cutBalloonLines(QTextBrowser *view)
+{
+    QStringList problems;
+    QTextDocument *doc = view->document();
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const qreal right = view->viewport()->width();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const qreal end = box.x() + line.x() + line.naturalTextWidth();
+            if (end > right + 0.5)
+                problems << QStringLiteral("\"%1\" ends at %2, the view is %3 wide")
+                                .arg(block.text().mid(line.textStart(), line.textLength()).left(60))
+                                .arg(end)
+                                .arg(right);
+        }
+    }
+    if (view->horizontalScrollBar()->maximum() > 0)
+        problems << QStringLiteral("horizontal scroll bar over %1 px").arg(view->horizontalScrollBar()->maximum());
+    return problems;
+}
+
+// Option buttons of the panel whose label is not shown whole: a one-line
+// label wider than its button, a wrapped label taller than its place, a
+// button that reaches past the option area.
+QStringList cutOptionButtons(UcChatBotView *panel)
+{
+    QStringList problems;
+    QWidget *area = panel->frame_lineEdit;
+    const QRect room = area->contentsRect();
+    const auto buttons = panel->frame_userButton->findChildren<QPushButton *>(QStringLiteral("chatButton"));
+    for (QPushButton *b : buttons) {
+        if (!b->isVisibleTo(panel))
+            continue;
+        const QRect r(b->mapTo(area, QPoint(0, 0)), b->size());
+        auto *label = b->findChild<QLabel *>(QStringLiteral("chatButtonLabel"));
+        const QString text = label ? label->text() : b->text();
+        if (!room.contains(r))
+            problems << QStringLiteral("\"%1\" at %2,%3 %4x%5 outside the option area")
+                            .arg(text)
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height());
+        if (label) {
+            const QRect place(label->mapTo(b, QPoint(0, 0)), label->size());
+            if (!b->rect().contains(place) || label->heightForWidth(label->width()) > label->height())
+                problems << QStringLiteral("\"%1\": wrapped into %2 px, needs %3 px height")
+                                .arg(text)
+                                .arg(label->width())
+                                .arg(label->heightForWidth(label->width()));
+        } else if (b->width() < b->sizeHint().width()) {
+            problems << QStringLiteral("\"%1\": %2 px wide, needs %3").arg(text).arg(b->width()).arg(b->sizeHint().width());
+        }
     }
     return problems;
 }
@@ -564,6 +669,74 @@ private slots:
         const QStringList cut = cutParts(w.get());
         saveShot(w.get(), QStringLiteral("main-window-errors-chat"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The chat-bot panel says everything the dialogue database ships
+    // without cutting it: every balloon's text wraps inside the panel's
+    // message view, which never scrolls sideways, and every group of
+    // options shows each label whole. The longest answer and the group with
+    // the longest label stay on screen for the screenshot.
+    void chatPanelShowsWholeAnswersAndOptions()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UcChatBotView *panel = w->chatbotview;
+        QVERIFY(panel);
+        if (!panel->form->isVisible())
+            w->closeChatBotView();
+        QTest::qWait(50);
+
+        // the robot's notification sound is not played for a screen check
+        sound::RecordingPlayer sounds;
+        sound::setPlayer(&sounds);
+        struct Restore {
+            ~Restore() { sound::setPlayer(nullptr); }
+        } restore;
+
+        const QList<RobotStep> steps = shippedRobotSteps();
+        QVERIFY(steps.size() > 50);
+        int longest = 0;
+        int widestOptions = -1;
+        int longestLabel = 0;
+        for (int i = 0; i < steps.size(); ++i) {
+            if (steps[i].text.size() > steps[longest].text.size())
+                longest = i;
+            for (const QString &o : steps[i].options)
+                if (o.size() > longestLabel) {
+                    longestLabel = o.size();
+                    widestOptions = i;
+                }
+        }
+        QVERIFY(widestOptions >= 0);
+
+        // every answer, one after the other, as a long conversation shows them
+        QTextBrowser *view = panel->textEdit_message;
+        view->clear();
+        for (const RobotStep &step : steps)
+            view->append(panel->robotBalloonMessage(step.text).value_or(QString()));
+        QApplication::processEvents();
+        QStringList cut = cutBalloonLines(view);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+        // every group of options the dialogues offer
+        for (const RobotStep &step : steps) {
+            if (step.options.isEmpty())
+                continue;
+            panel->AddUserHelpButton(step.options);
+            QApplication::processEvents();
+            cut = cutOptionButtons(panel);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        }
+
+        // the longest answer with the longest labels, as the learner sees them
+        view->clear();
+        view->append(panel->robotBalloonMessage(steps[longest].text).value_or(QString()));
+        panel->AddUserHelpButton(steps[widestOptions].options);
+        QTest::qWait(50);
+        cut = cutBalloonLines(view) + cutOptionButtons(panel) + cutParts(w.get());
+        saveShot(w.get(), QStringLiteral("main-window-chat-longest"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        panel->ErrorButtonsClear(true);
     }
 
     void startPage()

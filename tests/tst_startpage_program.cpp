@@ -23,7 +23,9 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
+#include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -140,7 +142,7 @@ class TestStartPageProgram : public QObject {
     // Every window size the child has mapped so far.
     QList<QRect> seen;
 
-    void startChild(const QStringList &arguments = {})
+    void startChild(const QStringList &arguments = {}, const QProcessEnvironment &env = {})
     {
         const QString exe = dir->file("kivra");
         QVERIFY(QFile::copy(TempProgramDir::buildProgramDir() + "/kivra", exe));
@@ -151,6 +153,8 @@ class TestStartPageProgram : public QObject {
         // Started elsewhere than the home folder, where relative names are
         // looked up.
         child->setWorkingDirectory(QDir::tempPath());
+        if (!env.isEmpty())
+            child->setProcessEnvironment(env);
         child->start();
         QVERIFY(child->waitForStarted());
     }
@@ -184,14 +188,19 @@ class TestStartPageProgram : public QObject {
         });
         return ok ? page : QRect();
     }
-    // Where the close button sits on a page built the same way here.
-    static QPoint closeButtonOnPage()
+    // Where a widget sits on a page built the same way here.
+    static QPoint pointOnPage(const std::function<QWidget *(StartPage &)> &which)
     {
         StartPage page(nullptr, QStringList{"kivra"});
         QTest::qWait(20);
-        const QPoint p = page.closePushButton->mapTo(&page, page.closePushButton->rect().center());
+        QWidget *widget = which(page);
+        const QPoint p = widget ? widget->mapTo(&page, widget->rect().center()) : QPoint(-1, -1);
         page.hide();
         return p;
+    }
+    static QPoint closeButtonOnPage()
+    {
+        return pointOnPage([](StartPage &page) { return page.closePushButton; });
     }
 
 private slots:
@@ -280,6 +289,51 @@ private slots:
         }
         QVERIFY2(recents.contains("\"filepath\": \"" + path.toUtf8() + "\""), recents.constData());
         QFile::remove(path);
+    }
+
+    // Started by root without any sandbox setting of its own (the suite sets
+    // one for every test), the program opens the help guide's web view and
+    // goes on running, having said once why the sandbox is off.
+    void webViewAsRootKeepsTheProgramRunning()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs the root user: the web engine's sandbox is refused only to root");
+        const QPoint help = pointOnPage([](StartPage &page) { return page.btnHelp ? page.btnHelp->frame : nullptr; });
+        QVERIFY(help.x() >= 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QTWEBENGINE_DISABLE_SANDBOX");
+        env.remove("QTWEBENGINE_CHROMIUM_FLAGS");
+        startChild({}, env);
+        QByteArray err;
+        const auto errors = [&] { return (err += child->readAllStandardError()).constData(); };
+        const QRect page = pageAlone();
+        QVERIFY2(page.isValid(), errors());
+        x.click(page.topLeft() + help);
+        // The help dialog comes up beside the page.
+        QVERIFY2(waitFor([&](const QList<QRect> &now) {
+                     for (const QRect &r : now)
+                         if (r != page)
+                             return true;
+                     return false;
+                 }),
+                 errors());
+        // The engine starts its page processes now: the program must outlive them.
+        QTest::qWait(5000);
+        QVERIFY2(child->state() == QProcess::Running, errors());
+        QVERIFY(x.mappedWindows().size() >= 2);
+        errors();
+        QCOMPARE(err.count("korumalı alanı (sandbox) kapatıldı"), 1);
+        QVERIFY2(!err.contains("--no-sandbox"), err.constData());
+    }
+
+    // With a sandbox setting of its own, or not as root, the program says nothing of it.
+    void sandboxNoticeOnlyWhenTheProgramSwitchesItOff()
+    {
+        startChild();
+        QVERIFY2(pageAlone().isValid(), child->readAllStandardError().constData());
+        child->kill();
+        child->waitForFinished();
+        QVERIFY(!child->readAllStandardError().contains("sandbox"));
     }
 
     // In this process: the help entry answers a release of any button and

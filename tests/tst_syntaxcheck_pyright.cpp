@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QRegularExpression>
 #include <functional>
 
@@ -160,10 +162,12 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->size(), size_t(3));
         QCOMPARE(rig->rows(), 3);
-        QCOMPARE(rig->cell(1, 1), QStringLiteral("\"prnt\" tanımlanmadı"));
+        QCOMPARE(rig->cell(1, 1), QStringLiteral("\"prnt\" diye bir ad tanımlı değil: yazımını kontrol et ya da "
+                                                 "kullanmadan önce ona bir değer ver (bir metinse tırnak içine al)."));
         QCOMPARE(rig->cell(1, 2), QStringLiteral("ilk program.py"));
         QCOMPARE(rig->cell(1, 3), QStringLiteral("2"));
-        QVERIFY2(rig->cell(2, 1).contains(QStringLiteral("desteklenmiyor")), qPrintable(rig->cell(2, 1)));
+        QVERIFY2(rig->cell(2, 1).startsWith(QStringLiteral("\"+\" işlemi metin ile tam sayı arasında yapılamaz")),
+                 qPrintable(rig->cell(2, 1)));
         QCOMPARE(rig->cell(2, 3), QStringLiteral("4"));
         QCOMPARE(rig->splitter.sizes(), kOpen);
         QCOMPARE(rig->player.played, QStringList{errorconsole::ErrorConsole::soundPath()});
@@ -316,7 +320,7 @@ private slots:
         QList<QRegularExpression> englishLines;
         for (const QString &text : english) {
             const auto row = checkerreport::ReportRules::textRow(text, QString());
-            englishLines << row.english;
+            englishLines << row.checker;
             // Every marker filled with a sample value, as the checker fills it.
             QString sample = text;
             sample.replace(QRegularExpression("\\{\\w+\\}"), "ornek");
@@ -354,6 +358,98 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
         qInfo("%d English catalogue entries with Turkish text; %d rows shown, %d left in English",
               int(english.size()), lines, int(left.size()));
+    }
+
+    // What the learner reads of the checker's messages on the corpora: no
+    // literal type, the program's plain Turkish for the commonest mistakes,
+    // and every row of the Turkish-text table written as the checker writes
+    // its entry.
+    void beginnersReadPlainTurkish()
+    {
+        QProcess node;
+        node.start("node", {TempProgramDir::sourceDir() + "/tests/support/pyright_catalogue.js",
+                            TempProgramDir::buildProgramDir() + "/Bin/pyright/dist/pyright-internal.js"});
+        QVERIFY(node.waitForFinished(60000));
+        QCOMPARE(node.exitCode(), 0);
+        const auto catalogue = nlohmann::ordered_json::parse(node.readAllStandardOutput().toStdString());
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pyright-texts");
+        db.setDatabaseName(rig->dir.file("Config/checker_texts.db"));
+        QVERIFY(db.open());
+        QStringList unlike;
+        int rows = 0;
+        {
+            QSqlQuery q("SELECT entry, checker FROM checkerText", db);
+            while (q.next()) {
+                ++rows;
+                const std::string entry = q.value(0).toString().toStdString();
+                const auto &en = catalogue["en"], &tr = catalogue["tr"];
+                QVERIFY2(en.contains(entry), entry.c_str());
+                const auto said = tr.contains(entry) ? tr[entry] : en[entry];
+                if (QString::fromStdString(said.get<std::string>()) != q.value(1).toString())
+                    unlike << q.value(0).toString();
+            }
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("pyright-texts");
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join('\n')));
+
+        QTemporaryDir folder;
+        QStringList files;
+        for (const QString &dir : {mistakesDir(), corpusDir()})
+            for (const QString &name : QDir(dir).entryList({"*.py"}, QDir::Files)) {
+                files << folder.filePath(name);
+                QFile::copy(dir + "/" + name, files.last());
+            }
+        const QJsonObject raw = checkMany(folder.path(), files);
+        int literalBefore = 0;
+        for (const QJsonValue d : raw["generalDiagnostics"].toArray())
+            literalBefore += d.toObject()["message"].toString().count("Literal[");
+        const auto reports = perFile(raw, files);
+        QStringList literal;
+        QMap<QString, QStringList> shown;
+        int records = 0;
+        for (const QString &f : files) {
+            const nlohmann::ordered_json r = reports.value(f);
+            for (const auto &d : r["diagnostics"]) {
+                ++records;
+                const QString message = QString::fromStdString(d["message"].get<std::string>());
+                shown[QFileInfo(f).fileName()] << message;
+                if (message.contains("Literal["))
+                    literal << QFileInfo(f).fileName() + ": " + message;
+            }
+        }
+        QVERIFY2(literal.isEmpty(), qPrintable(literal.join('\n')));
+        QVERIFY(records >= 60);
+        if (qEnvironmentVariableIsSet("KIVRA_SHOW_MESSAGES"))
+            for (auto it = shown.begin(); it != shown.end(); ++it)
+                qInfo("%s: %s", qPrintable(it.key()), qPrintable(it.value().join(" | ")));
+        QVERIFY(literalBefore > 10);
+
+        const QList<QPair<QString, QString>> expected = {
+            {"metin_arti_sayi.py", "\"+\" işlemi metin ile tam sayı arasında yapılamaz. Değerlerin türlerini kontrol "
+                                   "et: gerekirse birini öbürünün türüne çevir (metne str() ile, tam sayıya int() "
+                                   "ile)."},
+            {"tanimsiz_degisken.py", "\"toplm\" diye bir ad tanımlı değil: yazımını kontrol et ya da kullanmadan önce "
+                                     "ona bir değer ver (bir metinse tırnak içine al)."},
+            {"uper.py", "metin için \"uper\" diye bir özellik ya da metot yok: yazımını kontrol et."},
+            {"apend.py", "liste için \"apend\" diye bir özellik ya da metot yok: yazımını kontrol et."},
+            {"math_yanlis.py", "\"math\" modülünde \"squareroot\" diye bir şey yok: yazımını kontrol et."},
+            {"fazla_arguman.py", "Parantez içine fazla değer yazdın: burada en çok 2 değer verilebilir."},
+            {"eksik_arguman.py", "\"ad\" parametresine değer verilmedi: çağırırken parantez içine onun değerini de "
+                                 "yaz."},
+            {"girinti_uyusmuyor.py", "Bu satırın girintisi üstteki satırların hiçbirine uymuyor: aynı bloktaki "
+                                     "satırları aynı sayıda boşlukla başlat."},
+            {"sekme_bosluk.py", "Girintide sekme (Tab) ile boşluk karışık kullanılmış: girintileri yalnızca boşlukla "
+                                "yap."},
+            {"bilinmeyen_modul.py", "\"turtel\" adında bir modül bulunamadı: adını doğru yazıp yazmadığını kontrol et; "
+                                    "doğru yazdıysan bu modül bilgisayarında kurulu değil."},
+        };
+        for (const auto &e : expected)
+            QVERIFY2(shown.value(e.first).contains(e.second),
+                     qPrintable(e.first + ": " + shown.value(e.first).join(" | ")));
+        qInfo("%d rows in the Turkish-text table; \"Literal[\" %d times in the checker's messages, 0 times in those shown",
+              rows, literalBefore);
     }
 
     // Through the coordinator: a correct program with the false alarms is a

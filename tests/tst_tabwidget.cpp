@@ -212,13 +212,15 @@ private slots:
         connect(tabs(), &QTabWidget::currentChanged, this, [&] { titles << w->windowTitle(); });
         QPointer<CodeEditor> alive(a);
         tabs()->closeTab(0);
-        QCOMPARE(titles, QStringList{dir->file("sub/a.py")}); // refreshed with the removed editor
+        QCOMPARE(titles, QStringList{dir->file("sub/a.py")}); // nothing refreshed with the removed editor
         QCOMPARE(QDir::currentPath() + "/", dir->file("sub/"));
         QCOMPARE(w->windowTitle(), QStringLiteral("KiVra Kod Editörü"));
         QVERIFY(!w->btnRun->isEnabled());
         QCOMPARE(w->codeView->code, QStringList{"class A:"}); // the outline keeps its entries
         QVERIFY(alive);                                       // never destroyed
-        QCOMPARE(tabs()->textPad.data(), a);
+        // ... but no longer the current editor of the container or the window
+        QVERIFY(!tabs()->textPad);
+        QVERIFY(!w->textPad);
     }
 
     void closeCommandWithoutTabs()

@@ -40,10 +40,70 @@ CREATE TABLE Reflections (
     ReflectionValue TEXT NOT NULL
 );
 
+-- Words that name a kind of thing rather than one lesson ("fonksiyonu",
+-- "metodu", "listenin"): where the words of a sentence find no dialogue in
+-- common, these give way to the other words ("upper fonksiyonu" is the
+-- upper lesson). Matched like keywords.
+CREATE TABLE GeneralWords (
+    Word TEXT NOT NULL PRIMARY KEY
+);
+
 CREATE TABLE StaticMessages (
     MessageName TEXT NOT NULL PRIMARY KEY,
     MessageValue TEXT NOT NULL
 );
+
+INSERT INTO GeneralWords (Word) VALUES
+('fonksiyon'),
+('fonksiyonu'),
+('fonksiyonlar'),
+('fonksiyonun'),
+('fonksiyonunu'),
+('metot'),
+('metotlar'),
+('metotları'),
+('metodu'),
+('metodunu'),
+('komut'),
+('komutu'),
+('komutunu'),
+('liste'),
+('listeler'),
+('listenin'),
+('listeyi'),
+('listeye'),
+('listede'),
+('metin'),
+('metinler'),
+('metnin'),
+('metni'),
+('metne'),
+('değer'),
+('değeri'),
+('değerler'),
+('sayı'),
+('sayıyı'),
+('sayıya'),
+('sayılar'),
+('satır'),
+('satırı'),
+('satıra'),
+('yazı'),
+('yazıyı'),
+('örnek'),
+('örneği'),
+('örnekler'),
+('örnekleri'),
+('ornek'),
+('ornegi'),
+('kullanım'),
+('kullanımı'),
+('kullanmak'),
+('kullanılır'),
+('yazmak'),
+('yazma'),
+('yazmayı'),
+('yazılır');
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),
@@ -56,7 +116,7 @@ INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 -- "print", whose keywords hold it as a substring.
 
 INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
-(1, '.Merhaba! Ben KiVra Kod Editörü''nün sohbet robotuyum. Python öğrenirken takıldığın yerlerde sana yardım ederim: bir konunun adını ya da aldığın hatanın adını yazman yeterli. Nereden başlayalım?;konu listesi | hata mesajları | soldaki menü
+(1, '.Merhaba! Ben KiVra Kod Editörü''nün sohbet robotuyum. Python öğrenirken takıldığın yerlerde sana yardım ederim: bir konunun adını ya da aldığın hatanın adını yazman yeterli. Nereden başlayalım?;konu listesi | hatanın anlamı | soldaki menü
 ..Şu konularda sohbet edebiliriz: print, input, değişkenler, veri tipleri, if, döngüler, range, listeler, sözlükler, demetler, kümeler, metinler, fonksiyonlar, modüller, dosyalar, turtle ve hata mesajları. Birinin adını yazman yeterli.;
 ..Programını çalıştırdığında hata alırsan, hata mesajının en alt satırındaki adı (örneğin <b>NameError</b>) bana yaz. Ne anlama geldiğini ve nasıl düzelteceğini anlatırım.;
 ..Soldaki menüde konular ve editöre sürükleyebileceğin hazır kod parçaları var. <a href="Temel Kavramlar">Temel Kavramlar</a> ile başlamak iyi bir fikir.;
@@ -66,221 +126,282 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<i>File "deneme.py", line 3</i> gibi bir satır, sorunun 3. satırda ya da hemen öncesinde olduğunu söyler. Editörde o satıra bak. Bazen asıl eksik, bir önceki satırdaki kapanmamış bir parantez ya da tırnaktır.;
 ..Hatanın adı sorunun türünü söyler: <b>SyntaxError</b> yazım kuralı, <b>NameError</b> tanımsız bir ad, <b>TypeError</b> uyuşmayan türler, <b>IndexError</b> listede olmayan bir sıra numarası demektir. Bana hatanın adını yazarsan ayrıntısını anlatırım.;
 ..Kendi başına bulmak için şu yolu izle: 1) En alttaki satırı oku. 2) Belirtilen satıra git. 3) Değişkenlerin o anki değerlerini <b>print()</b> ile ekrana yazdır. 4) Kodu küçük parçalar hâlinde dene. Her hata yeni bir şey öğretir!;
-', 'hata hatalar hatası hatayı hatam traceback'),
+', 'hata hatalar hatası hatayı hatam traceback örneği örnekler ornegi ornekler'),
 
 (3, '.Python''da her değerin bir <b>tipi</b> vardır. En sık kullanılanlar: <b>int</b> (tam sayı), <b>float</b> (ondalıklı sayı), <b>str</b> (metin) ve <b>bool</b> (True ya da False). Bir değerin tipini <b>type()</b> söyler:<pre>print(type(5))      # tipi int<br>print(type(2.5))    # tipi float<br>print(type("ali"))  # tipi str</pre>Hangisini açayım?;tam sayılar | ondalıklı sayılar | bool değerleri
 ..<b>int</b>, 7, -3 ya da 1000 gibi virgülsüz sayılardır. Toplanır, çıkarılır, çarpılır. İki tam sayıyı <b>//</b> ile bölersen sonuç yine tam sayı olur:<pre>print(7 // 2)   # 3</pre>;
 ..<b>float</b>, 3.14 gibi noktalı sayılardır. Dikkat: Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Normal bölme <b>/</b> her zaman float verir:<pre>print(7 / 2)   # 3.5</pre>;
 ..<b>bool</b> yalnızca iki değer alır: <b>True</b> ve <b>False</b>. Karşılaştırmaların sonucu bool olur ve if ile birlikte çok işe yarar:<pre>print(5 > 3)   # True</pre>Ayrıntılar <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'tip tipler tipi tipleri türler type int ınt integer float str bool ondalık'),
+', 'tip tipler tipi tipleri türler type integer float bool ondalık örneği örnekler ornegi ornekler'),
 
-(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | sep parametresi | end parametresi | yaygın yazım hataları
+(4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | araya başka işaret | aynı satırda kalmak | yaygın yazım hataları
 ..Virgülle ayırarak istediğin kadar değeri tek seferde yazdırabilirsin. Python aralarına birer boşluk koyar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Çıktı: <i>Adım Ece yaşım 12</i>;
 ..<b>sep</b>, değerlerin arasına boşluk yerine ne konacağını söyler:<pre>print(1, 2, 3, sep="-")   # 1-2-3</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalabilirsin:<pre>print("Aynı", end=" ")<br>print("satırda")</pre>;
 ..En sık görülen üç hata: parantezi unutmak (<b>print "selam"</b>), tırnağı kapatmamak (<b>print("selam)</b>) ve büyük harfle başlamak (<b>Print("selam")</b>). Python büyük ve küçük harfi ayırır. Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
-', 'print yazdırma yazdır ekrana ekran çıktı çıktısı'),
+', 'print yazdırma yazdır yazdırmak ekrana ekran çıktı çıktısı örneği örnekler ornegi ornekler'),
 
-(5, '.Python''da <b>girinti</b>, yani satır başındaki boşluklar, kodun hangi bloğa ait olduğunu gösterir. if, for, while ya da def satırı iki nokta üst üste ile biter ve altındaki satırlar içeri kaydırılır:<pre>if yas > 17:<br>    print("Ehliyet alabilirsin")</pre>Ne öğrenmek istersin?;boşluk sayısı | indentationerror çözümü
+(5, '.Python''da <b>girinti</b>, yani satır başındaki boşluklar, kodun hangi bloğa ait olduğunu gösterir. if, for, while ya da def satırı iki nokta üst üste ile biter ve altındaki satırlar içeri kaydırılır:<pre>yas = 18<br>if yas > 17:<br>    print("Ehliyet alabilirsin")</pre>Ne öğrenmek istersin?;boşluk sayısı | indentationerror çözümü
 ..Genelde <b>4 boşluk</b> kullanılır. Aynı bloktaki bütün satırlar aynı miktarda içeride olmalıdır. Aynı dosyada sekme (Tab) ile boşluğu karıştırmamaya çalış.;
 ..<b>IndentationError</b>, girintilerin uyuşmadığını söyler. Şunlara bak: iki nokta üst üsteden sonraki satır içeride mi? Aynı bloktaki satırlar aynı hizada mı? Gereksiz yere içeri kaymış bir satır var mı?;
-', 'girinti girintiler girintisi indentationerror ındentationerror hatası boşluk'),
+', 'girinti girintiler girintisi indentationerror ındentationerror hatası boşluk örneği örnekler ornegi ornekler'),
 
 (6, '.<b>input()</b>, kullanıcıdan klavyeyle bilgi almanı sağlar. Parantezin içine yazdığın metin soru olarak görünür:<pre>ad = input("Adın ne? ")<br>print("Merhaba", ad)</pre>Hangi konuda yardım edeyim?;girilen sayıyla hesap | input hep metin verir
 ..input her zaman metin (str) verir. Sayıyla işlem yapacaksan önce <b>int()</b> ya da <b>float()</b> ile çevir:<pre>yas = int(input("Yaşın kaç? "))<br>print("Gelecek yıl", yas + 1, "yaşında olacaksın")</pre>;
 ..Klavyeden gelen her şey yazıdır: <b>"12"</b> ile <b>12</b> aynı şey değildir. <b>"12" + "3"</b> sonucu <b>"123"</b> olur. Bu yüzden sayılar için dönüştürme gerekir. <a href="Temel Kavramlar">Temel Kavramlar</a> konusuna da bakabilirsin.;
-', 'input girdi klavye kullanıcıdan'),
+', 'input girdi klavye kullanıcıdan örneği örnekler ornegi ornekler'),
 
 (7, '.<b>Yorum satırları</b>, Python''un çalıştırmadığı notlardır. <b>#</b> işaretinden sonra yazdığın her şey yorumdur:<pre># Bu satır çalışmaz<br>print("Bu çalışır")  # satır sonunda da olur</pre>Yorumu ne zaman yazmalı?;yorum yazma alışkanlığı | satırı devre dışı bırakmak
 ..Kodun <b>neden</b> öyle yazıldığını anlatan kısa yorumlar iyidir. Her satıra yorum yazmak gerekmez, değişkenlere anlamlı adlar vermek de kodu okunur kılar.;
 ..Denemek istediğin bir satırı silmeden devre dışı bırakmak için başına # koy. Editörde satırları seçip yorum kısayolunu da kullanabilirsin.;
-', 'yorum yorumlar yorumu comment diyez'),
+', 'yorum yorumlar yorumu comment diyez örneği örnekler ornegi ornekler'),
 
 (8, '.<b>Değişken</b>, bir değeri saklamak için verdiğin isimdir. Eşittir işaretiyle değer atanır:<pre>isim = "Deniz"<br>puan = 90<br>print(isim, puan)</pre>Neyi öğrenmek istersin?;değişken kuralları | değeri değiştirmek | çoklu atama
 ..Değişken adları harfle ya da alt çizgiyle başlar, boşluk içermez ve <b>if</b>, <b>for</b> gibi Python sözcükleri olamaz. <b>puan</b> ile <b>Puan</b> iki ayrı değişkendir. <b>ogrenci_sayisi</b> gibi açık adlar seç.;
 ..Bir değişkene yeni değer atarsan eskisi unutulur. Değişkenin kendi değerini de kullanabilirsin:<pre>puan = 90<br>puan = puan + 5<br>print(puan)   # 95</pre>;
 ..Tek satırda birkaç değişkene değer verebilirsin, hatta iki değişkenin değerini takas edebilirsin:<pre>x, y = 3, 7<br>x, y = y, x<br>print(x, y)   # 7 3</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'değişken değişkenler değişkeni değişkene atama'),
+', 'değişken değişkenler değişkeni değişkene atama örneği örnekler ornegi ornekler'),
 
 (9, '.Bir <b>dosyayı okumak</b> için <b>open()</b> ile açar, işin bitince kapatırsın. En güvenli yol <b>with</b> kullanmaktır, dosyayı kendisi kapatır:<pre>with open("notlar.txt", encoding="utf-8") as dosya:<br>    icerik = dosya.read()<br>print(icerik)</pre>Ne yapmak istiyorsun?;satırları dolaşmak | dosya bulunamadı
 ..Dosyayı bir for döngüsüyle satır satır dolaşabilirsin. <b>strip()</b> satır sonundaki alt satır işaretini siler:<pre>with open("notlar.txt", encoding="utf-8") as dosya:<br>    for satir in dosya:<br>        print(satir.strip())</pre>;
 ..<b>FileNotFoundError</b>, dosyanın verdiğin yerde olmadığını söyler. Dosya adını ve uzantısını kontrol et, dosyayı programınla aynı klasöre koy ya da tam yolunu yaz. Ayrıntılar <a href="Dosyalar">Dosyalar</a> konusunda.;
-', 'dosya dosyalar dosyayı dosyadan open okuma okumak filenotfounderror'),
+', 'dosya dosyalar dosyayı dosyadan open okuma okumak filenotfounderror örneği örnekler ornegi ornekler'),
 
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write yazma kaydetme kaydet'),
+', 'dosya dosyaya write yazma yazmak yazılır yazdırma yazı yazıyı kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
 ..Sayıyı bir metinle <b>+</b> ile birleştirmek TypeError verir. Önce <b>str()</b> ile çevir:<pre>yas = 12<br>print("Yaşım " + str(yas))</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'tür dönüşüm dönüşümü dönüştürme dönüştürmek çevirme çevirmek'),
+', 'tür dönüşüm dönüşümü dönüştürme dönüştürmek çevirme çevirmek örneği örnekler ornegi ornekler'),
 
 (12, '.Python hesap makinesi gibi çalışır. <b>+</b> toplama, <b>-</b> çıkarma, <b>*</b> çarpma, <b>/</b> bölme, <b>**</b> üs alma yapar:<pre>print(2 + 3 * 4)   # 14<br>print(2 ** 3)      # 8</pre>Hangisini açıklayayım?;kalan bulma | işlem önceliği
 ..<b>//</b> bölümün tam kısmını, <b>%</b> kalanı verir. Bir sayının çift olup olmadığını kalanla anlarsın:<pre>print(17 // 5)   # 3<br>print(17 % 5)    # 2<br>print(8 % 2 == 0) # True</pre>;
 ..Önce parantez, sonra üs, sonra çarpma ve bölme, en son toplama ve çıkarma yapılır. Emin değilsen parantez kullan:<pre>print((2 + 3) * 4)   # 20</pre>Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
-', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs'),
+', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs örneği örnekler ornegi ornekler'),
 
 (13, '.<b>Karşılaştırma</b> işaretleri iki değeri karşılaştırır ve True ya da False verir: <b>==</b> eşit, <b>!=</b> eşit değil, <b>></b> büyük, <b>>=</b> büyük ya da eşit. Bunları <b>and</b>, <b>or</b>, <b>not</b> ile birleştirebilirsin. Ne öğrenmek istersin?;eşittir işaretleri | mantıksal bağlaçlar
 ..Tek eşittir <b>=</b> değer atar, çift eşittir <b>==</b> karşılaştırır. <b>if x = 5:</b> yazmak SyntaxError verir, doğrusu <b>if x == 5:</b> olur.;
 ..<b>and</b> iki koşulun da doğru olmasını, <b>or</b> en az birinin doğru olmasını ister. <b>not</b> sonucu tersine çevirir:<pre>yas = 15<br>print(yas > 12 and yas > 19)   # False<br>print(yas > 12 or yas > 19)    # True</pre>Daha fazlası <a href="Koşullar">Koşullar</a> konusunda.;
-', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean'),
+', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean örneği örnekler ornegi ornekler'),
 
 (14, '.<b>if</b>, bir koşul doğruysa bir kod bloğunu çalıştırır. <b>elif</b> başka bir koşulu dener, <b>else</b> hiçbiri tutmazsa çalışır:<pre>puan = 75<br>if puan >= 85:<br>    print("Pekiyi")<br>elif puan >= 50:<br>    print("Geçti")<br>else:<br>    print("Kaldı")</pre>Hangisini açayım?;elif sayısı | içiçe koşullar | koşulda sık hatalar
 ..İstediğin kadar <b>elif</b> yazabilirsin. Python yukarıdan aşağı bakar ve doğru olan <b>ilk</b> koşulun bloğunu çalıştırır, gerisine bakmaz. <b>else</b> en sonda ve en fazla bir tane olur.;
-..Bir if bloğunun içine başka bir if yazabilirsin, yeter ki girintiyi bir kat daha artır:<pre>if yas >= 18:<br>    if ehliyet:<br>        print("Araba kullanabilirsin")</pre>;
+..Bir if bloğunun içine başka bir if yazabilirsin, yeter ki girintiyi bir kat daha artır:<pre>yas = 19<br>ehliyet = True<br>if yas >= 18:<br>    if ehliyet:<br>        print("Araba kullanabilirsin")</pre>;
 ..Sık hatalar: koşul satırının sonuna iki nokta üst üste koymamak, <b>==</b> yerine <b>=</b> yazmak ve bloğu içeri kaydırmamak. <a href="Koşullar">Koşullar</a> konusunda bol örnek var.;
-', 'koşul koşullar koşullu koşulu if elif else karar'),
+', 'koşul koşullar koşullu koşulu if elif else karar örneği örnekler ornegi ornekler'),
 
 (15, '.<b>Döngüler</b> bir işi tekrar tekrar yapmanı sağlar. Python''da iki döngü vardır: <b>for</b>, bir topluluğun elemanlarını sırayla dolaşır, <b>while</b> ise bir koşul doğru olduğu sürece döner. Hangisini anlatayım?;sayısı belli tekrarlar | koşula bağlı tekrarlar | döngü seçimi
 ..<b>for</b> döngüsü sayısı belli tekrarlar için idealdir:<pre>for i in range(3):<br>    print("Tekrar", i)</pre>Bana <b>for</b> yazarsan daha fazlasını anlatırım.;
 ..<b>while</b> döngüsü, koşul False olana kadar döner:<pre>sayac = 3<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1</pre>Bana <b>while</b> yazarsan daha fazlasını anlatırım.;
 ..Kaç kez döneceğini biliyorsan ya da bir listeyi dolaşıyorsan <b>for</b>, ne zaman duracağın bir koşula bağlıysa <b>while</b> kullan. <a href="Döngüler">Döngüler</a> konusuna da göz at.;
-', 'döngü döngüler döngüyü loop tekrar tekrarlama'),
+', 'döngü döngüler döngüyü döngüde döngüdeki loop tekrar tekrarlama örneği örnekler ornegi ornekler'),
 
 (16, '.<b>for</b> döngüsü bir listenin, metnin ya da range''in elemanlarını sırayla tek tek alır:<pre>meyveler = ["elma", "armut", "kiraz"]<br>for meyve in meyveler:<br>    print(meyve)</pre>Ne öğrenmek istersin?;belli sayıda tekrar | sıra numarasıyla dolaşmak | metnin harflerini dolaşmak
 ..Bir işi 5 kez yapmak için <b>range(5)</b> kullan. i sırayla 0, 1, 2, 3, 4 olur:<pre>for i in range(5):<br>    print("Merhaba")</pre>;
 ..Hem sırayı hem elemanı istiyorsan <b>enumerate</b> kullan:<pre>for sira, meyve in enumerate(["elma", "armut"]):<br>    print(sira, meyve)</pre>;
 ..Metinler de dolaşılabilir, her turda bir harf gelir:<pre>for harf in "kod":<br>    print(harf)</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
-', 'for döngüsü döngüsünü döngüsüyle'),
+', 'for döngüsü döngüsünü döngüsüyle in dolaşmak dolaşma dolaşır harf harfleri'),
 
 (17, '.<b>while</b> döngüsü, koşulu doğru olduğu sürece dönmeye devam eder:<pre>sayi = 1<br>while sayi != 16:<br>    print(sayi)<br>    sayi = sayi * 2</pre>Nerede zorlanıyorsun?;sonsuz döngü | doğru cevap beklemek
 ..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
 ..Doğru cevap gelene kadar soru sormak için while birebirdir:<pre>sifre = ""<br>while sifre != "1234":<br>    sifre = input("Şifre: ")<br>print("Hoş geldin!")</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
-', 'while döngüsü sonsuz'),
+', 'while döngüsü sonsuz koşul koşulu durmuyor durmuyo'),
 
 (18, '.<b>range()</b>, sırayla sayılar üretir ve çoğunlukla for ile kullanılır. Üç biçimi var: <b>range(bitiş)</b>, <b>range(başlangıç, bitiş)</b> ve <b>range(başlangıç, bitiş, adım)</b>. Bitiş sayısı hiçbir zaman dahil değildir. Hangisini göreyim?;başlangıç değeri | artış miktarı
 ..<pre>for i in range(1, 6):<br>    print(i)   # 1 2 3 4 5</pre>6 dahil değildir, 5''te durur.;
 ..Üçüncü sayı olan adım, sayıların kaçar kaçar artacağını söyler. Negatif adımla geriye sayabilirsin:<pre>print(list(range(0, 10, 2)))   # [0, 2, 4, 6, 8]<br>print(list(range(5, 0, -1)))   # [5, 4, 3, 2, 1]</pre><a href="Döngüler">Döngüler</a> konusuna da bak.;
-', 'range aralık'),
+', 'range aralık örneği örnekler ornegi ornekler'),
 
-(19, '.Döngüyü kontrol etmenin iki yolu var: <b>break</b> döngüden tamamen çıkar, <b>continue</b> o turu atlayıp bir sonrakine geçer. Hangisini göstereyim?;break kullanımı | continue kullanımı
+(19, '.Döngüyü kontrol etmenin iki yolu var: <b>break</b> döngüden tamamen çıkar, <b>continue</b> o turu atlayıp bir sonrakine geçer. Hangisini göstereyim?;döngüyü bitirmek | turu atlamak
 ..<pre>for sayi in range(1, 100):<br>    if sayi * sayi > 50:<br>        break<br>    print(sayi)</pre>Karesi 50''yi geçen ilk sayıda döngü biter.;
 ..<pre>for sayi in range(1, 8):<br>    if sayi % 2 == 0:<br>        continue<br>    print(sayi)   # 1 3 5 7</pre>Çift sayılarda print atlanır. <a href="Döngüler">Döngüler</a> konusunda daha fazlası var.;
-', 'break continue pass döngüden çıkmak çıkar atlamak'),
+', 'break continue pass döngüden çıkmak çıkar atlamak örneği örnekler ornegi ornekler'),
 
-(20, '.<b>Liste</b>, birden çok değeri sırayla tutan bir kutudur. Köşeli parantezle yazılır ve elemanlara sıra numarasıyla (indeks) ulaşılır. İlk elemanın indeksi <b>0</b>''dır:<pre>notlar = [70, 85, 90]<br>print(notlar[0])    # 70<br>print(len(notlar))  # 3</pre>Ne öğrenmek istersin?;elemanı değiştirmek | son eleman | listeden parça almak
+(20, '.<b>Liste</b>, birden çok değeri sırayla tutan bir kutudur. Köşeli parantezle yazılır ve elemanlara sıra numarasıyla (indeks) ulaşılır. İlk elemanın indeksi <b>0</b>''dır:<pre>notlar = [70, 85, 90]<br>print(notlar[0])    # 70<br>print(len(notlar))  # 3</pre>Ne öğrenmek istersin?;elemanı değiştirmek | negatif indeks | dilimleme
 ..Bir elemanı indeksiyle değiştirebilirsin:<pre>notlar = [70, 85, 90]<br>notlar[1] = 95<br>print(notlar)   # [70, 95, 90]</pre>;
 ..Negatif indeks sondan sayar: <b>notlar[-1]</b> son elemandır. Olmayan bir indeks istersen IndexError alırsın.;
 ..Dilimleme ile listenin bir kısmını alırsın. Bitiş indeksi dahil değildir:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[1:3])   # ["b", "c"]</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'liste listeler listeleri listesi listeyi listenin list dizi diziler'),
+', 'liste listeler listeleri listesi listeyi listenin list dizi diziler eleman elemanı örneği örnekler ornegi ornekler'),
 
 (21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
 ..İki kümenin ortak elemanlarını <b>intersection</b>, ikisindeki bütün elemanları <b>union</b> verir:<pre>a = {1, 2, 3}<br>b = {2, 3, 4}<br>print(a.intersection(b))   # {2, 3}<br>print(a.union(b))          # {1, 2, 3, 4}</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'küme kümeler kümesi set'),
+', 'küme kümeler kümesi set eleman add örneği örnekler ornegi ornekler'),
 
 (22, '.<b>Sözlük</b> (dict), değerleri bir <b>anahtar</b> ile saklar. Süslü parantezle yazılır:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci["ad"])   # Zeynep</pre>Ne öğrenmek istersin?;yeni anahtar eklemek | sözlüğü dolaşmak | olmayan anahtar
-..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14</pre>;
-..<b>items()</b> ile anahtarları ve değerleri birlikte dolaşırsın:<pre>for anahtar, deger in ogrenci.items():<br>    print(anahtar, deger)</pre>;
-..Olmayan bir anahtarı köşeli parantezle istersen KeyError alırsın. <b>get()</b> ise hata vermez, yoksa None ya da verdiğin varsayılanı döndürür:<pre>print(ogrenci.get("okul", "bilinmiyor"))</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'sözlük sözlükler sözlüğe sözlüğü dict key value'),
+..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14<br>print(ogrenci)</pre>;
+..<b>items()</b> ile anahtarları ve değerleri birlikte dolaşırsın:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>for anahtar, deger in ogrenci.items():<br>    print(anahtar, deger)</pre>;
+..Olmayan bir anahtarı köşeli parantezle istersen KeyError alırsın. <b>get()</b> ise hata vermez, yoksa None ya da verdiğin varsayılanı döndürür:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci.get("okul", "bilinmiyor"))</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
+', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict key value silme silmek örneği örnekler ornegi ornekler'),
 
 (23, '.<b>Demet</b> (tuple), listeye benzer ama değiştirilemez. Normal parantezle yazılır:<pre>konum = (3, 5)<br>print(konum[0])   # 3</pre>Neden liste yerine demet kullanılır?;demet kullanma nedeni | demeti açmak
 ..Değişmemesi gereken bilgiler için güvenlidir: bir noktanın koordinatları ya da haftanın günleri gibi. <b>konum[0] = 7</b> yazarsan TypeError alırsın.;
-..Demetin elemanlarını tek satırda ayrı değişkenlere dağıtabilirsin:<pre>x, y = konum<br>print(x, y)</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
-', 'tuple demet demetler demeti'),
+..Demetin elemanlarını tek satırda ayrı değişkenlere dağıtabilirsin:<pre>konum = (3, 5)<br>x, y = konum<br>print(x, y)</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
+', 'tuple demet demetler demeti örneği örnekler ornegi ornekler'),
 
 (24, '.<b>Metin</b> (string, str), tırnak içindeki karakterlerdir. Tek ya da çift tırnak kullanabilirsin:<pre>mesaj = "Merhaba"<br>print(mesaj[0])     # M<br>print(len(mesaj))   # 7</pre>Neyi merak ediyorsun?;metinleri birleştirmek | metinde tırnak işareti
 ..<b>+</b> iki metni birleştirir, <b>*</b> tekrarlar:<pre>ad = "Can"<br>print("Merhaba " + ad)   # Merhaba Can<br>print("ha" * 3)          # hahaha</pre>;
 ..Metnin içinde çift tırnak varsa dışını tek tırnakla yaz, ya da tırnağın önüne ters eğik çizgi koy:<pre>print(''Öğretmen "Aferin" dedi'')</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'string stringler metin metinler metni karakter karakterler'),
+', 'string stringler metin metinler metni karakter karakterler örneği örnekler ornegi ornekler'),
 
-(25, '.Metinlerin kullanışlı <b>metotları</b> vardır. Hiçbiri metni değiştirmez, yeni bir metin döndürür. Hangisini göstereyim?;büyük küçük harf | split, join | replace, strip
+(25, '.Metinlerin kullanışlı <b>metotları</b> vardır. Hiçbiri metni değiştirmez, yeni bir metin döndürür. Hangisini göstereyim?;upper, lower | split, join | replace, strip
 ..<pre>kelime = "Python"<br>print(kelime.upper())   # PYTHON<br>print(kelime.lower())   # python</pre>;
 ..<b>split</b> metni parçalara ayırıp liste yapar, <b>join</b> listeyi birleştirir:<pre>parcalar = "elma,armut,kiraz".split(",")<br>print(parcalar)<br>print(" - ".join(parcalar))</pre>;
 ..<b>replace</b> bir parçayı başka bir şeyle değiştirir, <b>strip</b> baştaki ve sondaki boşlukları siler:<pre>print("  merhaba  ".strip())<br>print("kedi".replace("k", "h"))   # hedi</pre><a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusuna da bak.;
-', 'metot metotlar metodu upper lower split join replace replaç strip'),
+', 'metin metinlerin metot metotlar metodu join replace replaç strip örneği örnekler ornegi ornekler'),
 
 (26, '.Listelerin işini kolaylaştıran <b>metotları</b> vardır: <b>append</b> sona ekler, <b>insert</b> araya koyar, <b>remove</b> siler, <b>sort</b> sıralar. Hangisini görelim?;append, insert | remove, pop | sort, sorted
 ..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;
 ..<b>remove</b> değere göre, <b>pop</b> indekse göre siler:<pre>sepet = ["elma", "armut", "kiraz"]<br>sepet.remove("armut")<br>son = sepet.pop()<br>print(sepet, son)</pre>;
 ..<b>sort()</b> listeyi yerinde sıralar, <b>sorted()</b> sıralı yeni bir liste verir:<pre>sayilar = [5, 2, 9]<br>sayilar.sort()<br>print(sayilar)                        # [2, 5, 9]<br>print(sorted(sayilar, reverse=True))  # [9, 5, 2]</pre><a href="Veri Yapıları">Veri Yapıları</a> konusuna da bak.;
-', 'append appendi extend extendi insert ınsert remove pop sıralama sıralamak sıralanır sıralarım ekleme eklemek ekle eklenir eleman elemanı elemanlar silme silmek silinir listeye metotları'),
+', 'liste listenin extend extendi insert ınsert remove pop silme silmek silinir çıkarma çıkarmak metotları eleman elemanı elemanlar örneği örnekler ornegi ornekler'),
 
 (27, '.<b>f-string</b>, değişkenleri metnin içine yerleştirmenin en kolay yoludur. Tırnaktan önce <b>f</b> yazar, değişkeni süslü parantez içine koyarsın:<pre>ad = "Ali"<br>puan = 87.456<br>print(f"{ad} {puan:.1f} puan aldı")</pre>Ne öğrenmek istersin?;noktadan sonraki basamaklar | format metodu
 ..<b>:.2f</b>, sayıyı noktadan sonra iki basamakla yazar. <b>{puan:.0f}</b> ise yuvarlayıp tam sayı gibi gösterir.;
-..Eski yol olan <b>format()</b> da aynı işi yapar:<pre>print("{} {} puan aldı".format(ad, puan))</pre>Yeni kod yazıyorsan f-string daha okunaklıdır.;
+..Eski yol olan <b>format()</b> da aynı işi yapar:<pre>ad = "Ali"<br>puan = 87<br>print("{} {} puan aldı".format(ad, puan))</pre>Yeni kod yazıyorsan f-string daha okunaklıdır.;
 ', 'format fstring f string biçimlendirme biçim'),
 
 (28, '.<b>Fonksiyon</b>, bir işi yapan ve bir adı olan kod bloğudur. <b>def</b> ile tanımlanır, adıyla çağrılır:<pre>def selamla():<br>    print("Merhaba!")<br><br>selamla()</pre>Neyi merak ediyorsun?;fonksiyonun faydası | fonksiyonu çağırmak | parametre, return
 ..Aynı kodu tekrar tekrar yazmamak, programı küçük ve anlaşılır parçalara bölmek için. Bir hatayı tek bir yerde düzeltirsin, her yerde düzelmiş olur.;
 ..Tanımlamak fonksiyonu çalıştırmaz, adını parantezle yazınca çalışır. Fonksiyonu çağırmadan önce tanımlamış olmalısın, yoksa NameError alırsın.;
 ..Fonksiyona dışarıdan değer vermek için parametre, sonuç almak için return kullanılır:<pre>def kare(sayi):<br>    return sayi * sayi<br><br>print(kare(4))   # 16</pre>Daha fazlası <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda.;
-', 'fonksiyon fonksiyonlar fonksiyonu fonksiyonlara def'),
+', 'fonksiyon fonksiyonlar fonksiyonu fonksiyonlara def örneği örnekler ornegi ornekler'),
 
 (29, '.<b>Parametre</b>, fonksiyonun tanımında yazılan isimdir. Fonksiyonu çağırırken verdiğin değere <b>argüman</b> denir:<pre>def topla(a, b):<br>    return a + b<br><br>print(topla(3, 4))   # 7</pre>Ne öğrenmek istersin?;varsayılan değerler | argümanı isimle vermek
 ..Parametreye varsayılan değer verirsen, çağırırken o argümanı yazmak zorunda kalmazsın:<pre>def selam(ad="arkadaşım"):<br>    print("Merhaba", ad)<br><br>selam()<br>selam("Elif")</pre>;
 ..Argümanı parametrenin adıyla verirsen sıra önemli olmaz:<pre>def bolme(bolunen, bolen):<br>    return bolunen / bolen<br><br>print(bolme(bolen=2, bolunen=10))   # 5.0</pre><a href="Fonksiyonlar">Fonksiyonlar</a> konusuna da bak.;
-', 'parametre parametreler parametresi argüman argümanlar'),
+', 'parametre parametreler parametresi argüman argümanlar örneği örnekler ornegi ornekler'),
 
 (30, '.<b>return</b>, fonksiyonun hesapladığı sonucu çağırdığı yere geri gönderir ve fonksiyonu orada bitirir:<pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>sonuc = ortalama(8, 6)<br>print(sonuc)   # 7.0</pre>Neyi merak ediyorsun?;sonucu saklamak | return yazılmazsa
 ..<b>print</b> sonucu yalnızca ekrana yazar, <b>return</b> ise onu geri verir ve sen bir değişkende saklayıp kullanmaya devam edersin.;
 ..return yoksa fonksiyon <b>None</b> döndürür. Sonucu bir değişkene atayıp None görüyorsan return''ü unutmuş olabilirsin. <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda daha fazlası var.;
-', 'return döndürme döndürmek döndürür'),
+', 'return döndürme döndürmek döndürür örneği örnekler ornegi ornekler'),
 
 (31, '.<b>Modül</b>, başka birinin yazdığı ve senin kullanabileceğin hazır kodlardır. <b>import</b> ile programına alırsın:<pre>import math<br>print(math.sqrt(16))   # 4.0</pre>Neyi öğrenmek istersin?;from import | kendi modülüm
 ..Modülden yalnızca bir şey almak istersen <b>from</b> kullan:<pre>from random import randint<br>print(randint(1, 6))</pre>;
 ..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''un kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
-', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler'),
+', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler örneği örnekler ornegi ornekler'),
 
 (32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi
 ..<pre>import random<br>zar = random.randint(1, 6)<br>print("Zar:", zar)</pre>randint her iki ucu da dahil eder.;
 ..<pre>import random<br>renkler = ["kırmızı", "yeşil", "mavi"]<br>print(random.choice(renkler))</pre>;
 ..<pre>import math<br>print(math.sqrt(25))   # 5.0<br>print(math.pi)         # 3.14159...</pre><a href="Modüller">Modüller</a> konusunda daha fazlası var.;
-', 'random rastgele math matematik karekök zar modül modülü'),
+', 'random rastgele math matematik karekök zar modül modülü örneği örnekler ornegi ornekler'),
 
 (33, '.<b>pip</b>, Python''a yeni paketler kurmanı sağlayan programdır. Terminalde çalıştırılır:<pre>pip install paket_adi</pre>Editörün ayarlarındaki paket yöneticisiyle de paketleri listeleyip kurabilirsin. Ne öğrenmek istersin?;paket kaldırmak | modulenotfounderror
 ..Bir paketi kaldırmak için <b>pip uninstall paket_adi</b> yazarsın. Kurulu paketleri <b>pip list</b> gösterir.;
 ..<b>ModuleNotFoundError</b>, istediğin modülün kurulu olmadığını ya da adının yanlış yazıldığını söyler. Önce yazımı kontrol et, sonra paketi pip ile kur. <a href="Modüller">Modüller</a> konusuna da bak.;
-', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror'),
+', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror örneği örnekler ornegi ornekler'),
 
 (34, '.<b>SyntaxError</b>, Python''un kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık iki nedenine bakalım mı?;eksik parantez | eksik iki nokta
 ..Açtığın her parantezi ve tırnağı kapattığından emin ol. Hata bazen bir alt satırda görünür, çünkü Python eksikliği ancak orada fark eder.;
-..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>if sayi > 0:<br>    print("Pozitif")</pre>;
-', 'syntaxerror sözdizimi hatası'),
+..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>sayi = 7<br>if sayi > 0:<br>    print("Pozitif")</pre>;
+', 'syntaxerror sözdizimi hatası örneği örnekler ornegi ornekler'),
 
-(35, '.<b>NameError</b>, Python''un bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harf büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
+(35, '.<b>NameError</b>, Python''un bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harflerin büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
 ..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;
 ..Bir değişkeni ya da fonksiyonu, ona değer vermeden ya da onu tanımlamadan önce kullanamazsın. Tanımı yukarı taşı.;
 ..<b>print(merhaba)</b> yazarsan Python merhaba adında bir değişken arar. Metin kastediyorsan tırnak içine al: <b>print("merhaba")</b>;
-', 'nameerror tanımsız hatası'),
+', 'nameerror tanımsız hatası örneği örnekler ornegi ornekler'),
 
 (36, '.<b>TypeError</b>, bir işlemi yapamayacağı türde değerlerle karşılaştığını söyler. En sık örnek, metinle sayıyı toplamaktır:<pre>yas = 12<br>print("Yaşım " + yas)   # TypeError</pre>Nasıl düzeltilir, bakalım mı?;sayıyı metne çevirerek | virgülle yazdırarak
-..<pre>print("Yaşım " + str(yas))</pre>str() sayıyı metne çevirir, iki metin de rahatça birleşir.;
-..print''e değerleri virgülle ayırarak verirsen türleri dert etmezsin:<pre>print("Yaşım", yas)</pre>;
-', 'typeerror hatası'),
+..<pre>yas = 12<br>print("Yaşım " + str(yas))</pre>str() sayıyı metne çevirir, iki metin de rahatça birleşir.;
+..print''e değerleri virgülle ayırarak verirsen türleri dert etmezsin:<pre>yas = 12<br>print("Yaşım", yas)</pre>;
+', 'typeerror hatası örneği örnekler ornegi ornekler'),
 
 (37, '.<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler. Üç elemanlı bir listenin indeksleri 0, 1 ve 2''dir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[3])   # IndexError</pre>Ne yapabilirim?;indeksi kontrol etmek | döngüde taşma
 ..İndeks listenin uzunluğundan küçük olmalıdır. Son eleman için <b>renkler[-1]</b> ya da <b>renkler[len(renkler) - 1]</b> yaz.;
 ..<b>range(len(liste) + 1)</b> gibi bir döngü bir adım fazla döner. Elemanları dolaşmak için en güvenlisi <b>for renk in renkler:</b> biçimidir.;
-', 'indexerror ındexerror indeks ındeks index ındex hatası'),
+', 'indexerror ındexerror indeks ındeks index ındex hatası örneği örnekler ornegi ornekler'),
 
 (38, '.<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler:<pre>stok = {"elma": 5}<br>print(stok["armut"])   # KeyError</pre>Nasıl önlenir?;anahtar kontrolü | get metodu
-..<pre>if "armut" in stok:<br>    print(stok["armut"])<br>else:<br>    print("Armut yok")</pre>;
+..<pre>stok = {"elma": 5}<br>if "armut" in stok:<br>    print(stok["armut"])<br>else:<br>    print("Armut yok")</pre>;
 ..<b>stok.get("armut", 0)</b> anahtar yoksa hata vermez, 0 döndürür.;
-', 'keyerror hatası'),
+', 'keyerror hatası örneği örnekler ornegi ornekler'),
 
 (39, '.<b>ValueError</b>, türü doğru ama değeri uygun olmayan bir şey verdiğini söyler. En sık örnek, sayıya benzemeyen bir metni <b>int()</b> ile çevirmektir:<pre>int("on iki")   # ValueError</pre>Ne yapabilirim?;girdiyi kontrol etmek | hatayı yakalamak
 ..Metnin yalnızca rakamlardan oluştuğunu <b>isdigit()</b> ile kontrol edebilirsin:<pre>cevap = input("Sayı gir: ")<br>if cevap.isdigit():<br>    print(int(cevap) * 2)</pre>;
 ..try ve except ile hatayı yakalayıp kullanıcıdan yeniden isteyebilirsin. Bana <b>try except</b> yazarsan anlatırım.;
-', 'valueerror hatası'),
+', 'valueerror hatası örneği örnekler ornegi ornekler'),
 
 (40, '.<b>ZeroDivisionError</b>, bir sayıyı sıfıra bölmeye çalıştığını söyler. Matematikte olduğu gibi Python''da da sıfıra bölme tanımsızdır. Nasıl önlenir?;bölmeden önce kontrol | çökmeyi önlemek
-..Bölen sıfır mı diye önce bak:<pre>if bolen != 0:<br>    print(bolunen / bolen)<br>else:<br>    print("Sıfıra bölünemez")</pre>;
+..Bölen sıfır mı diye önce bak:<pre>bolunen = 10<br>bolen = 0<br>if bolen != 0:<br>    print(bolunen / bolen)<br>else:<br>    print("Sıfıra bölünemez")</pre>;
 ..Hata çıkarsa programın çökmesi yerine bir mesaj verebilirsin:<pre>try:<br>    print(10 / 0)<br>except ZeroDivisionError:<br>    print("Sıfıra bölünemez")</pre>;
-', 'zerodivisionerror sıfır sıfıra bölme bölmek hatası'),
+', 'zerodivisionerror sıfır sıfıra bölme bölmek hatası örneği örnekler ornegi ornekler'),
 
 (41, '.<b>try</b> ve <b>except</b>, hata çıkabilecek bir kodu denemeni ve hata olursa programın çökmesi yerine ne yapacağını söylemeni sağlar:<pre>try:<br>    sayi = int(input("Sayı: "))<br>except ValueError:<br>    print("Bu bir sayı değil")</pre>Neyi merak ediyorsun?;finally bloğu | tekrar sormak
 ..<b>finally</b> bloğu hata olsa da olmasa da her seferinde çalışır. Dosya kapatmak gibi son işler için kullanılır.;
 ..while döngüsüyle birleştirip doğru değer gelene kadar sorabilirsin:<pre>while True:<br>    try:<br>        sayi = int(input("Sayı: "))<br>        break<br>    except ValueError:<br>        print("Tekrar dene")</pre>;
-', 'try except yakalama yakalamak finally'),
+', 'try except yakalama yakalamak finally örneği örnekler ornegi ornekler'),
 
 (42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
 ..Dört kez ileri gidip 90 derece dönersen kare olur:<pre>import turtle<br>t = turtle.Turtle()<br>for i in range(4):<br>    t.forward(100)<br>    t.right(90)<br>turtle.done()</pre>;
 ..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
-', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil');
+', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil örneği örnekler ornegi ornekler'),
+
+(43, '.<b>len()</b>, bir metnin karakter sayısını, bir listenin ya da sözlüğün eleman sayısını verir:<pre>print(len("kitap"))        # 5<br>print(len([3, 8, 1, 6]))   # 4</pre>Neyi merak ediyorsun?;boşlukların sayılması | sonuncunun indeksi | döngüde len kullanmak
+..len() harfleri, rakamları, boşlukları ve noktalama işaretlerini tek tek sayar:<pre>print(len("iyi günler"))   # 10</pre>;
+..Sayma 0''dan başladığı için son elemanın indeksi uzunluğun bir eksiğidir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[len(renkler) - 1])   # sarı</pre>Kısa yolu <b>renkler[-1]</b> yazmaktır.;
+..<b>range(len(liste))</b> listenin bütün indekslerini sırayla verir:<pre>notlar = [70, 85, 90]<br>for i in range(len(notlar)):<br>    print(i, notlar[i])</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
+', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi eleman elemanı elemanlar sayısı harfleri metnin listenin kelimenin örneği örnekler ornegi ornekler'),
+
+(44, '.<b>int()</b>, bir değeri tam sayıya çevirir. En çok, klavyeden metin olarak gelen sayıyı hesaba katmak için kullanılır:<pre>yas = int("12")<br>print(yas + 1)   # 13</pre>Nerede takıldın?;ondalıklı sayıyı çevirmek | çevrilemeyen metinler
+..Ondalıklı bir sayıyı int() tam sayıya çevirirken virgülden sonrasını atar, yuvarlamaz:<pre>print(int(7.9))    # 7<br>print(round(7.9))  # 8</pre>;
+..int() yalnızca tam sayıya benzeyen metinleri çevirir. <b>int("12")</b> çalışır, <b>int("on iki")</b> ve <b>int("4.5")</b> ValueError verir. Ondalıklı bir metni önce float() ile çevir:<pre>print(int(float("4.5")))   # 4</pre>Bana <b>valueerror</b> yazarsan ayrıntısını anlatırım.;
+', 'int ınt çevir çevirme çevirmek dönüştürme dönüştürmek sayıya sayiya metni örneği örnekler ornegi ornekler'),
+
+(45, '.<b>str()</b>, bir değeri metne çevirir. Bir sayıyı başka bir metinle <b>+</b> ile birleştirmeden önce gerekir:<pre>puan = 95<br>print("Puanın: " + str(puan))</pre>Ne öğrenmek istersin?;rakamlarını saymak | virgülle yazdırmak
+..Bir sayıyı metne çevirince rakamlarını sayabilir ya da tek tek dolaşabilirsin:<pre>sayi = 2024<br>print(len(str(sayi)))   # 4</pre>;
+..Yalnızca ekrana yazdıracaksan çevirmen gerekmez, print''e değerleri virgülle ver:<pre>puan = 95<br>print("Puanın:", puan)</pre>;
+', 'str stringe çevir çevirme çevirmek dönüştürme dönüştürmek sayıyı sayiyi metne metine birleştir birleştirme birleştirmek örneği örnekler ornegi ornekler'),
+
+(46, '.<b>upper()</b> metnin bütün harflerini büyük harfe çevirir. Metnin kendisini değiştirmez, yeni bir metin verir:<pre>ad = "deniz"<br>print(ad.upper())   # DENIZ</pre>Türkçe harflere dikkat: <b>i</b> harfi <b>İ</b> değil <b>I</b> olur. Ne öğrenmek istersin?;yeni metni saklamak | yalnızca ilk harf
+..upper() metni yerinde değiştirmez. Sonucu kullanmak için bir değişkene ata:<pre>ad = "deniz"<br>ad = ad.upper()<br>print(ad)</pre>;
+..Yalnızca ilk harfi büyütmek için <b>capitalize()</b>, her sözcüğün ilk harfini büyütmek için <b>title()</b> kullan:<pre>print("ali veli".capitalize())   # Ali veli<br>print("ali veli".title())        # Ali Veli</pre>;
+', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
+
+(47, '.<b>lower()</b> metnin bütün harflerini küçük harfe çevirir ve yeni bir metin verir:<pre>cevap = "EVET"<br>print(cevap.lower())   # evet</pre>Ne işine yarayacak?;cevabı karşılaştırmak | türkçe harfler
+..Kullanıcı "Evet", "EVET" ya da "evet" yazabilir. Karşılaştırmadan önce lower() ile küçültürsen hepsi tutar:<pre>cevap = "Evet"<br>if cevap.lower() == "evet":<br>    print("Tamam")</pre>;
+..lower() İngilizce kuralıyla çalışır: <b>"I"</b> harfi <b>"i"</b> olur, <b>"ı"</b> olmaz. Türkçe sözcüklerde bu fark beklemediğin sonuçlar verebilir:<pre>print("ISPARTA".lower())   # isparta</pre>;
+', 'lower küçük küçült küçültmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
+
+(48, '.<b>split()</b> bir metni parçalara ayırır ve parçaları bir liste olarak verir. Parantez boşsa boşluklardan böler:<pre>cumle = "bugün hava çok güzel"<br>kelimeler = cumle.split()<br>print(kelimeler)        # [''bugün'', ''hava'', ''çok'', ''güzel'']<br>print(len(kelimeler))   # 4</pre>Ne öğrenmek istersin?;başka işaretten bölmek | parçaları birleştirmek
+..Parantezin içine hangi işareti yazarsan metin oradan bölünür:<pre>tarih = "27.12.2026"<br>gun, ay, yil = tarih.split(".")<br>print(gun, ay, yil)</pre>;
+..Ayırdığın parçaları <b>join()</b> ile yeniden birleştirirsin:<pre>parcalar = ["elma", "armut", "kiraz"]<br>print(", ".join(parcalar))   # elma, armut, kiraz</pre>;
+', 'split ayır ayırmak ayirmak böl bölmek parçala parçalamak cümleyi cümleler kelime kelimeler kelimelere boşluklardan metni metnin örneği örnekler ornegi ornekler'),
+
+(49, '.Listenin ya da metnin bir elemanını <b>indeksiyle</b>, yani sıra numarasıyla alırsın. Sayma <b>0</b>''dan başlar: ilk eleman <b>[0]</b>, son eleman <b>[-1]</b>:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[0])    # a, ilk eleman<br>print(harfler[-1])   # d, son eleman<br>print("kod"[0])      # k, metnin ilk harfi</pre>Ne öğrenmek istersin?;sondan saymak | birkaç eleman almak
+..Negatif indeks sondan sayar: <b>[-1]</b> sonuncu, <b>[-2]</b> sondan ikinci elemandır:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[-2])   # 30</pre>;
+..İki nokta ile bir dilim alırsın. Başlangıç dahildir, bitiş dahil değildir:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[0:2])   # [10, 20]<br>print("merhaba"[:3])  # mer</pre>Olmayan bir indeks istersen IndexError alırsın.;
+', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi karakter karakteri listenin metnin örneği örnekler ornegi ornekler'),
+
+(50, '.<b>append()</b> listenin sonuna bir eleman ekler. Liste yerinde değişir, yeniden atamana gerek yoktur:<pre>sepet = ["elma"]<br>sepet.append("armut")<br>print(sepet)   # [''elma'', ''armut'']</pre>Ne öğrenmek istersin?;boş listeyi doldurmak | araya eleman koymak
+..Boş bir listeyle başlayıp bir döngüde doldurabilirsin:<pre>kareler = []<br>for i in range(1, 4):<br>    kareler.append(i * i)<br>print(kareler)   # [1, 4, 9]</pre>;
+..Sona değil de belli bir yere eklemek için <b>insert(sıra, değer)</b> kullan:<pre>sepet = ["elma", "kiraz"]<br>sepet.insert(1, "armut")<br>print(sepet)</pre>Bana <b>insert</b> ya da <b>remove</b> yazarsan öbür liste metotlarını da anlatırım.;
+', 'append appendi ekle ekleme eklemek eklenir eklerim eklicem eklicez eleman elemanı elemanlar listeye sona sonuna örneği örnekler ornegi ornekler'),
+
+(51, '.<b>sort()</b> listeyi küçükten büyüğe sıralar. Liste yerinde değişir:<pre>sayilar = [5, 2, 9, 1]<br>sayilar.sort()<br>print(sayilar)   # [1, 2, 5, 9]</pre>Ne öğrenmek istersin?;büyükten küçüğe | sıralı kopya
+..<b>reverse=True</b> yazarsan büyükten küçüğe sıralar. Metinler alfabe sırasına girer:<pre>sayilar = [5, 2, 9, 1]<br>sayilar.sort(reverse=True)<br>print(sayilar)   # [9, 5, 2, 1]</pre>;
+..Asıl listeyi bozmadan sıralı bir kopya istiyorsan <b>sorted()</b> kullan:<pre>notlar = [70, 95, 80]<br>sirali = sorted(notlar)<br>print(notlar, sirali)</pre>;
+', 'sort sorted sortedi sıralama sıralamak sıralanır sıralarım sırala küçükten büyükten büyüğe listeyi örneği örnekler ornegi ornekler'),
+
+(52, '.<b>print()</b> virgülle ayırdığın bütün değerleri bir satırda, aralarına birer boşluk koyarak yazar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Arayı ve satır sonunu değiştirmek için iki parametresi var. Hangisini anlatayım?;ayraç seçmek | satırın sonu
+..<b>sep</b>, değerlerin arasına ne konacağını söyler:<pre>print(27, 12, 2026, sep=".")   # 27.12.2026<br>print("a", "b", sep="")        # ab</pre>;
+..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalırsın:<pre>for i in range(3):<br>    print(i, end=" ")<br>print()   # 0 1 2 yazdıktan sonra alt satıra geçer</pre>;
+', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end virgül virgülle alt satır satıra aynı örneği örnekler ornegi ornekler'),
+
+(53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;fırlatma sayacı | tahmin oyunu
+..Koşuldaki değişken her turda azalır ve 0 olunca döngü biter:<pre>sayac = 5<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1<br>print("Başla!")</pre>;
+..Doğru sayı bulunana kadar döngü sorar:<pre>import random<br>gizli = random.randint(1, 10)<br>tahmin = 0<br>while tahmin != gizli:<br>    tahmin = int(input("Tahminin: "))<br>print("Bildin!")</pre>Bana <b>while</b> yazarsan döngünün kurallarını anlatırım.;
+', 'while döngüsü örneği örnekler ornegi ornekler'),
+
+(54, '.İşte bir <b>for</b> örneği. Bir listedeki notların ortalamasını bulur:<pre>notlar = [70, 85, 90]<br>toplam = 0<br>for not_ in notlar:<br>    toplam = toplam + not_<br>print("Ortalama:", toplam / len(notlar))</pre>Başka bir örnek ister misin?;çarpım tablosu | harfleri saymak
+..range ile 5''in çarpım tablosu:<pre>for i in range(1, 11):<br>    print(5, "x", i, "=", 5 * i)</pre>;
+..Bir metindeki "a" harflerini sayar:<pre>kelime = "ankara"<br>sayac = 0<br>for harf in kelime:<br>    if harf == "a":<br>        sayac = sayac + 1<br>print(sayac)   # 3</pre>Bana <b>for</b> yazarsan döngünün kurallarını anlatırım.;
+', 'for döngüsü örneği örnekler ornegi ornekler');
 
 -- ------------------------------------------------------------ responder
 -- Question patterns are regular expressions matched at the start of the

@@ -1,17 +1,24 @@
 -- Reports of the type checker that are false alarms on correct beginner
 -- programs. A record is dropped when its rule equals `rule`, the first line
 -- of its message matches the regular expression `pattern` (the checker
--- speaks Turkish) and `condition` holds for the learner's source:
+-- speaks Turkish) and `condition` holds for the learner's source, read
+-- without its comments and the insides of its strings:
 --
---   keyIsDictGet      the lines the record names hold "key=<name>.get", a
---                     dictionary's get method handed over as the key
+--   keyIsDictGet      the call of the function named by group 1 that holds
+--                     the record is "f(<d>, key=<d>.get)": one iterable, the
+--                     very dictionary whose get method (named, not called) is
+--                     the key, or its keys()
 --   ownClass          group 1 of the pattern names a class that the file
 --                     itself defines
---   ownClassAssigned  as ownClass, and the file gives the attribute named by
---                     group 2 a value somewhere ("nesne.ad = ...")
+--   ownClassAssigned  as ownClass, and every read of the attribute named by
+--                     group 2 on the record's line is of an object that was
+--                     given that attribute before the read ("k.ad = ...";
+--                     "self.ad = ..." only within the same class)
 --
--- Anything else stays: a misspelt method of a list, a wrong number of
--- arguments, an attribute that the file never assigns.
+-- Names are the language's identifiers, Turkish letters included. Anything
+-- else stays: a misspelt method of a list, a wrong number of arguments, an
+-- attribute read before it is given or given to another object, a key of
+-- another dictionary.
 CREATE TABLE reportFilter(
     rule TEXT NOT NULL,
     pattern TEXT NOT NULL,

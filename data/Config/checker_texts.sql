@@ -1,15 +1,65 @@
--- The program's own Turkish for the type checker's messages that its Turkish
--- catalogue leaves in English (or lacks). A message line whose text, without
--- its leading blanks, is exactly `english` (a {name} marker stands for any
--- text) is shown as `turkish` with the same markers filled in. `entry` names
--- the catalogue entry the row stands for; addenda are the indented lines
--- under a message.
+-- The program's own Turkish for the type checker's messages: the ones that
+-- its Turkish catalogue leaves in English (or lacks), and the ones beginners
+-- meet most (text with a number, an undefined name, a misspelt attribute or
+-- method, a wrong number of arguments, bad indentation, a missing module)
+-- whose catalogue Turkish a beginner cannot read. A message line whose text,
+-- without its leading blanks, is exactly `checker` (a {name} marker stands for
+-- any text) is shown as `turkish` with the same markers filled in; an empty
+-- `turkish` leaves the line out (an addendum that only repeats its message).
+-- A type marker (named type, types or ...Type) that stands bare in `turkish`
+-- is shown as the kind of the type (metin, tam sayı, liste, "Kedi" ...); in
+-- quotes it is shown as the checker writes it. `entry` names the catalogue
+-- entry the row stands for; addenda are the indented lines under a message.
 CREATE TABLE checkerText(
     entry TEXT NOT NULL UNIQUE,
-    english TEXT NOT NULL,
+    checker TEXT NOT NULL,
     turkish TEXT NOT NULL
 );
 BEGIN;
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportBinaryOperator', 'İşleç "{operator}", "{leftType}" ve "{rightType}" türleri için desteklenmiyor', '"{operator}" işlemi {leftType} ile {rightType} arasında yapılamaz. Değerlerin türlerini kontrol et: gerekirse birini öbürünün türüne çevir (metne str() ile, tam sayıya int() ile).');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportBinaryOperatorBidirectional', '"{operator}" işleci, beklenen tür "{expectedType}" olduğunda "{leftType}" ve "{rightType}" türleri için desteklenmez', '"{operator}" işlemi {leftType} ile {rightType} arasında yapılamaz. Değerlerin türlerini kontrol et: gerekirse birini öbürünün türüne çevir (metne str() ile, tam sayıya int() ile).');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportUnaryOperator', '"{operator}" işleci "{type}" türü için desteklenmiyor', '"{operator}" işlemi {type} ile yapılamaz.');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportUnaryOperatorBidirectional', '"{operator}" işleci, beklenen tür "{expectedType}" olduğunda "{type}" türü için desteklenmiyor', '"{operator}" işlemi {type} ile yapılamaz.');
+INSERT INTO checkerText VALUES ('Diagnostic.noneOperator', '"{operator}" işleci "None" için desteklenmiyor', '"{operator}" işlemi None (boş değer) ile yapılamaz: değişkenin burada bir değeri olmayabilir.');
+INSERT INTO checkerText VALUES ('Diagnostic.symbolIsUndefined', '"{name}" tanımlanmadı', '"{name}" diye bir ad tanımlı değil: yazımını kontrol et ya da kullanmadan önce ona bir değer ver (bir metinse tırnak içine al).');
+INSERT INTO checkerText VALUES ('Diagnostic.symbolIsUnbound', '"{name}" bağlı değil', '"{name}" değişkenine burada henüz bir değer verilmemiş.');
+INSERT INTO checkerText VALUES ('Diagnostic.symbolIsPossiblyUnbound', '"{name}" büyük olasılıkla bağlı değil', '"{name}" değişkenine bu noktada bir değer verilmemiş olabilir.');
+INSERT INTO checkerText VALUES ('Diagnostic.memberAccess', 'Sınıf "{type}" için "{name}" özniteliğine erişilemiyor', '{type} için "{name}" diye bir özellik ya da metot yok: yazımını kontrol et.');
+INSERT INTO checkerText VALUES ('Diagnostic.memberSet', 'Sınıf "{type}" için "{name}" özniteliği atanamıyor', '{type} için "{name}" diye bir özellik yok, ona değer verilemez.');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.memberUnknown', '"{name}" özniteliği bilinmiyor', '');
+INSERT INTO checkerText VALUES ('Diagnostic.moduleUnknownMember', '"{memberName}", "{moduleName}" modülünün bilinen bir özniteliği değil', '"{moduleName}" modülünde "{memberName}" diye bir şey yok: yazımını kontrol et.');
+INSERT INTO checkerText VALUES ('Diagnostic.importSymbolUnknown', '"{name}" alma simgesi bilinmiyor', 'İçeri aktarmak istediğin "{name}" bu modülde yok: yazımını kontrol et.');
+INSERT INTO checkerText VALUES ('Diagnostic.importResolveFailure', '"{importName}" adlı içeri aktarma çözümlenemedi', '"{importName}" adında bir modül bulunamadı: adını doğru yazıp yazmadığını kontrol et; doğru yazdıysan bu modül bilgisayarında kurulu değil.');
+INSERT INTO checkerText VALUES ('Diagnostic.argPositionalExpectedCount', '{expected} konumsal bağımsız değişken bekleniyordu', 'Parantez içine fazla değer yazdın: burada en çok {expected} değer verilebilir.');
+INSERT INTO checkerText VALUES ('Diagnostic.argPositionalExpectedOne', '1 konumsal bağımsız değişken bekleniyordu', 'Parantez içine fazla değer yazdın: burada yalnızca 1 değer verilebilir.');
+INSERT INTO checkerText VALUES ('Diagnostic.argMissingForParam', '{name} parametresi için bağımsız değişken eksik', '{name} parametresine değer verilmedi: çağırırken parantez içine onun değerini de yaz.');
+INSERT INTO checkerText VALUES ('Diagnostic.argMissingForParams', '{names} parametrelerinin bağımsız değişkenleri eksik', '{names} parametrelerine değer verilmedi: çağırırken parantez içine onların değerlerini de yaz.');
+INSERT INTO checkerText VALUES ('Diagnostic.paramNameMissing', '"{name}" adlı parametre yok', 'Burada "{name}" adında bir parametre yok: adını kontrol et.');
+INSERT INTO checkerText VALUES ('Diagnostic.noOverload', '"{name}" için aşırı yüklemelerin hiçbiri sağlanan bağımsız değişkenlerle eşleşmiyor', '"{name}" bu değerlerle çağrılamaz: parantez içindeki değerlerin sayısını ve türünü kontrol et.');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.argumentTypes', 'Bağımsız değişken türleri: ({types})', 'Verilen değerlerin türleri: {types}');
+INSERT INTO checkerText VALUES ('Diagnostic.argAssignmentParamFunction', '"{argType}" türünde bağımsız değişken, "{functionName}" işlevi içinde "{paramName}" türündeki "{paramType}" parametresine atanamaz', '"{functionName}" fonksiyonunun "{paramName}" parametresine {argType} verilemez; orada {paramType} bekleniyor.');
+INSERT INTO checkerText VALUES ('Diagnostic.argAssignmentParam', '"{argType}" türünde bağımsız değişken, "{paramName}" türündeki "{paramType}" parametresine atanamaz', '"{paramName}" parametresine {argType} verilemez; orada {paramType} bekleniyor.');
+INSERT INTO checkerText VALUES ('Diagnostic.argAssignment', '"{argType}" türünde bağımsız değişken, "{paramType}" türündeki parametreye atanamaz', 'Bu parametreye {argType} verilemez; orada {paramType} bekleniyor.');
+INSERT INTO checkerText VALUES ('Diagnostic.typeAssignmentMismatch', '"{sourceType}" türü "{destType}" bildirilen türüne atanamaz', 'Bu değişken {destType} olarak bildirildi; ona {sourceType} verilemez.');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.typeAssignmentMismatch', '"{sourceType}" türü "{destType}" türüne atanamaz', '{sourceType}, {destType} yerine kullanılamaz.');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.typeIncompatible', '"{sourceType}" "{destType}" öğesine atanamaz', '{sourceType}, {destType} yerine kullanılamaz.');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.protocolIncompatible', '"{sourceType}", "{destType}" protokol ayarlarıyla uyumsuz', '{sourceType}, {destType} yerine kullanılamaz.');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.protocolMemberMissing', '"{name}" yok', '');
+INSERT INTO checkerText VALUES ('Diagnostic.objectNotCallable', '"{type}" türündeki nesne çağrılamaz', '{type} bir fonksiyon değil: arkasına parantez yazarak çağrılamaz.');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotIterable', '"{type}" yeniden kullanılamaz', '{type} üzerinde döngüyle dolaşılamaz (bir sayıya kadar saymak için range() kullanılır).');
+INSERT INTO checkerText VALUES ('Diagnostic.methodNotDefinedOnType', '"{name}" metodu "{type}" türü üzerinde tanımlanmadı', '{type} için "{name}" metodu tanımlı değil ("__getitem__" köşeli parantezle eleman almak, "__setitem__" köşeli parantezle eleman değiştirmek demektir).');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSubscriptable', '"{type}" türündeki nesne alt simgeleştirilebilir değil', '{type} içinden köşeli parantezle ([ ]) eleman alınamaz.');
+INSERT INTO checkerText VALUES ('Diagnostic.tupleIndexOutOfRange', '{index} dizini {type} türü için aralık dışında', '{type} içinde {index} numaralı sırada eleman yok.');
+INSERT INTO checkerText VALUES ('Diagnostic.unexpectedIndent', 'Beklenmeyen girinti', 'Bu satırın başında fazladan boşluk var: satırı, ait olduğu bloktaki öteki satırlarla aynı hizadan başlat.');
+INSERT INTO checkerText VALUES ('Diagnostic.unexpectedUnindent', 'Girintiyi kaldırma beklenmiyordu', 'Bu satır geri çekilmiş, ama dönülecek bir blok yok: satırı öteki satırlarla aynı hizadan başlat.');
+INSERT INTO checkerText VALUES ('Diagnostic.inconsistentIndent', 'Girintisiz miktar önceki girintiyle eşleşmiyor', 'Bu satırın girintisi üstteki satırların hiçbirine uymuyor: aynı bloktaki satırları aynı sayıda boşlukla başlat.');
+INSERT INTO checkerText VALUES ('Diagnostic.inconsistentTabs', 'Girinti içinde sekmelerin ve boşlukların kullanımı tutarsız', 'Girintide sekme (Tab) ile boşluk karışık kullanılmış: girintileri yalnızca boşlukla yap.');
+INSERT INTO checkerText VALUES ('Diagnostic.expectedIndentedBlock', 'Girintili blok bekleniyordu', '":" ile biten satırın altındaki satır içeriden başlamalı (başına 4 boşluk koy).');
+INSERT INTO checkerText VALUES ('Diagnostic.stringUnterminated', 'Sabit değerli dize sonlandırılmamış', 'Tırnak kapatılmamış: metni başladığın tırnak işaretiyle bitir.');
+INSERT INTO checkerText VALUES ('Diagnostic.expectedCloseParen', '"(" kapatılmadı', 'Açılan "(" parantezi kapatılmamış: karşılığı olan ")" eksik.');
+INSERT INTO checkerText VALUES ('Diagnostic.expectedCloseBracket', '"[" kapatılmadı', 'Açılan "[" köşeli parantezi kapatılmamış: karşılığı olan "]" eksik.');
+INSERT INTO checkerText VALUES ('Diagnostic.expectedCloseBrace', '"{" kapatılmadı', 'Açılan "{" süslü parantezi kapatılmamış: karşılığı olan "}" eksik.');
+INSERT INTO checkerText VALUES ('Diagnostic.expectedNewlineOrSemicolon', 'Deyimler yeni satırlarla veya noktalı virgüllerle ayrılarak belirtilmelidir', 'Bir komut bitmeden başka bir şey başlıyor: arada bir işaret (parantez, virgül, işleç, ":") eksik olabilir ya da iki komut aynı satıra yazılmış.');
 INSERT INTO checkerText VALUES ('Diagnostic.assignmentInProtocol', 'Instance or class variables within a Protocol class must be explicitly declared within the class body', 'Protocol sınıfındaki nesne ve sınıf değişkenleri sınıfın gövdesinde açıkça bildirilmelidir');
 INSERT INTO checkerText VALUES ('Diagnostic.asyncNotInAsyncFunction', 'Use of "async" not allowed outside of async function', '"async" yalnızca async bir fonksiyonun içinde kullanılabilir');
 INSERT INTO checkerText VALUES ('Diagnostic.awaitNotInAsync', '"await" allowed only within async function', '"await" yalnızca async bir fonksiyonun içinde kullanılabilir');

@@ -6,6 +6,11 @@
 // The lines are made from the seed programs by small random edits (renamed
 // names, other numbers, dropped and added characters), so that many lines
 // are near one another as in a class's collection.
+//
+// With --corpus [file] it instead asks the seed dataset for a suggestion for
+// every learner line of the corpus (corpus.tsv beside this file by default)
+// and counts the suggestions that are the right fix, the wrong ones offered
+// and the lines left without one.
 #include "Components/CheckError/checkError.h"
 #include "Components/CheckError/nearestlines.h"
 
@@ -13,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -76,12 +82,60 @@ std::vector<std::u32string> makeDataset(const std::vector<std::u32string> &seeds
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
+QString withoutBlanks(QString s)
+{
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
+
+int runCorpus(const QString &data, const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return 1;
+    }
+    int fixed = 0, wrong = 0, none = 0, missed = 0, lines = 0;
+    for (const QString &row : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (row.isEmpty() || row.startsWith(QLatin1Char('#')))
+            continue;
+        ++lines;
+        const QString line = row.section(QLatin1Char('\t'), 0, 0);
+        const QString right = row.section(QLatin1Char('\t'), 1);
+        checkerror::checkError fixer(data + "/CodeDataset", data + "/Python_Words");
+        const QString offered = fixer.run({line}, 0).suggestedLine;
+        const char *verdict;
+        if (offered.isEmpty()) {
+            ++none;
+            verdict = right.isEmpty() ? "none" : "MISSED";
+            missed += !right.isEmpty();
+        } else if (!right.isEmpty() && withoutBlanks(offered) == withoutBlanks(right)) {
+            ++fixed;
+            verdict = "fixed";
+        } else {
+            ++wrong;
+            verdict = "WRONG";
+        }
+        std::printf("%-7s %-40s -> %s\n", verdict, qPrintable(line), qPrintable(offered));
+    }
+    std::printf("\n%d lines: %d fixed, %d wrong suggestions offered, %d without suggestion (%d of them had a fix)\n",
+                lines, fixed, wrong, none, missed);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString data = QStringLiteral(KIVRA_SOURCE_DIR "/data/Data");
+    const int corpusAt = int(app.arguments().indexOf(QStringLiteral("--corpus")));
+    if (corpusAt > 0) {
+        const QString file = corpusAt + 1 < app.arguments().size()
+                                 ? app.arguments().at(corpusAt + 1)
+                                 : QStringLiteral(KIVRA_SOURCE_DIR "/tools/linefix_bench/corpus.tsv");
+        return runCorpus(data, file);
+    }
     const std::vector<std::u32string> seeds = seedLines(data + "/CodeDataset");
     if (seeds.empty()) {
         std::fprintf(stderr, "no seed programs under %s\n", qPrintable(data));

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <map>
 #include <set>
 
 namespace Messages {
@@ -324,13 +325,45 @@ std::optional<std::vector<qlonglong>> IntersecOfSets(const std::vector<std::vect
     return std::vector<qlonglong>(result.begin(), result.end());
 }
 
+QString foldTurkishLetters(const QString &word)
+{
+    QString out = word;
+    for (QChar &c : out) {
+        switch (c.unicode()) {
+        case 0x0131: c = QLatin1Char('i'); break; // ı
+        case 0x015F: c = QLatin1Char('s'); break; // ş
+        case 0x011F: c = QLatin1Char('g'); break; // ğ
+        case 0x00FC: c = QLatin1Char('u'); break; // ü
+        case 0x00F6: c = QLatin1Char('o'); break; // ö
+        case 0x00E7: c = QLatin1Char('c'); break; // ç
+        default:
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() + 32);
+        }
+    }
+    return out;
+}
+
+bool keywordBegins(const QString &keywords, const QString &word)
+{
+    const QString w = foldTurkishLetters(word);
+    for (const QString &k : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (foldTurkishLetters(k).startsWith(w))
+            return true;
+    return false;
+}
+
 bool shortStemFits(const QString &stem, const QString &lowered, const QString &keywords)
 {
-    if (textrules::codePointCount(stem) >= 3)
+    if (textrules::codePointCount(stem) > 3)
         return true;
-    for (const QString &k : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (k.startsWith(stem, Qt::CaseInsensitive) && (lowered == k || lowered.startsWith(k)))
+    const QString s = foldTurkishLetters(stem);
+    const QString l = foldTurkishLetters(lowered);
+    for (const QString &keyword : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString k = foldTurkishLetters(keyword);
+        if (k.startsWith(s) && (l == k || l.startsWith(k)))
             return true;
+    }
     return false;
 }
 
@@ -339,28 +372,133 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
     return GetSentenceId(conn_cur, words, QStringList());
 }
 
+namespace {
+
+// Every dialogue's Id and keyword text, in the table's row order.
+std::vector<std::pair<qlonglong, QString>> keywordRows(QSqlQuery &conn_cur)
+{
+    chatbot_db::execOn(conn_cur, QStringLiteral("SELECT Id, DialogKeyword FROM Dialogs"));
+    std::vector<std::pair<qlonglong, QString>> rows;
+    while (conn_cur.next())
+        rows.emplace_back(conn_cur.value(0).toLongLong(), conn_cur.value(1).toString());
+    conn_cur.finish();
+    return rows;
+}
+
+// The dialogues that the most words find, when at least two words find them
+// ("try except ile hata yakalama": three words find the lesson on try, one
+// finds the lessons on errors); none when no dialogue is found twice.
+std::vector<qlonglong> mostFound(const std::vector<std::vector<qlonglong>> &lists)
+{
+    std::map<qlonglong, int> found;
+    for (const auto &l : lists)
+        for (qlonglong id : std::set<qlonglong>(l.begin(), l.end()))
+            ++found[id];
+    int most = 0;
+    for (const auto &entry : found)
+        most = std::max(most, entry.second);
+    std::vector<qlonglong> best;
+    if (most >= 2)
+        for (const auto &[id, n] : found)
+            if (n == most)
+                best.push_back(id);
+    return best;
+}
+
+// The words of table GeneralWords, blank-separated; empty for a database
+// without that table.
+QString generalWords(QSqlQuery &conn_cur)
+{
+    chatbot_db::execOn(conn_cur, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
+                                                "name = 'GeneralWords'"));
+    const bool present = conn_cur.next() && conn_cur.value(0).toInt() > 0;
+    conn_cur.finish();
+    if (!present)
+        return QString();
+    chatbot_db::execOn(conn_cur, QStringLiteral("SELECT Word FROM GeneralWords"));
+    QStringList all;
+    while (conn_cur.next())
+        all << conn_cur.value(0).toString();
+    conn_cur.finish();
+    return all.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
 {
+    if (words.isEmpty())
+        return std::nullopt;
+    // A learner's word matches a keyword that it begins, Turkish letters and
+    // their plain twins alike ("dongu" finds "döngü"): many type on keyboards
+    // without Turkish letters.
+    const auto rows = keywordRows(conn_cur);
+    // Whether word i reaches a keyword of `keywords`: by its stem, or by the
+    // whole word where the stemmer turned a word typed without Turkish
+    // letters into no stem of it ("sözlüge" gives "sözlügü"). A stem of
+    // three letters or fewer begins far too many keywords ("bunu" gives "p",
+    // "seni" "se", "sorun" "sor" of "sort"): it counts only where the
+    // learner's own word is the keyword or begins with it.
+    auto reaches = [&](const QString &keywords, int i) {
+        const QString &word = words.at(i);
+        if (i >= lowered.size())
+            return keywordBegins(keywords, word);
+        const QString &whole = lowered.at(i);
+        if (keywordBegins(keywords, word) && shortStemFits(word, whole, keywords))
+            return true;
+        return textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole);
+    };
     std::vector<std::vector<qlonglong>> mainList;
     for (int i = 0; i < words.size(); ++i) {
-        const QString &word = words.at(i);
-        chatbot_db::execOn(conn_cur,
-                           QStringLiteral("SELECT Id, DialogKeyword FROM Dialogs WHERE ' ' || DialogKeyword LIKE ?"),
-                           {QStringLiteral("% ") + word + QStringLiteral("%")});
         std::vector<qlonglong> ids;
-        while (conn_cur.next()) {
-            // A stem of one or two letters begins far too many keywords
-            // ("bunu" gives "p", "seni" "se"): it counts only where the
-            // learner's own word is the keyword or begins with it.
-            if (i < lowered.size() && !shortStemFits(word, lowered.at(i), conn_cur.value(1).toString()))
-                continue;
-            ids.push_back(conn_cur.value(0).toLongLong());
-        }
-        conn_cur.finish();
+        for (const auto &[id, keywords] : rows)
+            if (reaches(keywords, i))
+                ids.push_back(id);
         mainList.push_back(ids);
     }
-    const auto common = IntersecOfSets(mainList);
-    if (!common || common->empty())
+    auto common = IntersecOfSets(mainList);
+    if (!common)
+        return std::nullopt;
+    if (common->empty()) {
+        // The words name lessons that share nothing: the words that only
+        // name a kind of thing ("fonksiyonu", "listenin") give way to the
+        // others, which must then agree among themselves.
+        const QString general = generalWords(conn_cur);
+        std::vector<std::vector<qlonglong>> specific;
+        const std::vector<qlonglong> *firstGeneral = nullptr;
+        for (int i = 0; i < words.size(); ++i) {
+            const auto &found = mainList[static_cast<size_t>(i)];
+            const bool isGeneral = !general.isEmpty() && reaches(general, i);
+            if (!isGeneral)
+                specific.push_back(found);
+            else if (!firstGeneral && !found.empty())
+                firstGeneral = &found;
+        }
+        if (specific.size() < mainList.size())
+            common = IntersecOfSets(specific);
+        // Only general words found something ("fonksiyon yazmak"): the
+        // first of them names what the sentence is about.
+        if (!common && firstGeneral) {
+            const std::set<qlonglong> ids(firstGeneral->begin(), firstGeneral->end());
+            common = std::vector<qlonglong>(ids.begin(), ids.end());
+        }
+        if (!common)
+            return std::nullopt;
+        if (common->empty()) {
+            // A word typed twice is one word ("str ... to str").
+            std::vector<std::vector<qlonglong>> distinct;
+            QStringList seen;
+            for (int i = 0; i < words.size(); ++i) {
+                const QString w = i < lowered.size() ? lowered.at(i) : words.at(i);
+                if (seen.contains(w))
+                    continue;
+                seen << w;
+                distinct.push_back(mainList[static_cast<size_t>(i)]);
+            }
+            common = mostFound(distinct);
+        }
+    }
+    if (common->empty())
         return std::nullopt;
     return common->front();
 }
@@ -392,22 +530,38 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             if (tokens.isEmpty())
                 return std::nullopt;
             const QString search = convertToLowercase(tokens.first());
-            if (textrules::codePointCount(words.first()) < 3) {
-                // A short stem: of the keyword texts that hold the word, one
-                // must be the word or its beginning; no search in the options.
-                chatbot_db::execOn(cur,
-                                   QStringLiteral("SELECT Dialog, DialogKeyword FROM Dialogs WHERE DialogKeyword LIKE ?"),
-                                   {QStringLiteral("%") + search + QStringLiteral("%")});
-                while (cur.next())
-                    if (shortStemFits(words.first(), search, cur.value(1).toString()))
-                        return withLineFeeds(scriptText(cur.value(0)));
-                return std::nullopt;
+            // The dialogues whose keyword text holds the word, Turkish letters
+            // and their plain twins alike; one that has the word as a keyword
+            // of its own comes first ("int" is a lesson, not a part of "print").
+            const QString folded = foldTurkishLetters(search);
+            // A general word alone ("örnek", "fonksiyonu") finds only a
+            // dialogue that has it as a keyword of its own.
+            const QString general = generalWords(cur);
+            const QString stem = words.first();
+            const bool isGeneral =
+                !general.isEmpty() &&
+                ((keywordBegins(general, stem) && shortStemFits(stem, search, general)) ||
+                 (textrules::codePointCount(search) > 3 && keywordBegins(general, search)));
+            std::optional<QString> inside;
+            const bool shortStem = textrules::codePointCount(words.first()) < 3;
+            chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog, DialogKeyword FROM Dialogs"));
+            while (cur.next()) {
+                const QString keywords = cur.value(1).toString();
+                const QString foldedKeywords = foldTurkishLetters(keywords);
+                if (!foldedKeywords.contains(folded))
+                    continue;
+                // A short stem: one keyword must be the word or its beginning.
+                if (shortStem && !shortStemFits(words.first(), search, keywords))
+                    continue;
+                if (foldedKeywords.split(QLatin1Char(' ')).contains(folded))
+                    return withLineFeeds(scriptText(cur.value(0)));
+                if (!inside && !isGeneral)
+                    inside = withLineFeeds(scriptText(cur.value(0)));
             }
-            chatbot_db::execOn(
-                cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE DialogKeyword LIKE ? LIMIT 1"),
-                {QStringLiteral("%") + search + QStringLiteral("%")});
-            if (cur.next())
-                return withLineFeeds(scriptText(cur.value(0)));
+            if (inside)
+                return inside;
+            if (shortStem)
+                return std::nullopt; // no search in the options
             cur.finish();
             const auto match = getButtonId(convertSentenceToLowercase(sentence), words);
             if (!match)

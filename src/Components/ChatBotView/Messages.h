@@ -117,15 +117,26 @@ std::optional<QString> getDialogWithButtonId(QSqlQuery &conn_cur, const QString 
 QStringList concatenateArray(const QList<QStringList> &sameLevelButtons);
 
 // The dialogue whose keywords begin with every word that matches any keyword
-// (words matching nothing are left out), or none. Throws chatbot_db::Error.
+// (words matching nothing are left out). When no dialogue has them all: the
+// one common to the words that are not general words (table GeneralWords),
+// else the one dialogue that more words find than any other, at least two.
+// None when no word matches or no such dialogue is there. Throws
+// chatbot_db::Error.
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words);
 // As above, with `lowered` the learner's lower-cased word of each stem: a
-// stem shorter than three letters then finds a dialogue only through a
+// stem of three letters or fewer then finds a dialogue only through a
 // keyword that the word equals or begins with.
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered);
 // The rule for one stem and its word against a dialogue's keywords; true for
-// every stem of three letters or more.
+// every stem of four letters or more.
 bool shortStemFits(const QString &stem, const QString &lowered, const QString &keywords);
+// The word with the Turkish lower-case letters ı ş ğ ü ö ç as their plain
+// twins i s g u o c and A to Z in lower case: the form in which a learner's
+// word and the keywords are compared.
+QString foldTurkishLetters(const QString &word);
+// Whether some keyword of the blank-separated `keywords` begins with `word`,
+// both compared in their folded form.
+bool keywordBegins(const QString &keywords, const QString &word);
 
 // None when no list is non-empty; else the values common to all non-empty
 // lists, in ascending order (the first is the one GetSentenceId takes).

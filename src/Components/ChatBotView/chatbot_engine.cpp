@@ -24,6 +24,28 @@ bool isDottedOrDotlessI(QChar c)
     return c == QLatin1Char('I') || c == QChar(0x0130) || c == QChar(0x0131);
 }
 
+// The letter as it is matched: the four i letters as "i", the other Turkish
+// letters as their plain twins ("ş" and "Ş" as "s"), for learners who type
+// without Turkish letters ("tesekkurler", "gorusuruz").
+QChar matchedForm(QChar c)
+{
+    if (isDottedOrDotlessI(c))
+        return QLatin1Char('i');
+    switch (c.unicode()) {
+    case 0x00E7: return QLatin1Char('c'); // ç
+    case 0x00C7: return QLatin1Char('C'); // Ç
+    case 0x011F: return QLatin1Char('g'); // ğ
+    case 0x011E: return QLatin1Char('G'); // Ğ
+    case 0x00F6: return QLatin1Char('o'); // ö
+    case 0x00D6: return QLatin1Char('O'); // Ö
+    case 0x015F: return QLatin1Char('s'); // ş
+    case 0x015E: return QLatin1Char('S'); // Ş
+    case 0x00FC: return QLatin1Char('u'); // ü
+    case 0x00DC: return QLatin1Char('U'); // Ü
+    default: return c;
+    }
+}
+
 QString textOf(const QVariant &v, const char *column)
 {
     if (v.isNull() || v.type() != QVariant::String)
@@ -37,8 +59,7 @@ QString Chat::foldDottedI(const QString &text)
 {
     QString out = text;
     for (QChar &c : out)
-        if (isDottedOrDotlessI(c))
-            c = QLatin1Char('i');
+        c = matchedForm(c);
     return out;
 }
 
@@ -62,7 +83,7 @@ QString Chat::foldPattern(const QString &pattern)
             }
             continue;
         }
-        out += isDottedOrDotlessI(c) ? QChar(QLatin1Char('i')) : c;
+        out += matchedForm(c);
     }
     return out;
 }

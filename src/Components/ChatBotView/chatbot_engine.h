@@ -68,8 +68,9 @@ public:
     static QString translate(const QString &str, const QHash<QString, QString> &dict);
 
     // The letters I, İ and ı written as i, so that all four match one another
-    // under case-insensitive matching; one UTF-16 unit each, so offsets into
-    // the folded text are offsets into the original one.
+    // under case-insensitive matching, and ç ğ ö ş ü (either case) as their
+    // plain twins c g o s u; one UTF-16 unit each, so offsets into the
+    // folded text are offsets into the original one.
     static QString foldDottedI(const QString &text);
     // The same for a pattern, leaving escape sequences such as \p{...} alone.
     static QString foldPattern(const QString &pattern);

@@ -266,6 +266,11 @@ void UcChatBotView::setupUi(QWidget *Form)
     textEdit_message->setObjectName(QStringLiteral("TextEditMessage"));
     textEdit_message->setSizePolicy(sizePolicy);
     textEdit_message->setMinimumSize(300, 200);
+    // A balloon is only as wide as the view: a code block (<pre>) keeps its
+    // line breaks and indentation but wraps a line too long for the panel,
+    // where it would otherwise widen its balloon past the view's edge and
+    // take the balloon's text along behind a horizontal scroll bar.
+    textEdit_message->document()->setDefaultStyleSheet(QStringLiteral("pre { white-space: pre-wrap; }"));
 
     // Greeting: the input line is empty, so the robot says "startMessage".
     const std::optional<QString> greeting = robotBalloonMessage();

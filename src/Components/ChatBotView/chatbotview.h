@@ -211,6 +211,13 @@ public:
     static void setClock(std::function<QTime()> clock);
     // The one-sentence reply when the fix cannot be written any more.
     static const QString lineChangedText;
+    // The one-sentence reply when writing the suggestion would change
+    // nothing.
+    static const QString lineUnchangedText;
+    // Whether two lines of code are the same but for blanks that change
+    // nothing: at the end, between symbols, or more than one between two
+    // words. The indentation and text inside quotes count as written.
+    static bool sameLineBlanksAside(const QString &a, const QString &b);
 
     // --- members (the names the other parts of the panel use)
     QPointer<kivra::MainWindow> parent;
@@ -276,8 +283,11 @@ protected:
 
 private:
     // Writes trueData over line `line` of errorEditor while that line still
-    // holds the handed-over text; false when it cannot.
-    bool applyLineFix();
+    // holds the handed-over text.
+    enum class LineFix { Written, Unchanged, Refused };
+    LineFix applyLineFix();
+    // The width the option buttons' rows have inside the input frame.
+    int optionRowWidth();
     bool hasLiveErrorButtons() const;
     QString readTemplate(const QString &name);
     void playNotification();

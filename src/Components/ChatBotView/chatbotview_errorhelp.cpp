@@ -28,6 +28,8 @@
 const QString UcChatBotView::lineChangedText =
     QStringLiteral("Hatalı satır önerimi hazırladığımdan beri değişmiş ya da dosyası kapatılmış, "
                    "bu yüzden düzeltmeyi uygulamadım.");
+const QString UcChatBotView::lineUnchangedText =
+    QStringLiteral("Önerim yazdığın satırla aynıydı, bu yüzden satırda bir değişiklik yapmadım.");
 
 namespace {
 
@@ -91,7 +93,59 @@ QString leadingWhiteSpace(const QString &line)
     return line.left(line.size() - rest.size());
 }
 
+// A line of code without the blanks that do not change it: the indentation
+// stays, blanks at the end and between symbols go, a run of them between
+// two parts of words (names, numbers, keywords) becomes one space; text
+// inside quotes stays as written.
+QString withoutLooseBlanks(const QString &line)
+{
+    auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    const QString indentation = leadingWhiteSpace(line);
+    QString out;
+    QChar quote;
+    bool escaped = false;
+    bool blank = false;
+    for (const QChar ch : line.mid(indentation.size())) {
+        if (!quote.isNull()) {
+            out += ch;
+            if (escaped)
+                escaped = false;
+            else if (ch == QLatin1Char('\\'))
+                escaped = true;
+            else if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (textrules::isSpace(ch.unicode())) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank && wordChar(out.back()) && wordChar(ch))
+            out += QLatin1Char(' ');
+        blank = false;
+        out += ch;
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('\''))
+            quote = ch;
+    }
+    return indentation + out;
+}
+
+// The line that the fix writes for the learner's line: its indentation,
+// then the suggestion, which is one line (a line break would split it).
+QString fixedLine(const QString &learnerLine, const QString &suggestion)
+{
+    QString rest = suggestion;
+    while (rest.endsWith(QLatin1Char('\n')) || rest.endsWith(QLatin1Char('\r')))
+        rest.chop(1);
+    return leadingWhiteSpace(learnerLine) + rest;
+}
+
 } // namespace
+
+bool UcChatBotView::sameLineBlanksAside(const QString &a, const QString &b)
+{
+    return withoutLooseBlanks(a) == withoutLooseBlanks(b);
+}
 
 std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticList &runErrors_, const QStringList &text_,
                                                    codeeditor::CodeEditor *editor)
@@ -150,11 +204,19 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
     const QString answer = buttonText.toLower();
 
     if (answer == fixedBtnTxt.toLower()) {
-        if (applyLineFix())
+        // Only a line that was written is reported fixed.
+        switch (applyLineFix()) {
+        case LineFix::Written:
             reply = replace_emoji::replaceToEmoji(
                 QStringLiteral("Hatalı satır düzeltildi kodları tekrar çalıştırmayı deneyebilirsin 😊"));
-        else
+            break;
+        case LineFix::Unchanged:
+            reply = lineUnchangedText;
+            break;
+        case LineFix::Refused:
             reply = lineChangedText;
+            break;
+        }
     }
 
     if (!runErrors.empty() && (answer == QStringLiteral("evet") || answer == noFixedBtnTxt.toLower())) {
@@ -180,25 +242,25 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
     log_mesaj_ekle(user_message, robot_message);
 }
 
-bool UcChatBotView::applyLineFix()
+UcChatBotView::LineFix UcChatBotView::applyLineFix()
 {
     codeeditor::CodeEditor *editor = errorEditor.data();
     if (!editor)
-        return false;
+        return LineFix::Refused;
     // A tab that was closed keeps its editor alive; it is no place for a fix.
     if (EditorHost *host = editor->mainWindow) {
         QTabWidget *tabs = host->hostNotebook();
         if (!tabs || tabs->indexOf(editor) < 0)
-            return false;
+            return LineFix::Refused;
     }
     if (line < 0 || line >= text.size() || line >= editor->lines())
-        return false;
+        return LineFix::Refused;
 
     // The line as the editor holds it now, without its line end.
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
     if (start < 0 || end < start)
-        return false;
+        return LineFix::Refused;
     QString current = editor->text(line);
     while (current.endsWith(QLatin1Char('\n')) || current.endsWith(QLatin1Char('\r')))
         current.chop(1);
@@ -207,13 +269,12 @@ bool UcChatBotView::applyLineFix()
     if (handedOver.endsWith(QLatin1Char('\r')))
         handedOver.chop(1);
     if (current != handedOver)
-        return false;
+        return LineFix::Refused;
 
-    QString suggestion = trueData;
-    // The suggestion is one line; a line break at its end would split it.
-    while (suggestion.endsWith(QLatin1Char('\n')) || suggestion.endsWith(QLatin1Char('\r')))
-        suggestion.chop(1);
-    const QString newLine = leadingWhiteSpace(handedOver) + suggestion;
+    const QString newLine = fixedLine(handedOver, trueData);
+    // Writing the learner's own line again would only mark the tab unsaved.
+    if (textrules::strip(trueData).isEmpty() || sameLineBlanksAside(newLine, current))
+        return LineFix::Unchanged;
     const QByteArray replacement = newLine.toUtf8();
 
     // One undo step; the editor's own change handling marks the tab unsaved
@@ -223,7 +284,7 @@ bool UcChatBotView::applyLineFix()
     editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, end);
     editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, replacement.size(), replacement.constData());
     editor->endUndoAction();
-    return true;
+    return LineFix::Written;
 }
 
 void UcChatBotView::robotProcess()
@@ -270,6 +331,15 @@ void UcChatBotView::showRunErrorMessage()
     } catch (const std::exception &e) {
         printLine(QStringLiteral("checkError: ") + QString::fromUtf8(e.what()));
         suggestion = checkerror::Suggestion();
+    }
+    // A suggestion that is the failing line itself is no suggestion: there
+    // would be nothing to fix, and the fix button would only pretend to.
+    if (!suggestion.suggestedLine.isEmpty() && line >= 0 && line < text.size()) {
+        QString learnerLine = text.at(line);
+        if (learnerLine.endsWith(QLatin1Char('\r')))
+            learnerLine.chop(1);
+        if (sameLineBlanksAside(fixedLine(learnerLine, suggestion.suggestedLine), learnerLine))
+            suggestion = checkerror::Suggestion();
     }
     const bool computed = !suggestion.isEmpty();
     trueData = suggestion.suggestedLine;

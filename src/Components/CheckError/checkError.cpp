@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -170,7 +171,206 @@ QString joinTokens(const alignment::AlignedList &tokens, const std::vector<bool>
     return trueData;
 }
 
+bool isBracket(const QString &t)
+{
+    return t.size() == 1 && QStringLiteral("()[]{}").contains(t.at(0));
+}
+
+bool isArithmetic(const QString &t)
+{
+    static const QSet<QString> ops{QStringLiteral("+"), QStringLiteral("-"),  QStringLiteral("*"),
+                                   QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("%"),
+                                   QStringLiteral("**")};
+    return ops.contains(t);
+}
+
+// A name or a number; the words of the language's statements and operators
+// ("return", "in", "not", ...) are neither.
+bool isNameOrNumber(const QString &t)
+{
+    static const QSet<QString> keywords{
+        QStringLiteral("and"),    QStringLiteral("as"),     QStringLiteral("assert"), QStringLiteral("async"),
+        QStringLiteral("await"),  QStringLiteral("break"),  QStringLiteral("class"),  QStringLiteral("continue"),
+        QStringLiteral("def"),    QStringLiteral("del"),    QStringLiteral("elif"),   QStringLiteral("else"),
+        QStringLiteral("except"), QStringLiteral("finally"), QStringLiteral("for"),   QStringLiteral("from"),
+        QStringLiteral("global"), QStringLiteral("if"),     QStringLiteral("import"), QStringLiteral("in"),
+        QStringLiteral("is"),     QStringLiteral("lambda"), QStringLiteral("nonlocal"), QStringLiteral("not"),
+        QStringLiteral("or"),     QStringLiteral("pass"),   QStringLiteral("raise"),  QStringLiteral("return"),
+        QStringLiteral("try"),    QStringLiteral("while"),  QStringLiteral("with"),   QStringLiteral("yield")};
+    return !t.isEmpty() && (t.at(0).isLetterOrNumber() || t.at(0) == QLatin1Char('_')) && !keywords.contains(t);
+}
+
+// The token at `i` of the aligned list has an operand ending just before it
+// (a name, number, text or closing bracket) and one starting just after it.
+bool betweenOperands(const alignment::AlignedList &l, size_t i)
+{
+    size_t b = i, a = i + 1;
+    while (b > 0 && alignment::isGap(l[b - 1]))
+        --b;
+    while (a < l.size() && alignment::isGap(l[a]))
+        ++a;
+    if (b == 0 || a >= l.size())
+        return false;
+    const QString &before = *l[b - 1], &after = *l[a];
+    const bool ends = isNameOrNumber(before) || before == kStringMark || isQuoteEntry(before)
+                      || before == QLatin1String(")") || before == QLatin1String("]");
+    const bool starts = isNameOrNumber(after) || after == kStringMark || isQuoteEntry(after)
+                        || after == QLatin1String("(") || after == QLatin1String("[");
+    return ends && starts;
+}
+
+// No token follows position `i` of the aligned list but a comment.
+bool endsAt(const alignment::AlignedList &l, size_t i)
+{
+    for (size_t k = i + 1; k < l.size(); ++k)
+        if (!alignment::isGap(l[k]) && !l[k]->startsWith(QLatin1Char('#')))
+            return false;
+    return true;
+}
+
+bool isWord(const QString &t)
+{
+    return !t.isEmpty() && (t.at(0).isLetter() || t.at(0) == QLatin1Char('_'));
+}
+
+// Edits (insert, delete, substitute, swap of neighbours) between two words.
+int editDistance(const QString &a, const QString &b)
+{
+    const int n = a.size(), m = b.size();
+    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
+    for (int i = 0; i <= n; ++i)
+        d[size_t(i)][0] = i;
+    for (int j = 0; j <= m; ++j)
+        d[0][size_t(j)] = j;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= m; ++j) {
+            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            int v = std::min({d[size_t(i - 1)][size_t(j)] + 1, d[size_t(i)][size_t(j - 1)] + 1,
+                              d[size_t(i - 1)][size_t(j - 1)] + cost});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                v = std::min(v, d[size_t(i - 2)][size_t(j - 2)] + 1);
+            d[size_t(i)][size_t(j)] = v;
+        }
+    }
+    return d[size_t(n)][size_t(m)];
+}
+
+// The learner's word is a misspelling of the known word: the learner's is
+// not a known word itself, and the two differ in letter case only or by one
+// slip of the keyboard (two in a long word).
+bool misspeltWord(const QString &learners, const QString &known, const QSet<QString> &words)
+{
+    if (!isWord(learners) || !isWord(known) || learners == kStringMark || words.contains(learners)
+        || !words.contains(known))
+        return false;
+    if (learners.toLower() == known.toLower())
+        return true;
+    return editDistance(learners, known) <= (std::min(learners.size(), known.size()) >= 6 ? 2 : 1);
+}
+
 } // namespace
+
+checkError::LineChange checkError::changeOf(const alignment::AlignedList &learner,
+                                            const alignment::AlignedList &built, const QSet<QString> &words)
+{
+    const size_t n = std::max(learner.size(), built.size());
+    auto at = [](const alignment::AlignedList &l, size_t i) -> alignment::AlignedToken {
+        return i < l.size() ? l[i] : alignment::AlignedToken();
+    };
+    // The learner's tokens in order, and where each stands in the alignment.
+    std::vector<QString> tokens;
+    std::vector<size_t> position;
+    for (size_t i = 0; i < learner.size(); ++i) {
+        if (!alignment::isGap(learner[i])) {
+            tokens.push_back(*learner[i]);
+            position.push_back(i);
+        }
+    }
+    auto firstWord = [](const alignment::AlignedList &l) {
+        for (const auto &t : l)
+            if (!alignment::isGap(t))
+                return *t;
+        return QString();
+    };
+    static const QSet<QString> conditions{QStringLiteral("if"), QStringLiteral("elif"), QStringLiteral("while")};
+    const bool condition = conditions.contains(firstWord(built)) || conditions.contains(firstWord(learner));
+    // Brackets of the learner's that may go: one pair around the whole
+    // condition of a line that opens with a keyword, "while (x < 3):".
+    int openAt = -1, closeAt = -1;
+    if (condition && tokens.size() >= 3 && tokens[1] == QLatin1String("(")) {
+        const size_t last = tokens.back() == QLatin1String(":") ? tokens.size() - 2 : tokens.size() - 1;
+        int depth = 0;
+        bool whole = tokens[last] == QLatin1String(")");
+        for (size_t k = 1; whole && k <= last; ++k) {
+            if (tokens[k] == QLatin1String("("))
+                ++depth;
+            else if (tokens[k] == QLatin1String(")"))
+                --depth;
+            if (depth == 0 && k < last)
+                whole = false;
+        }
+        if (whole) {
+            openAt = int(position[1]);
+            closeAt = int(position[last]);
+        }
+    }
+
+    bool changed = false;
+    for (size_t i = 0; i < n;) {
+        const auto e = at(learner, i), b = at(built, i);
+        if (e == b) {
+            ++i;
+            continue;
+        }
+        // One run of positions where the two lines differ.
+        const size_t start = i;
+        QStringList removed, inserted;
+        for (; i < n && at(learner, i) != at(built, i); ++i) {
+            const auto le = at(learner, i), be = at(built, i);
+            if (!alignment::isGap(le)) {
+                // Brackets of the learner's go only as the pair around a condition.
+                if (isBracket(*le) && (int(i) == openAt || int(i) == closeAt))
+                    changed = true;
+                else
+                    removed << *le;
+            }
+            // Missing brackets may be added anywhere, a missing colon at the
+            // end of the line, a missing comma or dot between two operands.
+            if (!alignment::isGap(be)) {
+                if (isBracket(*be) || (*be == QLatin1String(":") && endsAt(built, i))
+                    || ((*be == QLatin1String(",") || *be == QLatin1String(".")) && betweenOperands(built, i)))
+                    changed = true;
+                else
+                    inserted << *be;
+            }
+        }
+        if (removed.isEmpty() && inserted.isEmpty())
+            continue;
+        changed = true;
+        if (removed.size() == inserted.size()) {
+            for (int k = 0; k < removed.size(); ++k) {
+                const QString &r = removed[k], &w = inserted[k];
+                if (misspeltWord(r, w, words))
+                    continue;
+                if (condition && r == QLatin1String("=") && w == QLatin1String("=="))
+                    continue;
+                return LineChange::OtherMeaning;
+            }
+            continue;
+        }
+        // An operator missing between two operands: "a  b" becomes "a - b".
+        if (removed.isEmpty() && inserted.size() == 1 && isArithmetic(inserted[0]) && i - start == 1
+            && betweenOperands(built, start))
+            continue;
+        // The "in" of a loop head: "for i range(5):".
+        if (removed.isEmpty() && inserted == QStringList{QStringLiteral("in")}
+            && firstWord(built) == QLatin1String("for") && !tokens.empty()
+            && std::find(tokens.begin(), tokens.end(), QStringLiteral("in")) == tokens.end())
+            continue;
+        return LineChange::OtherMeaning;
+    }
+    return changed ? LineChange::Fix : LineChange::Same;
+}
 
 bool checkError::statementParses(const QString &suggested)
 {
@@ -329,12 +529,16 @@ Suggestion checkError::kNN(const QString &errorLine)
             knnList << token(nData);
         }
 
-        // The candidate whose score times identity is largest; among equal
-        // products the nearer line. Products are compared exactly.
-        std::int64_t bestNum = -100;
-        std::int64_t bestDen = 1;
-        alignment::AlignedList selectedList;
-        alignment::AlignedList errorList;
+        // The candidates by score times identity, largest first; among equal
+        // products the nearer line. Products are compared exactly. The first
+        // one whose line is a fix that keeps the line's meaning is offered.
+        struct Candidate {
+            std::int64_t num;
+            std::int64_t den;
+            alignment::AlignedList selected; // the candidate's tokens, aligned
+            alignment::AlignedList learner;  // the learner's tokens, aligned
+        };
+        std::vector<Candidate> candidates;
         for (const QStringList &candidate : knnList) {
             alignment::Result aln = alignment::needle(errorData, candidate);
             const std::int64_t length = static_cast<std::int64_t>(aln.align1.size());
@@ -344,39 +548,54 @@ Suggestion checkError::kNN(const QString &errorLine)
                     ++equal;
             }
             const std::int64_t num = static_cast<std::int64_t>(aln.score) * equal;
-            if (num * bestDen > bestNum * length) {
-                bestNum = num;
-                bestDen = length;
-                selectedList = std::move(aln.align2);
-                errorList = std::move(aln.align1);
-            }
+            if (num > -100 * length) // above the floor
+                candidates.push_back({num, length, std::move(aln.align2), std::move(aln.align1)});
         }
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+            return a.num * b.den > b.num * a.den;
+        });
 
-        alignment::AlignedList built = userDefined(selectedList, errorList, words);
-        std::vector<bool> isPlaceholder(built.size(), false);
-        for (size_t i = 0; i < built.size(); ++i) {
-            if (!alignment::isGap(built[i]) && *built[i] == kStringMark) {
-                built[i] = kPlaceholder;
-                isPlaceholder[i] = true;
+        // No candidate above the floor: the examples without a line.
+        if (candidates.empty())
+            return result;
+        for (const Candidate &c : candidates) {
+            alignment::AlignedList built = userDefined(c.selected, c.learner, words);
+            if (std::all_of(built.begin(), built.end(), [](const alignment::AlignedToken &t) {
+                    return alignment::isGap(t) || t->trimmed().isEmpty();
+                }))
+                return result; // nothing built: the examples without a line
+            // The learner's own line again, or a line that means something
+            // else, is no fix.
+            if (changeOf(c.learner, built, words) != LineChange::Fix)
+                continue;
+            std::vector<bool> isPlaceholder(built.size(), false);
+            for (size_t i = 0; i < built.size(); ++i) {
+                if (!alignment::isGap(built[i]) && *built[i] == kStringMark) {
+                    built[i] = kPlaceholder;
+                    isPlaceholder[i] = true;
+                }
             }
-        }
-        std::vector<int> offsets;
-        const QString joined = joinTokens(built, &isPlaceholder, &offsets);
+            std::vector<int> offsets;
+            const QString joined = joinTokens(built, &isPlaceholder, &offsets);
 
-        // Each placeholder receives the learner's texts in order.
-        QString filled;
-        int from = 0;
-        for (size_t k = 0; k < offsets.size() && k < static_cast<size_t>(originalStrings.size()); ++k) {
-            filled += joined.mid(from, offsets[k] - from);
-            filled += originalStrings[static_cast<int>(k)];
-            from = offsets[k] + kPlaceholder.size();
+            // Each placeholder receives the learner's texts in order.
+            QString filled;
+            int from = 0;
+            for (size_t k = 0; k < offsets.size() && k < static_cast<size_t>(originalStrings.size()); ++k) {
+                filled += joined.mid(from, offsets[k] - from);
+                filled += originalStrings[static_cast<int>(k)];
+                from = offsets[k] + kPlaceholder.size();
+            }
+            filled += joined.mid(from);
+            // A line that Python itself would refuse is no fix.
+            if (!statementParses(filled))
+                continue;
+            result.suggestedLine = filled;
+            return result;
         }
-        filled += joined.mid(from);
-        // A line that Python itself would refuse is no fix.
-        if (!statementParses(filled))
-            return {};
-        result.suggestedLine = filled;
-        return result;
+        // Every candidate refused: no suggestion at all, so that the chat-bot
+        // says it has none rather than showing an empty one.
+        return {};
     } catch (const std::exception &) {
         // a refused line, an unreadable file, nothing to align: no suggestion
         return {};

@@ -22,8 +22,9 @@
 //                         It may end with one space.
 //   No suggestion is an empty `examples` and an empty `suggestedLine`: index
 //   outside the lines, fewer than five dataset lines, a missing or
-//   unreadable folder or file, a line the tokenizer refuses, a built line
-//   that Python's parser refuses. `run` never
+//   unreadable folder or file, a line the tokenizer refuses, no candidate
+//   whose built line is a fix that keeps the line's meaning (see changeOf)
+//   and that Python's parser takes. `run` never
 //   throws and shows nothing; it reads the dataset once per call.
 #include "Components/CheckError/alignment.h"
 
@@ -90,6 +91,20 @@ public:
     // else, except or finally line after a block it can follow. Without an
     // interpreter on PATH every line passes.
     static bool statementParses(const QString &suggested);
+
+    // What the built line does to the learner's line, both as aligned
+    // token lists (gaps where a line has no token): Same when only blanks
+    // differ; Fix for a misspelt word that becomes the known word it
+    // stands for, a missing bracket added, a missing colon at the end, a
+    // missing comma or dot between two operands, "=" become "==" in a
+    // condition, brackets dropped around a whole condition, an operator
+    // added between two operands, the "in" of a loop head; OtherMeaning for
+    // every other change (a comparison or operator turned or swapped, a
+    // number or text changed, a name, call or keyword dropped, added or
+    // replaced by another).
+    enum class LineChange { Same, Fix, OtherMeaning };
+    static LineChange changeOf(const alignment::AlignedList &learner, const alignment::AlignedList &built,
+                               const QSet<QString> &words);
 
     // The known words: every line of every word file, file after file.
     QSet<QString> knownWords() const;

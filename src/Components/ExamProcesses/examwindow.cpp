@@ -7,7 +7,6 @@
 #include "Components/MessageBox/messagebox.h"
 #include "configuration.h"
 #include "kivra.h"
-#include "kivra_commands.h"
 #include "net/webclient.h"
 #include "tabwidget.h"
 #include "textrules.h"
@@ -26,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -37,6 +37,8 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace examClassic {
@@ -45,17 +47,17 @@ namespace examClassic {
 
 namespace {
 
-int floorDiv(int a, int b)
+qint64 floorDiv(qint64 a, qint64 b)
 {
-    const int q = a / b;
+    const qint64 q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
 // "%02d": at least two characters, a minus sign counting as one.
-QString twoDigits(int n)
+QString twoDigits(qint64 n)
 {
     if (n < 0)
-        return QLatin1Char('-') + QString::number(-static_cast<qint64>(n));
+        return QLatin1Char('-') + QString::number(-n);
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -151,20 +153,36 @@ const QString kMessage3 = QStringLiteral("Kod editörünüz boş olmalıdır ve 
 
 QString secs_to_minsec(int secs)
 {
-    const int hours = floorDiv(secs, 3600);
-    const int minutes = floorDiv(secs - hours * 60 * 60, 60);
-    const int seconds = secs - hours * 60 * 60 - minutes * 60;
+    // Counted in 64 bits: hours times 3600 leaves an int near its ends.
+    const qint64 t = secs;
+    const qint64 hours = floorDiv(t, 3600);
+    const qint64 minutes = floorDiv(t - hours * 60 * 60, 60);
+    const qint64 seconds = t - hours * 60 * 60 - minutes * 60;
     return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
 }
 
 std::optional<int> examSeconds(const nlohmann::ordered_json &record)
 {
+    // The countdowns count whole seconds in an int, and a length below zero
+    // would never reach its end.
+    constexpr qint64 longest = std::numeric_limits<int>::max() / 60;
     const auto *time = member(record, "exam_time");
     if (!time)
         return std::nullopt;
     qint64 minutes = 0;
-    if (time->is_number_integer()) {
+    if (time->is_number_unsigned()) {
+        const quint64 value = time->get<quint64>();
+        if (value > quint64(longest))
+            return std::nullopt;
+        minutes = qint64(value);
+    } else if (time->is_number_integer()) {
         minutes = time->get<qint64>();
+    } else if (time->is_number_float()) {
+        // Many services write a whole number as 45.0: the value counts.
+        const double value = time->get<double>();
+        if (!std::isfinite(value) || value != std::floor(value) || value < 0 || value > double(longest))
+            return std::nullopt;
+        minutes = qint64(value);
     } else if (time->is_string()) {
         static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
         const QString text = jsonText(*time).trimmed();
@@ -177,7 +195,7 @@ std::optional<int> examSeconds(const nlohmann::ordered_json &record)
     } else {
         return std::nullopt;
     }
-    if (minutes > 35791394 || minutes < -35791394) // the seconds must fit an int
+    if (minutes < 0 || minutes > longest)
         return std::nullopt;
     return static_cast<int>(minutes * 60);
 }
@@ -205,6 +223,26 @@ std::optional<QString> fileNameComponent(const QString &name)
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return std::nullopt;
     return out;
+}
+
+QString fittedFileName(const QString &part, const QString &tail)
+{
+    // The longest name one folder entry may have on the usual file systems,
+    // in bytes of the name as the system takes it.
+    constexpr int longestName = 255;
+    int budget = longestName - QFile::encodeName(tail).size();
+    if (QFile::encodeName(part).size() <= budget)
+        return part + tail;
+    // Whole characters only: a letter and its marks stay together.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+    int kept = 0;
+    for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        budget -= QFile::encodeName(part.mid(kept, at - kept)).size();
+        if (budget < 0)
+            break;
+        kept = at;
+    }
+    return part.left(kept) + tail;
 }
 
 QString composeQuestionPage(const QString &tmpl, const QList<QByteArray> &images, const QString &question)
@@ -259,9 +297,10 @@ void registerQuestionScheme()
     QWebEngineUrlScheme scheme(kScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
-    // Local access lets the page load the channel script from the resources.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme
-                    | QWebEngineUrlScheme::LocalAccessAllowed);
+    // Not a local scheme, nor one allowed local access: the question comes
+    // from the web service and must not load the learner's files (or learn
+    // which exist). The channel script from the resources loads all the same.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -392,6 +431,18 @@ void UI_Exam::setupUi(ExamWindow *Exam)
     sendExamBtn->setToolTip(QStringLiteral("Sınavı Gönder"));
     sendExamBtn->setObjectName(QStringLiteral("sendExamBtn"));
 
+    reloadQuestionBtn = new QPushButton(QStringLiteral("Soruyu yeniden yükle"), examPage);
+    reloadQuestionBtn->setStyleSheet(QStringLiteral("QPushButton{background-color:#0070ba;color:#fff;border:none;"
+                                                    "border-radius:4px;padding:6px 14px;font-size:11pt;}"
+                                                    "QPushButton:hover{background-color:#0a84d6;}"));
+    reloadQuestionBtn->setCursor(Qt::PointingHandCursor);
+    reloadQuestionBtn->setToolTip(QStringLiteral("Sınav sorusunu yeniden yüklemeyi dener; süreniz işlemeye devam "
+                                                 "eder."));
+    reloadQuestionBtn->adjustSize();
+    reloadQuestionBtn->move(120, 5 + (50 - reloadQuestionBtn->height()) / 2);
+    reloadQuestionBtn->hide();
+    reloadQuestionBtn->setObjectName(QStringLiteral("reloadQuestionBtn"));
+
     timerLabel = new QLabel(examPage);
     timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #ff1f3d;"));
     timerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -512,6 +563,7 @@ void ExamWindow::inicializao()
 {
     connect(startExamBtn, &QPushButton::clicked, this, [this] { startExamClick(); });
     connect(sendExamBtn, &QPushButton::clicked, this, [this] { sendExamClick(); });
+    connect(reloadQuestionBtn, &QPushButton::clicked, this, [this] { loadQuestion(); });
 }
 
 void ExamWindow::startExamClick()
@@ -563,6 +615,7 @@ void ExamWindow::startButton()
     m_startData = *data;
 
     isStarted = true;
+    answerEditor = parent->textPad;
     startExamBtn->setEnabled(false);
     sendExamBtn->setEnabled(true);
     time_left_int = DURATION_INT;
@@ -675,7 +728,8 @@ void ExamWindow::setExamLogFileName()
     if (home.endsWith(QLatin1Char('/')))
         home.chop(1);
     const QString folder = QDir::cleanPath(QDir(home).filePath(folderValue));
-    const std::optional<QString> name = fileNameComponent(lesson + QLatin1Char('-') + stamp + QStringLiteral(".json"));
+    const std::optional<QString> name
+        = fileNameComponent(fittedFileName(lesson, QLatin1Char('-') + stamp + QStringLiteral(".json")));
     if (!name)
         throw std::runtime_error("sınavın adından bir dosya adı yapılamadı");
     if (!QFileInfo(folder).isDir())
@@ -741,6 +795,7 @@ std::optional<QByteArray> ExamWindow::fetchImage(const QString &questionId, cons
 void ExamWindow::loadQuestion()
 {
     QPointer<ExamWindow> self(this);
+    reloadQuestionBtn->hide();
     for (;;) {
         QString why;
         if (showQuestion(&why))
@@ -751,8 +806,15 @@ void ExamWindow::loadQuestion()
                                                         "yüklemek ister misiniz?"),
                                    [&again] { again = true; }, {}, Qt::RichText);
         // The time may have run out while the question was open.
-        if (!self || !again || m_released || sendExam)
+        if (!self || m_released || sendExam)
             return;
+        if (!again) {
+            // The exam runs on without its question: the learner may ask
+            // for it again from the window.
+            reloadQuestionBtn->show();
+            reloadQuestionBtn->raise();
+            return;
+        }
     }
 }
 
@@ -792,7 +854,7 @@ bool ExamWindow::showQuestion(QString *why)
             return false;
         }
         QString error;
-        if (!kivra::commands::decodeUtf8Strict(f.readAll(), &tmpl, &error)) {
+        if (!textrules::decodeUtf8Strict(f.readAll(), &tmpl, &error)) {
             *why = QStringLiteral("sayfa şablonu okunamadı: ") + error;
             return false;
         }
@@ -800,7 +862,7 @@ bool ExamWindow::showQuestion(QString *why)
         *why = QStringLiteral("ayarlarda sınav sayfalarının klasörü yok: ") + QString::fromUtf8(e.what());
         return false;
     }
-    html = composeQuestionPage(kivra::commands::toLineFeeds(tmpl), images, jsonText(question["question"]));
+    html = composeQuestionPage(textrules::toLineFeeds(tmpl), images, jsonText(question["question"]));
     examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
     showPage();
     return true;

@@ -32,6 +32,7 @@ class QWebEngineView;
 
 namespace kivra {
 class MainWindow;
+class CodeEditor;
 }
 
 namespace examClassic {
@@ -45,8 +46,10 @@ class TimerWindow;
 // least two characters (floor division, so -1 gives "-1:59:59").
 QString secs_to_minsec(int secs);
 
-// The exam's length in seconds from the record's "exam_time" (minutes, a
-// whole number or its decimal text); none when it is neither.
+// The exam's length in seconds from the record's "exam_time" (minutes: a
+// number whose value is whole, 45.0 included, or the decimal text of one);
+// none for anything else, a length below zero and one whose seconds do not
+// fit an int.
 std::optional<int> examSeconds(const nlohmann::ordered_json &record);
 
 // A record's value as the web service's form expects it: a text as it is, a
@@ -56,6 +59,10 @@ QString formText(const nlohmann::ordered_json &value);
 // A file name made from an exam name, kept as one name inside its folder:
 // "/" and NUL become "_"; "", "." and ".." are refused (none).
 std::optional<QString> fileNameComponent(const QString &name);
+
+// `part` followed by `tail`, `part` shortened at a character boundary where
+// the whole would be longer than a file name may be (255 bytes).
+QString fittedFileName(const QString &part, const QString &tail);
 
 // The question page: the template's two placeholders filled in one pass, so
 // neither the question nor an image is changed by the other's substitution.
@@ -108,6 +115,9 @@ public:
     QLabel *questionNotice = nullptr; // in the view's place when it cannot be made
     QPushButton *startExamBtn = nullptr;
     QPushButton *sendExamBtn = nullptr;
+    // Shown while a started exam's question could not be loaded and the
+    // learner chose not to try again at once.
+    QPushButton *reloadQuestionBtn = nullptr;
     QLabel *timerLabel = nullptr;
     int time_left_int = 0; // seconds left on the window's own countdown
     QTimer *timer = nullptr;
@@ -150,7 +160,8 @@ public:
     // One media call; its body, or none when the call failed in transport.
     std::optional<QByteArray> fetchImage(const QString &questionId, const QString &media);
     // Fetches the images of the started exam's question and shows the page;
-    // a failure offers to try again (the exam runs on meanwhile).
+    // a failure offers to try again (the exam runs on meanwhile), and once
+    // declined, the window's reload button offers it until the page shows.
     void loadQuestion();
     // One attempt of `loadQuestion`; false with a Turkish text in `why`.
     bool showQuestion(QString *why);
@@ -165,6 +176,9 @@ public:
     QList<QByteArray> images;
     QString token;
     bool isStarted = false;
+    // The editor the exam was started in; its text is the answer, also once
+    // its tab has been closed.
+    QPointer<kivra::CodeEditor> answerEditor;
     nlohmann::ordered_json questionInfo;
     bool IsExamStarted = false;
     QPointer<SendWindow> sendExam;

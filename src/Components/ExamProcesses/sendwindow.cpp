@@ -5,9 +5,10 @@
 #include "Components/MessageBox/messagebox.h"
 #include "configuration.h"
 #include "kivra.h"
-#include "kivra_commands.h"
 #include "machineid.h"
 #include "net/webclient.h"
+#include "safefiles.h"
+#include "textrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,11 +60,11 @@ bool readPart(const QString &path, QByteArray *content, QString *why)
     }
     const QByteArray bytes = f.readAll();
     QString text, error;
-    if (f.error() != QFileDevice::NoError || !kivra::commands::decodeUtf8Strict(bytes, &text, &error)) {
+    if (f.error() != QFileDevice::NoError || !textrules::decodeUtf8Strict(bytes, &text, &error)) {
         *why = path + QStringLiteral(" okunamadı: ") + (error.isEmpty() ? f.errorString() : error);
         return false;
     }
-    *content = kivra::commands::toLineFeeds(text).toUtf8();
+    *content = textrules::toLineFeeds(text).toUtf8();
     return true;
 }
 
@@ -135,10 +136,14 @@ void SendWindow::stopExam2()
 
 QString SendWindow::answerFileName(const QString &lesson, const QDateTime &now)
 {
-    QString name = lesson.section(QLatin1Char('.'), 0, 0) + QLatin1Char('_')
-                   + now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".py");
-    name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    return name;
+    // The digits are the C locale's whatever the system's, as in the logs:
+    // the teacher receives the name too.
+    QString part = lesson.section(QLatin1Char('.'), 0, 0);
+    part.replace(QLatin1Char(':'), QLatin1Char('-'));
+    QString tail = QLatin1Char('_') + textrules::cDateTimeText(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                   + QStringLiteral(".py");
+    tail.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return fittedFileName(part, tail);
 }
 
 QString SendWindow::answerFolder()
@@ -167,7 +172,7 @@ SendWindow::Result SendWindow::finishExam(QString *why)
     kivra::MainWindow *main = exam ? exam->parent.data() : nullptr;
     if (!main)
         return fail(QStringLiteral("sınavın ana penceresi kapanmış."));
-    textPad = main->textPad;
+    textPad = exam->answerEditor ? exam->answerEditor : main->textPad;
     if (!textPad)
         return fail(QStringLiteral("açık bir kod editörü yok."));
 
@@ -206,8 +211,8 @@ SendWindow::Result SendWindow::finishExam(QString *why)
     const webclient::Fields fields{{QStringLiteral("mac_address"), machineid::macAddressText()},
                                    {QStringLiteral("finish_exam_id"), formText(*id)}};
     const QVector<webclient::FilePart> files{
-        {QStringLiteral("file"), kivra::commands::baseName(answer), answerBytes, QStringLiteral("text/x-python")},
-        {QStringLiteral("logs"), kivra::commands::baseName(log), logBytes, QStringLiteral("application/json")}};
+        {QStringLiteral("file"), safefiles::baseName(answer), answerBytes, QStringLiteral("text/x-python")},
+        {QStringLiteral("logs"), safefiles::baseName(log), logBytes, QStringLiteral("application/json")}};
     const webclient::Reply reply = webclient::postMultipart(QString::fromLatin1(kExamsPath), fields, files, exam->token);
     if (!reply.ok)
         return fail(QStringLiteral("sunucuya ulaşılamadı."));

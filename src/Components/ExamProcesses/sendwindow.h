@@ -43,7 +43,9 @@ public:
     Result finishExam(QString *why = nullptr);
 
     // The answer file's name for an exam saved at `now`: the exam name up to
-    // its first ".", "_", the date and time, ".py"; every ":" as "-".
+    // its first ".", "_", the date and time in C-locale digits, ".py"; every
+    // ":" as "-"; the name part shortened where the whole would not fit a
+    // file name.
     static QString answerFileName(const QString &lesson, const QDateTime &now);
     // The user folder for a new answer file, with a final "/"; empty when
     // the environment does not name one (HOME or USERPROFILE unset).

@@ -1,6 +1,8 @@
 #include "findreplacedialog.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "codeeditor.h"
+#include "editorhost.h"
 #include "editor/editbatch.h"
 #include "ui/screenfit.h"
 
@@ -257,9 +259,24 @@ void FindReplaceDialog::center()
     screenfit::centre(this);
 }
 
-void FindReplaceDialog::textPadClicked()
+bool FindReplaceDialog::editorIsOpen() const
 {
     if (!textPad)
+        return false;
+    // The editor of a closed tab lives on; the dialog leaves it alone, so
+    // a search or a replacement never reaches text the learner closed.
+    auto *editor = qobject_cast<codeeditor::CodeEditor *>(textPad.data());
+    if (editor && editor->mainWindow) {
+        QTabWidget *tabs = editor->mainWindow->hostNotebook();
+        if (!tabs || tabs->indexOf(editor) < 0)
+            return false;
+    }
+    return true;
+}
+
+void FindReplaceDialog::textPadClicked()
+{
+    if (!editorIsOpen())
         return;
     int l1, i1, l2, i2;
     textPad->getSelection(&l1, &i1, &l2, &i2);
@@ -281,7 +298,7 @@ void FindReplaceDialog::setFindLabels(const QString &label)
 
 void FindReplaceDialog::findTextChange()
 {
-    if (!textPad)
+    if (!editorIsOpen())
         return;
     const bool forward = find_downButton->isChecked();
     if (line == -1 && index == -1) {
@@ -306,7 +323,7 @@ void FindReplaceDialog::findTextChange()
 
 void FindReplaceDialog::findOnPage(QRadioButton *up, QCheckBox *matchCase, QLineEdit *field)
 {
-    if (!textPad)
+    if (!editorIsOpen())
         return;
     if (firstSearch) {
         firstSearch = false;
@@ -334,7 +351,7 @@ void FindReplaceDialog::replace_findbtnClick()
 
 void FindReplaceDialog::replace_btnClick()
 {
-    if (!textPad)
+    if (!editorIsOpen())
         return;
     const bool up = replace_upButton->isChecked();
     const bool cs = find_matchCase->isChecked();
@@ -354,7 +371,7 @@ void FindReplaceDialog::replace_btnClick()
 
 void FindReplaceDialog::replaceAll_btnClick()
 {
-    if (!textPad)
+    if (!editorIsOpen())
         return;
     const bool cs = replace_matchCase->isChecked();
     const QString text = replace_findText->text();

@@ -73,6 +73,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // True while the dialog's editor is still the editor of an open tab (an
+    // editor outside a tab container counts as open).
+    bool editorIsOpen() const;
     void findOnPage(QRadioButton *up, QCheckBox *matchCase, QLineEdit *field);
     // Replaces every match of `text` by `newText` in one forward pass from
     // the top; the number of replacements.

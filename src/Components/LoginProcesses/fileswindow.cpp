@@ -18,7 +18,7 @@ namespace {
 
 QString failedText() { return QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz."); }
 
-void showFailed() { CustomizeMessageBox_Ok(failedText(), QMessageBox::Critical); }
+void showFailed() { CustomizeMessageBox_Ok(failedText(), QMessageBox::Critical, Qt::PlainText); }
 
 // A reply that is the service's refusal rather than the file: a status
 // outside 2xx, or an envelope whose "ok" fails the service's rule. What to
@@ -133,7 +133,7 @@ void FilesWindow::open()
     // Caught on arrival, so a refusal never overwrites the learner's file.
     QString refusal;
     if (isRefusedDownload(res, &refusal)) {
-        CustomizeMessageBox_Ok(refusal, QMessageBox::Critical);
+        CustomizeMessageBox_Ok(refusal, QMessageBox::Critical, Qt::PlainText);
         return;
     }
     QString why;
@@ -179,7 +179,7 @@ void FilesWindow::writeDownload()
     CustomizeMessageBox_Ok(QStringLiteral("<b>İndirme Başarılı<br></b>Buluttan indirilen \"")
                                + m_cloudName.toHtmlEscaped()
                                + QStringLiteral("\" dosyası KivraKutunuza kaydedildi"),
-                           QMessageBox::Information);
+                           QMessageBox::Information, Qt::RichText);
     fullpath = m_localPath;
     close();
 }
@@ -208,7 +208,7 @@ void FilesWindow::deleteProcess()
         return;
     }
     if (envelope.outcome == webclient::Outcome::Refusal) {
-        CustomizeMessageBox_Ok(envelope.description, QMessageBox::Information);
+        CustomizeMessageBox_Ok(envelope.description, QMessageBox::Information, Qt::PlainText);
         return;
     }
     // The row that was sent goes, whatever is selected by now.
@@ -217,7 +217,10 @@ void FilesWindow::deleteProcess()
     const nlohmann::ordered_json &result = envelope.result;
     if (result.is_object() && result.contains("message") && result["message"].is_string())
         message = QString::fromStdString(result["message"].get<std::string>());
-    CustomizeMessageBox_Ok(QStringLiteral("<b>Başarılı!<br></b>") + message, QMessageBox::Information);
+    // The heading is the program's own markup; the service's message goes
+    // into it escaped.
+    CustomizeMessageBox_Ok(QStringLiteral("<b>Başarılı!<br></b>") + message.toHtmlEscaped(), QMessageBox::Information,
+                           Qt::RichText);
     if (list->count() < 1)
         accept();
 }

@@ -5,9 +5,10 @@
 #include "Components/MessageBox/messagebox.h"
 #include "codeeditor.h"
 #include "kivra.h"
-#include "kivra_commands.h"
 #include "machineid.h"
 #include "net/webclient.h"
+#include "safefiles.h"
+#include "textrules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,14 +25,16 @@ namespace {
 
 const char *const noInstitution = "Kullanıcının kayıtlı olduğu bir kurum bulunamadı.";
 
-void critical(const QString &text) { CustomizeMessageBox_Ok(text, QMessageBox::Critical); }
+// Failures and refusals: the service's "description" or a system's reason,
+// shown as it stands, never read as markup.
+void critical(const QString &text) { CustomizeMessageBox_Ok(text, QMessageBox::Critical, Qt::PlainText); }
 
 // A success message: the bold heading and the template with the file's base
 // name, escaped, where "{}" stands.
 QString successMessage(QString tmpl, const QString &path)
 {
     return QStringLiteral("<b>Başarılı!<br></b>")
-           + tmpl.replace(QStringLiteral("{}"), kivra::commands::baseName(path).toHtmlEscaped());
+           + tmpl.replace(QStringLiteral("{}"), safefiles::baseName(path).toHtmlEscaped());
 }
 
 // A file's text for the cloud upload: strict UTF-8, every "\r\n" and lone
@@ -49,9 +52,9 @@ bool readUploadText(const QString &path, QByteArray *bytes, QString *error)
         return false;
     }
     QString text;
-    if (!kivra::commands::decodeUtf8Strict(raw, &text, error))
+    if (!textrules::decodeUtf8Strict(raw, &text, error))
         return false;
-    *bytes = kivra::commands::toLineFeeds(text).toUtf8();
+    *bytes = textrules::toLineFeeds(text).toUtf8();
     return true;
 }
 
@@ -209,7 +212,7 @@ bool fileUploadWindow::uploadCloud()
         critical(why);
         return false;
     }
-    files.append({QStringLiteral("file"), kivra::commands::baseName(path), content, QStringLiteral("text/x-python")});
+    files.append({QStringLiteral("file"), safefiles::baseName(path), content, QStringLiteral("text/x-python")});
     const QString logPath = Configuration::checkPath(log);
     if (!logPath.isEmpty() && QFileInfo::exists(logPath)) {
         QByteArray logContent;
@@ -217,7 +220,7 @@ bool fileUploadWindow::uploadCloud()
             critical(why);
             return false;
         }
-        files.append({QStringLiteral("logs"), kivra::commands::baseName(logPath), logContent,
+        files.append({QStringLiteral("logs"), safefiles::baseName(logPath), logContent,
                       QStringLiteral("application/json")});
     }
 
@@ -227,7 +230,7 @@ bool fileUploadWindow::uploadCloud()
     const webclient::Envelope envelope = webclient::readEnvelope(reply, false);
     switch (envelope.outcome) {
     case webclient::Outcome::Success:
-        CustomizeMessageBox_Ok(successMessage(successText, path), QMessageBox::Information);
+        CustomizeMessageBox_Ok(successMessage(successText, path), QMessageBox::Information, Qt::RichText);
         settle(true);
         done(1);
         return true;
@@ -261,7 +264,7 @@ void fileUploadWindow::sendTeacherClick()
 {
     if (!textpad)
         return;
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + kivra::commands::baseName(textpad->filename).toHtmlEscaped()
+    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + safefiles::baseName(textpad->filename).toHtmlEscaped()
                                    + QStringLiteral("</b> adlı dosya öğretmeninize gönderilecektir, Devam etmek "
                                                     "istiyor musunuz?"),
                                [this] {
@@ -270,7 +273,8 @@ void fileUploadWindow::sendTeacherClick()
                                    } catch (const std::exception &e) {
                                        critical(QString::fromUtf8(e.what()));
                                    }
-                               });
+                               },
+                               {}, Qt::RichText);
 }
 
 void fileUploadWindow::sendTeacherButton()
@@ -291,7 +295,7 @@ void fileUploadWindow::sendTeacherButton()
                                        + QStringLiteral("'>") + portal.toHtmlEscaped()
                                        + QStringLiteral("</a> adresinden öğrenci olarak giriş yaparak okuduğunuz "
                                                         "okulu ve öğretmeninizi seçmelisiniz."),
-                                   QMessageBox::Warning);
+                                   QMessageBox::Warning, Qt::RichText);
         } else {
             critical(found.description);
         }
@@ -331,7 +335,7 @@ void fileUploadWindow::sendTeacherButton()
     const webclient::Envelope answer = webclient::readEnvelope(sent, false);
     switch (answer.outcome) {
     case webclient::Outcome::Success:
-        CustomizeMessageBox_Ok(successMessage(userMess, path), QMessageBox::Information);
+        CustomizeMessageBox_Ok(successMessage(userMess, path), QMessageBox::Information, Qt::RichText);
         settle(true);
         done(1);
         return;

@@ -119,4 +119,9 @@ void LoginWindow::downloadCloud()
     }
 }
 
-void LoginWindow::dialog_critical(const QString &text) { CustomizeMessageBox_Ok(text, QMessageBox::Critical); }
+// Every text that reaches this box is the service's "description" or an
+// error's own text: shown as it stands, never read as markup.
+void LoginWindow::dialog_critical(const QString &text)
+{
+    CustomizeMessageBox_Ok(text, QMessageBox::Critical, Qt::PlainText);
+}

@@ -5,9 +5,12 @@
 //   by the table reportFilter of Config/checker_filter.db (a rule, a pattern
 //   of the message's first line and a condition on the learner's source);
 // - turns the message lines that the checker's Turkish catalogue leaves in
-//   English into the program's own Turkish text, by the table checkerText of
-//   Config/checker_texts.db (the English text with {name} markers, the
-//   Turkish text with the same markers);
+//   English, or words so that a beginner cannot read them, into the
+//   program's own Turkish text, by the table checkerText of
+//   Config/checker_texts.db (the checker's text with {name} markers, the
+//   Turkish text with the same markers; a type shown as its kind where the
+//   Turkish text asks for it), and writes every literal type the checker
+//   names ("Literal['a']", "Literal[5]") as its plain type (str, int);
 // - counts the summary's errors, warnings and notes anew.
 //
 // Both tables are read once, when the coordinator is built.
@@ -27,9 +30,9 @@ struct FilterRow {
 };
 
 struct TextRow {
-    QRegularExpression english; // the whole line, one group per marker
+    QRegularExpression checker; // the whole line, one group per marker
     QStringList names;          // the markers in the order of the groups
-    QString turkish;
+    QString turkish;            // empty: the line is left out
 };
 
 class ReportRules {
@@ -49,8 +52,21 @@ public:
     // The message with every line that a text row knows in Turkish.
     QString turkish(const QString &message) const;
 
-    // The English text of a catalogue entry as a pattern of a whole line.
-    static TextRow textRow(const QString &english, const QString &turkish);
+    // The source lines with every comment and the inside of every string
+    // literal blanked, each line keeping its length, so that only code is
+    // searched and columns still count as in the source.
+    static QStringList codeOnly(const QStringList &lines);
+
+    // The checker's text of a catalogue entry as a pattern of a whole line.
+    static TextRow textRow(const QString &checker, const QString &turkish);
+
+    // What a type the checker names is, in the learner's words: "metin" for
+    // str and text literals, "tam sayı", "liste", "sözlük", "None (boş
+    // değer)", "\"Kedi\"" for a class of its own...; the parts of a union
+    // joined with "ya da".
+    static QString typeKind(const QString &type);
+    // The text with every Literal[...] type written as its plain type.
+    static QString withoutLiterals(const QString &text);
 
     QList<FilterRow> filters;
     QList<TextRow> texts;

@@ -1,0 +1,8 @@
+# kural: reportAttributeAccessIssue
+class Kedi:
+    pass
+
+
+k = Kedi()
+print(k.yas)
+k.yas = 3

@@ -1,0 +1,3 @@
+# kural: reportCallIssue
+sayac = {"a": 1, "b": 3}
+print(max(key=sayac.get))

@@ -1,0 +1,7 @@
+# kural: sözdizimi
+def kare(x):
+	sonuc = x * x
+        return sonuc
+
+
+print(kare(3))

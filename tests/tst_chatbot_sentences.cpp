@@ -1,0 +1,218 @@
+// Learner sentences written apart from the dialogue data, each with the
+// lesson it must reach: every table in tests/chatbot_sentences (topics.tsv
+// aside) goes through the chat-bot the way a typed sentence does, and the
+// share answered on topic is printed with the misses. The development table
+// and the held-out table (when present) must reach 90%.
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_db.h"
+#include "chatbot_testutil.h"
+#include "tempprogramdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QtTest>
+
+using namespace Messages;
+using chatbottest::captureStdout;
+using chatbottest::u;
+
+namespace {
+
+struct Case {
+    int line;
+    QString sentence;
+    QString topic;
+};
+
+QString tableDir()
+{
+    return TempProgramDir::sourceDir() + QStringLiteral("/tests/chatbot_sentences/");
+}
+
+// The cases of one table; a line that is not "sentence<TAB>topic" is an error.
+QList<Case> readTable(const QString &path, QString *error)
+{
+    QList<Case> cases;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return cases;
+    }
+    int n = 0;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        ++n;
+        QString line = QString::fromUtf8(raw);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 2 || fields.at(0).trimmed().isEmpty() || fields.at(1).trimmed().isEmpty()) {
+            *error = QStringLiteral("line %1 is not sentence<TAB>topic: %2").arg(n).arg(line);
+            return cases;
+        }
+        cases << Case{n, fields.at(0), fields.at(1).trimmed()};
+    }
+    return cases;
+}
+
+// Every robot text of a dialogue: its opening and the steps below it.
+QSet<QString> stepsOf(const MessagePtr &first)
+{
+    QSet<QString> texts;
+    std::vector<Message *> todo{first.get()};
+    while (!todo.empty()) {
+        Message *m = todo.back();
+        todo.pop_back();
+        texts.insert(m->otherMessage);
+        if (m->messageLinks)
+            for (Message *next : *m->messageLinks)
+                if (next)
+                    todo.push_back(next);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TstChatbotSentences : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void topics();
+    void tables_data();
+    void tables();
+
+private:
+    // How a sentence was answered: on topic, or the miss as a text.
+    std::optional<QString> miss(const Case &c);
+
+    std::unique_ptr<TempProgramDir> m_dir;
+    QHash<QString, qlonglong> m_topicIds;
+    QHash<qlonglong, QString> m_openings; // dialogue Id -> its first robot text
+    QHash<qlonglong, QSet<QString>> m_steps;
+};
+
+void TstChatbotSentences::initTestCase()
+{
+    m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config"), u("Data")}, false);
+    QString error;
+    for (const Case &c : readTable(tableDir() + u("topics.tsv"), &error)) {
+        bool ok = false;
+        const qlonglong id = c.topic.toLongLong(&ok);
+        QVERIFY2(ok, qPrintable(c.sentence));
+        QVERIFY2(!m_topicIds.contains(c.sentence), qPrintable(c.sentence));
+        m_topicIds.insert(c.sentence, id);
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    {
+        chatbot_db::Connection conn;
+        QSqlQuery q = conn.exec(u("SELECT Id, Dialog FROM Dialogs"));
+        while (q.next()) {
+            const MessagePtr first = BuildMessageTree(q.value(1).toString());
+            m_openings.insert(q.value(0).toLongLong(), first->otherMessage);
+            m_steps.insert(q.value(0).toLongLong(), stepsOf(first));
+        }
+    }
+    dialogButtons.clear();
+    QCOMPARE(captureStdout([] { LoadDialogButtons(); }), QByteArray());
+}
+
+void TstChatbotSentences::cleanupTestCase()
+{
+    dialogButtons.clear();
+    m_dir.reset();
+}
+
+void TstChatbotSentences::topics()
+{
+    // The lesson names the tables use, each a dialogue of its own.
+    const QStringList names = {
+        u("selamlama"),     u("hata_mesajlari"), u("veri_tipleri"),   u("print"),       u("girinti"),
+        u("input"),         u("yorum"),          u("degisken"),       u("dosya_okuma"), u("dosya_yazma"),
+        u("tur_donusumu"),  u("aritmetik"),      u("karsilastirma"),  u("if"),          u("donguler"),
+        u("for"),           u("while"),          u("range"),          u("break_continue"), u("liste"),
+        u("kume"),          u("sozluk"),         u("demet"),          u("metin"),       u("metin_metotlari"),
+        u("liste_metotlari"), u("fstring"),      u("fonksiyon"),      u("parametre"),   u("return"),
+        u("modul"),         u("random_math"),    u("pip"),            u("syntaxerror"), u("nameerror"),
+        u("typeerror"),     u("indexerror"),     u("keyerror"),       u("valueerror"),  u("zerodivisionerror"),
+        u("try_except"),    u("turtle"),         u("len"),            u("int"),         u("str"),
+        u("upper"),         u("lower"),          u("split"),          u("indeksleme"),  u("append"),
+        u("sort"),          u("print_coklu"),    u("while_ornek"),    u("for_ornek")};
+    QSet<qlonglong> ids;
+    for (const QString &n : names) {
+        QVERIFY2(m_topicIds.contains(n), qPrintable(n));
+        const qlonglong id = m_topicIds.value(n);
+        QVERIFY2(m_openings.contains(id), qPrintable(n));
+        QVERIFY2(!ids.contains(id), qPrintable(n));
+        ids.insert(id);
+    }
+    for (auto it = m_topicIds.constBegin(); it != m_topicIds.constEnd(); ++it)
+        QVERIFY2(m_openings.contains(it.value()), qPrintable(it.key()));
+}
+
+std::optional<QString> TstChatbotSentences::miss(const Case &c)
+{
+    MessagePtr got;
+    captureStdout([&] { got = LoadMessage(c.sentence); });
+    if (!got)
+        return u("no dialogue (the responder answers)");
+    const qlonglong want = m_topicIds.value(c.topic);
+    // The lesson's opening, or a step of it when the sentence names one of
+    // its options.
+    if (m_steps.value(want).contains(got->otherMessage))
+        return std::nullopt;
+    for (auto it = m_steps.constBegin(); it != m_steps.constEnd(); ++it)
+        if (it.value().contains(got->otherMessage))
+            return u("dialogue %1 (%2)").arg(it.key()).arg(m_topicIds.key(it.key()));
+    return u("an answer of no dialogue: ") + got->otherMessage.left(60);
+}
+
+void TstChatbotSentences::tables_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("least"); // the share on topic the table must reach, 0 for none
+    const QStringList files = QDir(tableDir()).entryList({u("*.tsv")}, QDir::Files, QDir::Name);
+    QVERIFY(files.contains(u("dev.tsv")));
+    for (const QString &f : files) {
+        if (f == u("topics.tsv"))
+            continue;
+        const double least = f == u("dev.tsv") || f == u("heldout.tsv") ? 0.9 : 0.0;
+        QTest::newRow(qPrintable(f)) << f << least;
+    }
+    if (!files.contains(u("heldout.tsv")))
+        qInfo("heldout.tsv: not present, not measured");
+}
+
+void TstChatbotSentences::tables()
+{
+    QFETCH(QString, file);
+    QFETCH(double, least);
+    QString error;
+    const QList<Case> cases = readTable(tableDir() + file, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(file + u(": ") + error));
+    QVERIFY2(!cases.isEmpty(), qPrintable(file));
+    int onTopic = 0;
+    QStringList misses;
+    for (const Case &c : cases) {
+        QVERIFY2(m_topicIds.contains(c.topic), qPrintable(u("%1 line %2: no such topic: %3")
+                                                              .arg(file).arg(c.line).arg(c.topic)));
+        if (const auto why = miss(c))
+            misses << u("  line %1: \"%2\" wants %3, got %4").arg(c.line).arg(c.sentence, c.topic, *why);
+        else
+            ++onTopic;
+    }
+    const double share = double(onTopic) / cases.size();
+    qInfo("%s: %d / %d on topic (%.1f%%)", qPrintable(file), onTopic, int(cases.size()), 100.0 * share);
+    for (const QString &m : misses)
+        qInfo("%s", qPrintable(m));
+    QVERIFY2(share >= least, qPrintable(u("%1: %2% on topic, below %3%")
+                                            .arg(file)
+                                            .arg(100.0 * share, 0, 'f', 1)
+                                            .arg(100.0 * least, 0, 'f', 0)));
+}
+
+QTEST_GUILESS_MAIN(TstChatbotSentences)
+#include "tst_chatbot_sentences.moc"
