@@ -5,13 +5,16 @@
 #include "editor/helpwordmarker.h"
 #include "runthread.h"
 #include "textrules.h"
+#include "ui/sharedgl.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
@@ -85,9 +88,12 @@ void openHelpPageInDialog(QWidget *parent, const QUrl &url)
 {
     // Owned here until the dialog takes it: the dialog throws on a broken
     // font setting, and the view must not be left behind.
-    auto view = std::make_unique<QWebEngineView>();
-    view->load(url);
+    std::unique_ptr<QWebEngineView> view(sharedgl::newWebView());
+    if (view)
+        view->load(url);
     GPLDialog dialog(parent, view.get());
+    if (!view)
+        static_cast<QBoxLayout *>(dialog.layout())->insertWidget(0, sharedgl::unavailableNotice());
     view.release();
     dialog.exec();
 }

@@ -22,15 +22,18 @@
 #include "tabwidget.h"
 #include "textrules.h"
 #include "ui/screenfit.h"
+#include "ui/sharedgl.h"
 
 #include <Qsci/qsciprinter.h>
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSaveFile>
@@ -506,11 +509,14 @@ void MainWindow::showHelp()
 {
     try {
         Configuration conf;
-        auto view = std::make_unique<QWebEngineView>();
+        std::unique_ptr<QWebEngineView> view(sharedgl::newWebView());
         const QString path = Configuration::getHomeDir() + conf.getHtmlHelpPath(QStringLiteral("html_help_path"))
                              + QStringLiteral("KiVraKilavuz/index.html");
-        view->load(QUrl::fromLocalFile(path));
+        if (view)
+            view->load(QUrl::fromLocalFile(path));
         HelpDialog dialog(this, view.get());
+        if (!view)
+            dialog.layout()->addWidget(sharedgl::unavailableNotice());
         view.release(); // laid out in the dialog, which owns it now
         runDialog(&dialog);
     } catch (const std::exception &e) {
@@ -522,11 +528,14 @@ void MainWindow::showLicense()
 {
     try {
         Configuration conf;
-        auto view = std::make_unique<QWebEngineView>();
+        std::unique_ptr<QWebEngineView> view(sharedgl::newWebView());
         const QString path = Configuration::getHomeDir() + conf.getLicenseFiles(QStringLiteral("license_files"))
                              + QStringLiteral("license.html");
-        view->load(QUrl::fromLocalFile(path));
+        if (view)
+            view->load(QUrl::fromLocalFile(path));
         GPLDialog dialog(this, view.get());
+        if (!view)
+            static_cast<QBoxLayout *>(dialog.layout())->insertWidget(0, sharedgl::unavailableNotice());
         view.release();
         runDialog(&dialog);
     } catch (const std::exception &e) {

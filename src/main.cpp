@@ -13,6 +13,7 @@
 #include "kivra.h"
 #include "resources.h"
 #include "runthread.h"
+#include "ui/memoryrelease.h"
 #include "ui/pictures.h"
 #include "ui/screenfit.h"
 #include "ui/sharedgl.h"
@@ -27,7 +28,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -144,12 +144,10 @@ private:
             return;
         m_done = true;
         try {
-            // Before the first window that may hold a web view.
-            sharedgl::create();
             m_window->build();
             qApp->removeEventFilter(this);
             // What the build freed goes back to the system.
-            malloc_trim(0);
+            memoryrelease::releaseNow();
         } catch (const std::exception &e) {
             std::fprintf(stderr, "%s\n", e.what());
             m_failed = true;
@@ -187,7 +185,7 @@ int start(int &argc, char **argv)
     suppress_qt_warnings();
     loadChatbotData();
 
-    // The web views' shared GL context is made once the start page shows.
+    // The web views' shared GL context is made with the first web view.
     sharedgl::reserve();
     examClassic::registerQuestionScheme();
     allowWebViewsAsRoot(argc, argv);
@@ -195,6 +193,7 @@ int start(int &argc, char **argv)
     app.setStyleSheet(readStyleSheet(c.getHomeDir() + QStringLiteral("qssfiles/style.qss")));
     // No window may start where the learner cannot reach it, on any screen.
     screenfit::installGuard();
+    memoryrelease::install();
 
     auto splashscreen = std::make_unique<UcSplashScreen>();
     splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -206,10 +205,8 @@ int start(int &argc, char **argv)
     // needs nothing of the main window until the learner leaves it, unless
     // it is to open a file named on the command line at once.
     auto main = std::make_unique<kivra::MainWindow>(kivra::MainWindow::BuildLater{});
-    if (QCoreApplication::arguments().size() >= 2) {
-        sharedgl::create();
+    if (QCoreApplication::arguments().size() >= 2)
         main->build();
-    }
 
     auto *translator = new QTranslator(&app);
     const QString locale = QLocale::system().name();

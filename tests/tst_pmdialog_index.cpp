@@ -251,6 +251,58 @@ private slots:
         QVERIFY(!out.isEmpty());
     }
 
+    // The dialog shown, as the learner has it: a shown dialog has a default
+    // button, which takes every Return that the focused widget leaves.
+    void oneReturnIsOneLookUp_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("lookUps");
+        QTest::newRow("search field") << "line" << 1;
+        QTest::newRow("search button") << "button" << 1;
+        QTest::newRow("package list") << "list" << 0;
+        QTest::newRow("version box") << "versions" << 0;
+    }
+    void oneReturnIsOneLookUp()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, lookUps);
+        auto d = make();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        bool hasDefault = false;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            hasDefault = hasDefault || b->isDefault();
+        QVERIFY(hasDefault);
+        click(*d, "requests"); // fills the version box
+        d->Search_line->setText(QStringLiteral("requests"));
+        const int before = index->requests("/pypi/requests/json").size();
+        QWidget *target = focus == "line"     ? static_cast<QWidget *>(d->Search_line)
+                          : focus == "button" ? static_cast<QWidget *>(d->Search_button)
+                          : focus == "list"   ? static_cast<QWidget *>(d->List_line)
+                                              : static_cast<QWidget *>(d->Version_list);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter);
+        QCOMPARE(index->requests("/pypi/requests/json").size() - before, 2 * lookUps);
+    }
+
+    void unknownNameGivesOneBoxForOneReturn()
+    {
+        auto d = make();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        d->Search_line->setText(QStringLiteral("yokboyle"));
+        d->Search_line->setFocus();
+        const int before = index->requests("/pypi/yokboyle/json").size();
+        ModalAnswerer boxes;
+        boxes.answer("Tamam");
+        captureStdout([&] { QTest::keyClick(d->Search_line, Qt::Key_Return); });
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.text(), QStringLiteral("Paket Bulunamadı!"));
+        QCOMPARE(index->requests("/pypi/yokboyle/json").size() - before, 1);
+    }
+
     void invalidNameIsNotLookedUp()
     {
         auto d = make();

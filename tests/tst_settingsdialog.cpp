@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -452,6 +455,39 @@ private slots:
         QTest::mousePress(links(*d).at(2), Qt::LeftButton);
         QCOMPARE(boxes.count(), 2);
         QCOMPARE(boxes.text(1), QStringLiteral("Tüm Kullanım Verileri Silindi"));
+    }
+
+    void namesThatAreNotUtf8AreRemovedByTheirBytes()
+    {
+        // Files named by bytes that are not UTF-8 (a log copied from a
+        // machine with another encoding) stand among ordinary ones; every
+        // ".json" is removed whatever the listing's order, the rest stays.
+        const QByteArray log = QFile::encodeName(program->file("Log")) + '/';
+        auto touch = [&](const QByteArray &name) {
+            const int fd = ::open((log + name).constData(), O_WRONLY | O_CREAT, 0600);
+            QVERIFY2(fd >= 0, name.constData());
+            ::close(fd);
+        };
+        const QList<QByteArray> removed{"a.json", "eski_\xff\xfe.json", "\xe7" "al\xfd\xfe" "ma.json", "z.json"};
+        const QList<QByteArray> kept{"not\xff.log", "chat.log"};
+        for (const QByteArray &name : removed + kept)
+            touch(name);
+        // The temporary folder's own removal cannot name them either.
+        const auto tidy = qScopeGuard([&] {
+            for (const QByteArray &name : removed + kept)
+                ::unlink((log + name).constData());
+        });
+        auto d = make();
+        ModalAnswerer boxes;
+        boxes.answer("Evet").answer("Tamam");
+        const QString out = captureStdout([&] { QTest::mousePress(links(*d).at(2), Qt::LeftButton); });
+        QCOMPARE(printedLines(out, "deleteAllLogFolder ").size(), 0);
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.text(1), QStringLiteral("Tüm Kullanım Verileri Silindi"));
+        for (const QByteArray &name : removed)
+            QVERIFY2(::access((log + name).constData(), F_OK) != 0, name.toHex().constData());
+        for (const QByteArray &name : kept)
+            QVERIFY2(::access((log + name).constData(), F_OK) == 0, name.toHex().constData());
     }
 
     void deletionThatCannotGoOnIsPrintedWithoutTheNotice_data()

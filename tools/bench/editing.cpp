@@ -8,6 +8,7 @@
 #include "Components/ChatBotView/chatbotview.h"
 #include "Components/DetectOs/detectos.h"
 #include "Components/FindReplace/findreplacedialog.h"
+#include "Components/TopMenu/tabmenu.h"
 #include "chatlog.h"
 #include "configuration.h"
 #include "kivra.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -224,6 +226,27 @@ int replaceWorker(int &argc, char **argv, const QString &executable, int lines)
     const bool ok = s.editor()->text() == QString(s.original).replace(QLatin1Char('n'), QLatin1Char('m'))
                     && message.startsWith(QString::number(expected) + QStringLiteral(" Adet"));
     std::printf("replace lines=%d matches=%d ms=%.1f cpu_ms=%.1f ok=%d\n", lines, expected, ms, cpu, ok ? 1 : 0);
+    std::fflush(stdout);
+    return 0;
+}
+
+int layoutWorker(int &argc, char **argv, const QString &executable)
+{
+    Session s;
+    if (!s.start(argc, argv, executable, 10)) {
+        std::printf("error could not start\n");
+        return 1;
+    }
+    QTabWidget *ribbon = s.window->tab_widget ? s.window->tab_widget->KivraTabs : nullptr;
+    if (!ribbon || ribbon->count() < 4 || ribbon->tabText(3) != QStringLiteral("Yardım")) {
+        std::printf("error no \"Yardım\" page on the ribbon\n");
+        return 1;
+    }
+    QTabBar *bar = ribbon->tabBar();
+    const QPoint tab = bar->mapTo(s.window.get(), bar->tabRect(3).center());
+    const QPoint editor = s.editor()->mapTo(s.window.get(), s.editor()->rect().center());
+    std::printf("layout width=%d height=%d tab_x=%d tab_y=%d editor_x=%d editor_y=%d ok=1\n", s.window->width(),
+                s.window->height(), tab.x(), tab.y(), editor.x(), editor.y());
     std::fflush(stdout);
     return 0;
 }

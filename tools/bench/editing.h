@@ -10,6 +10,10 @@ namespace bench {
 int typingWorker(int &argc, char **argv, const QString &executable, int lines);
 // "Tümünü Değiştir" of every "n" by "m" in a generated file of `lines` lines.
 int replaceWorker(int &argc, char **argv, const QString &executable, int lines);
+// Where the main window, as the program shows it, has the middle of its
+// editor and the ribbon's "Yardım" page tab, from its top left corner; for
+// a learner's session driven from outside.
+int layoutWorker(int &argc, char **argv, const QString &executable);
 
 int matchesOfN(const QString &text);
 

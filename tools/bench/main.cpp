@@ -1,7 +1,7 @@
 // kivra_bench: how long the learner waits, measured on the real program.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/tools/bench/kivra_bench \
-//       [--before OLD_BUILD_DIR] [--runs 7] [--skip launch,typing,replace]
+//       [--before OLD_BUILD_DIR] [--runs 7] [--skip launch,session,typing,replace]
 //
 // 1. The launch of the program to its start page, in a fresh program folder
 //    and home each time, seen from outside: the time from the start of the
@@ -11,9 +11,14 @@
 //    skips its first-run dialog). Medians and the ratio are printed.
 // 2. The resident memory (VmRSS) at the start page, once the process has
 //    gone quiet (whatever it builds after showing the start page is done).
-// 3. The CPU time per key of letters typed at the end of line 5 of
+// 3. A learner's session, seen from outside: the program started with a
+//    generated file of 1,000 lines, five rounds of 52 letters typed into its
+//    main window, then F1: the resident memory after the typing rounds, the
+//    time from F1 to the help guide's page shown (its first lines painted),
+//    and the resident memory then.
+// 4. The CPU time per key of letters typed at the end of line 5 of
 //    generated files of 100, 1,000 and 10,000 lines, and of a Return there.
-// 4. "Tümünü Değiştir" in generated files of 500 and 2,000 lines.
+// 5. "Tümünü Değiştir" in generated files of 500 and 2,000 lines.
 //
 // With --before, an older build's program and bench (its build folder,
 // where kivra/kivra and tools/bench/kivra_bench are) are measured in the
@@ -29,6 +34,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QPoint>
 #include <QThread>
 
 #include <algorithm>
@@ -149,6 +155,37 @@ QStringList environmentWith(const QString &home)
     return env;
 }
 
+// Until the process has gone quiet: no CPU tick in the last second, and at
+// least three seconds on (twenty at most).
+void waitQuiet(pid_t pid)
+{
+    long last = cpuTicks(pid);
+    QElapsedTimer quietFor, total;
+    quietFor.start();
+    total.start();
+    while (total.elapsed() < 20000 && (quietFor.elapsed() < 1000 || total.elapsed() < 3000)) {
+        QThread::msleep(100);
+        const long now = cpuTicks(pid);
+        if (now != last) {
+            last = now;
+            quietFor.restart();
+        }
+    }
+}
+
+// The next run starts on an empty screen.
+void waitGone(X11Windows &x, const std::function<bool(const std::string &)> &matches)
+{
+    for (int i = 0; i < 200; ++i) {
+        bool any = false;
+        for (const std::string &name : x.viewableNames())
+            any = any || matches(name);
+        if (!any)
+            break;
+        QThread::msleep(10);
+    }
+}
+
 // One launch: the time to the first viewable window whose name `matches`,
 // then the resident memory once the process has been quiet for a while.
 Launch measureLaunch(X11Windows &x, const QStringList &args, const QString &home, const QString &cwd,
@@ -173,31 +210,11 @@ Launch measureLaunch(X11Windows &x, const QStringList &args, const QString &home
         QThread::usleep(500);
     }
     if (result.ms >= 0) {
-        // Quiet: no CPU tick in the last second, and at least three seconds on.
-        long last = cpuTicks(pid);
-        QElapsedTimer quietFor, total;
-        quietFor.start();
-        total.start();
-        while (total.elapsed() < 20000 && (quietFor.elapsed() < 1000 || total.elapsed() < 3000)) {
-            QThread::msleep(100);
-            const long now = cpuTicks(pid);
-            if (now != last) {
-                last = now;
-                quietFor.restart();
-            }
-        }
+        waitQuiet(pid);
         result.rssMb = rssMb(pid);
     }
     stop(pid);
-    // The next run starts on an empty screen.
-    for (int i = 0; i < 200; ++i) {
-        bool any = false;
-        for (const std::string &name : x.viewableNames())
-            any = any || matches(name);
-        if (!any)
-            break;
-        QThread::msleep(10);
-    }
+    waitGone(x, matches);
     return result;
 }
 
@@ -220,6 +237,104 @@ Launch launchThonny(X11Windows &x, const QString &thonny)
                      "[general]\nconfiguration_creation_timestamp = 2026-01-01T00:00:00.000000\n");
     return measureLaunch(x, {thonny}, home, home,
                          [](const std::string &name) { return name.rfind("Thonny", 0) == 0; });
+}
+
+struct Session {
+    double typedRssMb = -1; // after the typing rounds, once quiet
+    double helpMs = -1;     // F1 to the guide's first lines painted
+    double helpRssMb = -1;  // with the guide open, once quiet
+};
+
+// The main window: the only window at least 1200 x 700.
+X11Windows::Window mainWindowOf(X11Windows &x)
+{
+    for (const X11Windows::Window &w : x.viewable())
+        if (w.width >= 1200 && w.height >= 700)
+            return w;
+    return {};
+}
+
+// Where the session clicks, from the main window's top left corner.
+struct Layout {
+    int width = 0, height = 0;
+    QPoint ribbonHelpTab, editor;
+    bool ok = false;
+};
+
+// A learner's session on the real program (see the top of this file).
+Session sessionKivra(X11Windows &x, const QString &executable, const Layout &layout)
+{
+    Session result;
+    bench::ProgramFolder folder(executable);
+    if (!folder.ok())
+        return result;
+    const QString file = folder.home() + QStringLiteral("/program.py");
+    if (!bench::writeText(file, bench::generatedProgram(1000)))
+        return result;
+    const pid_t pid = spawn({folder.executable(), file}, environmentWith(folder.home()), folder.home());
+    if (pid <= 0)
+        return result;
+    const auto ours = [](const std::string &name) {
+        return name == kStartPageName || name == "Yardım" || name.find("program.py") != std::string::npos;
+    };
+    X11Windows::Window window;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.id && waited.elapsed() < 30000 && waitpid(pid, nullptr, WNOHANG) != pid) {
+        QThread::msleep(20);
+        window = mainWindowOf(x);
+    }
+    if (!window.id || window.width != layout.width || window.height != layout.height) {
+        stop(pid);
+        waitGone(x, ours);
+        return result;
+    }
+    waitQuiet(pid);
+    // Into the editor, which then has the keys.
+    x.click(window.x + layout.editor.x(), window.y + layout.editor.y());
+    QThread::msleep(300);
+
+    // Five rounds as the typing measurement types them: 52 letters 30 ms
+    // apart, and a pause after each round.
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 52; ++i) {
+            const char letter[2] = {char('a' + i % 26), 0};
+            x.key(letter);
+            QThread::msleep(30);
+        }
+        QThread::msleep(600);
+    }
+    waitQuiet(pid);
+    result.typedRssMb = rssMb(pid);
+
+    // The ribbon's "Yardım" page, where F1 opens the guide; its page is
+    // shown once its header's text is painted (a blank view has a colour or
+    // two there, text dozens).
+    x.click(window.x + layout.ribbonHelpTab.x(), window.y + layout.ribbonHelpTab.y());
+    QThread::msleep(500);
+    const auto t0 = Clock::now();
+    x.key("F1");
+    while (Clock::now() - t0 < std::chrono::seconds(30) && waitpid(pid, nullptr, WNOHANG) != pid) {
+        bool shown = false;
+        for (const X11Windows::Window &w : x.viewable()) {
+            if (w.name != "Yardım")
+                continue;
+            const int width = std::min(w.width, 900), height = std::min(w.height, 200);
+            shown = width > 0 && height > 0 && x.colours(w.id, 0, 0, width, height, 2) >= 12;
+        }
+        if (shown) {
+            result.helpMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            break;
+        }
+        QThread::usleep(500);
+    }
+    if (result.helpMs >= 0) {
+        waitQuiet(pid);
+        result.helpRssMb = rssMb(pid);
+    }
+    stop(pid);
+    waitGone(x, ours);
+    return result;
 }
 
 // Runs one in-process measurement in a process of its own and gives its
@@ -274,6 +389,8 @@ int main(int argc, char **argv)
             return bench::typingWorker(qtArgc, argv, program, lines);
         if (kind == "replace")
             return bench::replaceWorker(qtArgc, argv, program, lines);
+        if (kind == "layout")
+            return bench::layoutWorker(qtArgc, argv, program);
         return 2;
     }
 
@@ -294,7 +411,7 @@ int main(int argc, char **argv)
         else if (args[i] == "--thonny" && i + 1 < args.size())
             thonny = args[++i];
         else {
-            std::fprintf(stderr, "usage: kivra_bench [--before BUILD_DIR] [--runs N] [--skip launch,typing,replace]"
+            std::fprintf(stderr, "usage: kivra_bench [--before BUILD_DIR] [--runs N] [--skip launch,session,typing,replace]"
                                  " [--thonny PATH]\n");
             return 2;
         }
@@ -361,8 +478,49 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
 
+    if (!skip.contains("session")) {
+        X11Windows x;
+        if (!x.ok() || !x.canDrive()) {
+            std::fprintf(stderr, "cannot open the X display or its test extension (libXtst.so.6)\n");
+            return 2;
+        }
+        // The windows are laid out alike in every build.
+        Layout layout;
+        const QString line = worker(builds.front().bench, "layout", builds.front().program, 0);
+        layout.width = field(line, "width").toInt();
+        layout.height = field(line, "height").toInt();
+        layout.ribbonHelpTab = QPoint(field(line, "tab_x").toInt(), field(line, "tab_y").toInt());
+        layout.editor = QPoint(field(line, "editor_x").toInt(), field(line, "editor_y").toInt());
+        if (field(line, "ok") != "1") {
+            std::fprintf(stderr, "the main window's layout is not known: %s\n", qPrintable(line));
+            return 2;
+        }
+        std::vector<std::vector<double>> typed(builds.size()), help(builds.size()), helpMemory(builds.size());
+        for (int run = 0; run < runs; ++run) {
+            std::vector<int> order;
+            for (size_t i = 0; i < builds.size(); ++i)
+                order.push_back(int(i));
+            std::rotate(order.begin(), order.begin() + run % order.size(), order.end());
+            for (int who : order) {
+                const Session s = sessionKivra(x, builds[who].program, layout);
+                typed[who].push_back(s.typedRssMb);
+                help[who].push_back(s.helpMs);
+                helpMemory[who].push_back(s.helpRssMb);
+                std::printf("  session %d %-10s %6.0f MB after typing, guide in %6.0f ms, %6.0f MB with it\n",
+                            run + 1, qPrintable(builds[who].label), s.typedRssMb, s.helpMs, s.helpRssMb);
+                std::fflush(stdout);
+            }
+        }
+        std::printf("(3) a session: 1,000 lines, five typing rounds, then F1 (median of %d):\n", runs);
+        for (size_t i = 0; i < builds.size(); ++i)
+            std::printf("    %-12s %6.0f MB after the typing rounds, help guide shown %6.0f ms after F1, "
+                        "%6.0f MB with it open\n",
+                        qPrintable(builds[i].label), median(typed[i]), median(help[i]), median(helpMemory[i]));
+        std::fflush(stdout);
+    }
+
     if (!skip.contains("typing")) {
-        std::printf("(3) CPU per key at the end of line 5 (all threads, idle taken off):\n");
+        std::printf("(4) CPU per key at the end of line 5 (all threads, idle taken off):\n");
         for (int lines : {100, 1000, 10000}) {
             for (const Build &b : builds) {
                 const QString r = worker(b.bench, "typing", b.program, lines);
@@ -376,7 +534,7 @@ int main(int argc, char **argv)
     }
 
     if (!skip.contains("replace")) {
-        std::printf("(4) \"Tümünü Değiştir\" of every n by m:\n");
+        std::printf("(5) \"Tümünü Değiştir\" of every n by m:\n");
         for (int lines : {500, 2000}) {
             for (const Build &b : builds) {
                 const QString r = worker(b.bench, "replace", b.program, lines);

@@ -10,6 +10,7 @@
 #include "net/webclient.h"
 #include "tabwidget.h"
 #include "textrules.h"
+#include "ui/sharedgl.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -402,8 +403,11 @@ void UI_Exam::setupUi(ExamWindow *Exam)
 
     // The view's page (transparent, empty, with the channel below) is made
     // when the window is first shown: an exam window that is never shown
-    // starts no web engine.
-    textQuestionHtmlView = new QWebEngineView(examPage);
+    // starts no web engine. Without the GL context no view is made: a
+    // notice stands in the question's place, and the exam goes on.
+    textQuestionHtmlView = sharedgl::newWebView(examPage);
+    if (!textQuestionHtmlView)
+        questionNotice = sharedgl::unavailableNotice(examPage);
 
     const QString buttonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
     startExamBtn = new QPushButton(examPage);
@@ -481,7 +485,7 @@ void UI_Exam::setupUi(ExamWindow *Exam)
 
 void UI_Exam::preparePage()
 {
-    if (m_pageReady)
+    if (m_pageReady || !textQuestionHtmlView)
         return;
     m_pageReady = true;
     textQuestionHtmlView->page()->setBackgroundColor(Qt::transparent);
@@ -867,6 +871,8 @@ bool ExamWindow::showQuestion(QString *why)
 void ExamWindow::showPage()
 {
     preparePage();
+    if (!textQuestionHtmlView)
+        return;
     if (!schemeRegistered()) {
         textQuestionHtmlView->setHtml(html);
         return;
@@ -917,7 +923,8 @@ void ExamWindow::resizeEvent(QResizeEvent *)
     const int w = width();
     const int h = height();
     timerLabel->setGeometry(w - 300, 3, 260, 70);
-    textQuestionHtmlView->setGeometry(27, 150, geometry().width() - 80, 80);
+    QWidget *question = textQuestionHtmlView ? static_cast<QWidget *>(textQuestionHtmlView) : questionNotice;
+    question->setGeometry(27, 150, geometry().width() - 80, 80);
     // The view reaches down to the foot of the exam page and no further: a
     // view 220 pixels shorter than the window would run 16 pixels under the
     // information line and hide the end of a long question and the foot of
@@ -925,7 +932,7 @@ void ExamWindow::resizeEvent(QResizeEvent *)
     // and the information line.
     const QMargins margins = verticalLayout->contentsMargins();
     const int page = h - margins.top() - margins.bottom() - titleBar->maximumHeight() - statusBarExam->maximumHeight();
-    textQuestionHtmlView->setFixedHeight(std::min(h - 220, page - 150));
+    question->setFixedHeight(std::min(h - 220, page - 150));
 }
 
 void ExamWindow::mousePressEvent(QMouseEvent *event)

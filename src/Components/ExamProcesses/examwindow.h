@@ -112,6 +112,7 @@ public:
     QWidget *examPage = nullptr;
     QVBoxLayout *verticalLayout_2 = nullptr;
     QWebEngineView *textQuestionHtmlView = nullptr;
+    QLabel *questionNotice = nullptr; // in the view's place when it cannot be made
     QPushButton *startExamBtn = nullptr;
     QPushButton *sendExamBtn = nullptr;
     // Shown while a started exam's question could not be loaded and the

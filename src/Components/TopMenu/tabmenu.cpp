@@ -1,6 +1,7 @@
 #include "tabmenu.h"
 
 #include "configuration.h"
+#include "ui/sharedgl.h"
 
 #include <QFile>
 #include <QFont>
@@ -55,6 +56,12 @@ TabMenu::TabMenu(QWidget *parent) : QWidget(parent), mainWindow(parent)
     }
 
     layout_widget->addWidget(KivraTabs);
+    // The "Yardım" page opens the guide and the licence page, both web
+    // pages: their GL driver starts loading while the learner looks.
+    connect(KivraTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (KivraTabs->widget(index) == tabHelp)
+            sharedgl::prepare();
+    });
 }
 
 TabMenu::~TabMenu()

@@ -1,8 +1,10 @@
 #include "treehelpdialog.h"
 
 #include "configuration.h"
+#include "ui/sharedgl.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -54,22 +56,27 @@ void TreeViewItemFill(const TitleTable &des)
 
 // ------------------------------------------------------------- the web view
 
-WebHelpPageView::WebHelpPageView(QWidget *parent) : HelpPageView(parent), web(new QWebEngineView(this))
+WebHelpPageView::WebHelpPageView(QWidget *parent) : HelpPageView(parent), web(sharedgl::newWebView(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(web);
+    if (web)
+        layout->addWidget(web);
+    else
+        layout->addWidget(sharedgl::unavailableNotice(this));
 }
 
 void WebHelpPageView::load(const QUrl &url)
 {
     m_url = url;
-    web->load(url);
+    if (web)
+        web->load(url);
 }
 
 void WebHelpPageView::setHtml(const QString &html)
 {
-    web->setHtml(html);
+    if (web)
+        web->setHtml(html);
 }
 
 // ------------------------------------------------------------------ the page

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -738,6 +739,15 @@ void PMDialog::_writeData(bool isInstalled)
         Download_button->setText(QStringLiteral("Kur"));
     }
     Description_line->setStyleSheet(QString::fromLatin1(kWhitePane));
+}
+
+void PMDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    Dialog::keyPressEvent(event);
 }
 
 void PMDialog::_searchQuery(QLineEdit *query)

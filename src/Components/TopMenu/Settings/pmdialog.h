@@ -29,6 +29,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -134,6 +135,12 @@ signals:
     void okSignal(const QString &text, bool isDwn);
     void _messagesSignal(int err, const QString &text);
     void _updateSignal();
+
+protected:
+    // Return and Enter that no widget took are dropped here: the dialog's
+    // default button would otherwise search again after the search field's
+    // own look-up, and search from the list or the version box.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyListing(const QVector<Installed> &rows, PackageTable &table);

@@ -23,6 +23,7 @@
 #include <dirent.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -312,27 +313,29 @@ void SettingsDialog::yesButton()
         const QString logDir = Configuration::getHomeDir() + QStringLiteral("Log/");
         const QByteArray native = QFile::encodeName(logDir);
         // The whole list is made before anything is removed, in the order
-        // the folder gives it.
-        QStringList filelist;
+        // the folder gives it. Names are kept as the folder's bytes: a name
+        // that is not valid UTF-8 would not survive a round trip through
+        // QString, and its file could not be found again.
+        std::vector<QByteArray> filelist;
         {
             DIR *dir = ::opendir(native.constData());
             if (!dir)
                 throw systemError(errno, logDir);
             errno = 0;
             while (dirent *entry = ::readdir(dir)) {
-                const QString name = QFile::decodeName(entry->d_name);
-                if (name.endsWith(QLatin1String(".json")))
-                    filelist << name;
+                const QByteArray name(entry->d_name);
+                if (name.endsWith(".json"))
+                    filelist.push_back(name);
             }
             const int readError = errno;
             ::closedir(dir);
             if (readError)
                 throw systemError(readError, logDir);
         }
-        for (const QString &name : filelist) {
-            const QString path = logDir + name;
-            if (::unlink(QFile::encodeName(path).constData()) != 0)
-                throw systemError(errno, path);
+        for (const QByteArray &name : filelist) {
+            const QByteArray path = native + name;
+            if (::unlink(path.constData()) != 0)
+                throw systemError(errno, QFile::decodeName(path));
         }
     } catch (const std::exception &e) {
         printLine(QStringLiteral("deleteAllLogFolder ") + QString::fromUtf8(e.what()));
