@@ -423,6 +423,49 @@ QString generalWords(QSqlQuery &conn_cur)
     return all.join(QLatin1Char(' '));
 }
 
+// The verbal nouns a conjugated verb stem may come from: the stemmer leaves
+// the tense of "yazarım", "yazdırıyorum", "çevirebilirim" ("yazar",
+// "yazdırıyor", "çevirebilir"), while the keywords hold "yazma", "yazdırma",
+// "çevirme". The stem is folded, so both vowel groups are tried.
+QStringList verbalNouns(const QString &stem)
+{
+    const QString s = foldTurkishLetters(stem);
+    QStringList roots;
+    auto cut = [&](const QString &ending) {
+        if (s.endsWith(ending) && s.size() - ending.size() >= 3)
+            roots << s.left(s.size() - ending.size());
+    };
+    for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
+                          "yacak", "yecek", "ar", "er", "ir", "ur", "r"})
+        cut(QString::fromLatin1(e));
+    QStringList nouns;
+    for (const QString &r : roots)
+        nouns << r + QStringLiteral("ma") << r + QStringLiteral("me");
+    return nouns;
+}
+
+// Whether word i reaches a keyword of `keywords`: by its stem, or by the
+// whole word where the stemmer turned a word typed without Turkish letters
+// into no stem of it ("sözlüge" gives "sözlügü"), or, for a conjugated verb,
+// by its verbal noun. A stem of three letters or fewer begins far too many
+// keywords ("bunu" gives "p", "seni" "se", "sorun" "sor" of "sort"): it
+// counts only where the learner's own word is the keyword or begins with it.
+bool wordReaches(const QString &keywords, const QStringList &words, const QStringList &lowered, int i)
+{
+    const QString &word = words.at(i);
+    if (i >= lowered.size())
+        return keywordBegins(keywords, word);
+    const QString &whole = lowered.at(i);
+    if (keywordBegins(keywords, word) && shortStemFits(word, whole, keywords))
+        return true;
+    if (textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole))
+        return true;
+    for (const QString &noun : verbalNouns(word))
+        if (keywordBegins(keywords, noun))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
@@ -433,21 +476,7 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
     // their plain twins alike ("dongu" finds "döngü"): many type on keyboards
     // without Turkish letters.
     const auto rows = keywordRows(conn_cur);
-    // Whether word i reaches a keyword of `keywords`: by its stem, or by the
-    // whole word where the stemmer turned a word typed without Turkish
-    // letters into no stem of it ("sözlüge" gives "sözlügü"). A stem of
-    // three letters or fewer begins far too many keywords ("bunu" gives "p",
-    // "seni" "se", "sorun" "sor" of "sort"): it counts only where the
-    // learner's own word is the keyword or begins with it.
-    auto reaches = [&](const QString &keywords, int i) {
-        const QString &word = words.at(i);
-        if (i >= lowered.size())
-            return keywordBegins(keywords, word);
-        const QString &whole = lowered.at(i);
-        if (keywordBegins(keywords, word) && shortStemFits(word, whole, keywords))
-            return true;
-        return textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole);
-    };
+    auto reaches = [&](const QString &keywords, int i) { return wordReaches(keywords, words, lowered, i); };
     std::vector<std::vector<qlonglong>> mainList;
     for (int i = 0; i < words.size(); ++i) {
         std::vector<qlonglong> ids;
@@ -474,8 +503,30 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
             else if (!firstGeneral && !found.empty())
                 firstGeneral = &found;
         }
-        if (specific.size() < mainList.size())
+        if (specific.size() < mainList.size()) {
             common = IntersecOfSets(specific);
+            // The general words still tell the lessons left apart: the one
+            // most of the words find wins, a word that is a keyword as typed
+            // counting twice ("yazıyı sayıya çevirmek": of the conversions,
+            // the one to a number).
+            if (common && common->size() > 1) {
+                std::map<qlonglong, int> votes;
+                for (const auto &found : mainList)
+                    for (qlonglong id : std::set<qlonglong>(found.begin(), found.end()))
+                        ++votes[id];
+                for (const auto &[id, keywords] : rows) {
+                    const QStringList own = foldTurkishLetters(keywords).split(QLatin1Char(' '));
+                    for (const QString &w : lowered)
+                        if (own.contains(foldTurkishLetters(w)))
+                            ++votes[id];
+                }
+                qlonglong best = common->front();
+                for (qlonglong id : *common)
+                    if (votes[id] > votes[best])
+                        best = id;
+                common = std::vector<qlonglong>{best};
+            }
+        }
         // Only general words found something ("fonksiyon yazmak"): the
         // first of them names what the sentence is about.
         if (!common && firstGeneral) {
