@@ -505,29 +505,21 @@ void MainWindow::timerTimeout()
         // The countdown starts anew first, so a refresh that fails never
         // stops the later ones.
         time_left_int = DURATION_INT;
-        setExamImage();
+        // Nobody asked for this one: the window keeps answering meanwhile.
+        refreshExamBadgeInBackground();
     }
 }
 
 void MainWindow::setExamImage()
 {
-    // A failed refresh (no connection, a refused token, a reply of another
-    // shape) is reported and leaves the badge as it was.
     try {
         fetchExams();
-        QString image = QStringLiteral(":/icon/images/exam.png");
-        lbl_exam_text->setText(QStringLiteral(""));
-        if (!token.isNull()) {
-            exCount = getCount();
-            image = QStringLiteral(":/icon/images/exam_number.png");
-            lbl_exam_text->setText(QString::number(exCount));
-        }
-        examImage = image;
-        lbl_exam->setPixmap(QPixmap(image));
     } catch (const std::exception &e) {
         std::printf("error exam badge: %s\n", e.what());
         std::fflush(stdout);
+        return;
     }
+    showExamBadge();
 }
 
 QDateTime MainWindow::readExamTime(const QString &text)

@@ -268,6 +268,13 @@ public:
     void loadExams();
     void onClickExamItem(QListWidgetItem *item);
     void fetchExams();
+    // The badge refresh nobody asked for (the timer's, the one after a
+    // restored sign-in): the exam list is asked for in the background and
+    // the badge redrawn when it comes, as `setExamImage` would. While one is
+    // waiting, another starts none; a reply that comes after a sign-out, a
+    // new sign-in or a newer request is dropped.
+    void refreshExamBadgeInBackground();
+    bool examRefreshWaiting() const { return m_examRefreshWaiting; }
 
     // --- what the editors ask of their window
     QTabWidget *hostNotebook() override;
@@ -364,6 +371,11 @@ private:
     QString m_runText;
     bool m_codeDataTried = false;
     std::unique_ptr<QTimer> m_pollTimer;
+    // Draws the exam badge from the list held now: what `setExamImage`
+    // does once its request is over.
+    void showExamBadge();
+    bool m_examRefreshWaiting = false;
+    quint64 m_examRequests = 0; // exam-list requests sent so far
 };
 
 } // namespace kivra

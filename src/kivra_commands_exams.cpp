@@ -2,6 +2,7 @@
 // the popup under the exam badge with one row per open exam, and the exam
 // window a row opens.
 #include "Components/ExamProcesses/examwindow.h"
+#include "Components/LoginProcesses/userlabel.h"
 #include "Components/MessageBox/messagebox.h"
 #include "Components/StartPage/recentmanager.h"
 #include "Components/TopMenu/uc_sp_examitem.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace kivra {
@@ -90,23 +92,76 @@ const QString kExamLoggingOff = QStringLiteral("Sınava Başlayabilmek için Aya
 const QString kOtherExamOpen = QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı "
                                               "değişmek için mevcut olanı kapatıp yeniden seçim yapabilirsiniz");
 
+const QString kExamsPath = QStringLiteral("/api/v1/user/student/exams");
+
+// The exam list a reply carries. "ok" is not looked at; a reply that does
+// not carry a list gives none, and the last list stays in place.
+std::optional<nlohmann::ordered_json> examListOf(const webclient::Reply &reply)
+{
+    if (!reply.ok)
+        return std::nullopt;
+    const nlohmann::ordered_json doc = webclient::parseBody(reply.body);
+    if (!doc.is_object() || !doc.contains("result") || !doc["result"].is_object())
+        return std::nullopt;
+    const auto &result = doc["result"];
+    if (result.contains("data") && result["data"].is_array())
+        return result["data"];
+    return std::nullopt;
+}
+
 } // namespace
 
 void MainWindow::fetchExams()
 {
     if (token.isNull())
         return;
-    // "ok" is not looked at; any reply that does not carry a list leaves the
-    // last one in place.
-    const webclient::Reply reply = webclient::postEmpty(QStringLiteral("/api/v1/user/student/exams"), token);
-    if (!reply.ok)
+    ++m_examRequests;
+    if (auto list = examListOf(webclient::postEmpty(kExamsPath, token)))
+        examList = std::move(*list);
+}
+
+void MainWindow::refreshExamBadgeInBackground()
+{
+    if (m_examRefreshWaiting)
         return;
-    const nlohmann::ordered_json doc = webclient::parseBody(reply.body);
-    if (!doc.is_object() || !doc.contains("result") || !doc["result"].is_object())
+    if (token.isNull()) {
+        // Signed out: nothing is asked, as `setExamImage` asks nothing.
+        showExamBadge();
         return;
-    const auto &result = doc["result"];
-    if (result.contains("data") && result["data"].is_array())
-        examList = result["data"];
+    }
+    m_examRefreshWaiting = true;
+    const quint64 request = ++m_examRequests;
+    const QString sent = token;
+    webclient::postEmptyInBackground(kExamsPath, sent, this, [this, request, sent](const webclient::Reply &reply) {
+        m_examRefreshWaiting = false;
+        // Signed out or in anew, or a newer list asked for meanwhile: this
+        // reply speaks of a state that is gone.
+        if (token != sent || request != m_examRequests)
+            return;
+        if (auto list = examListOf(reply))
+            examList = std::move(*list);
+        showExamBadge();
+    });
+}
+
+void MainWindow::showExamBadge()
+{
+    // A failed refresh (no connection, a refused token, a reply of another
+    // shape) leaves the list as it was; the badge counts what it holds.
+    try {
+        QString image = QStringLiteral(":/icon/images/exam.png");
+        lbl_exam_text->setText(QStringLiteral(""));
+        if (!token.isNull()) {
+            exCount = getCount();
+            image = QStringLiteral(":/icon/images/exam_number.png");
+            lbl_exam_text->setText(QString::number(exCount));
+        }
+        examImage = image;
+        lbl_exam->setPixmap(QPixmap(image));
+    } catch (const std::exception &e) {
+        std::printf("error exam badge: %s\n", e.what());
+        std::fflush(stdout);
+    }
 }
 
 void MainWindow::exams()

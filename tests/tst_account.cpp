@@ -12,7 +12,9 @@
 #include "standinservice.h"
 #include "tempprogramdir.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +75,23 @@ class TestAccount : public QObject {
         QVERIFY2(service->start(), qPrintable(service->errorText()));
     }
     LoginWindow *panel() const { return w->loginWindow; }
+
+    // Builds the main window and waits for what its start asks of the
+    // service in the background: the restore, and the badge refresh after
+    // a restored sign-in.
+    void buildWindow()
+    {
+        w = std::make_unique<kivra::MainWindow>();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->restoreWaiting() && !w->examRefreshWaiting(), 20000);
+    }
+
+    // A key as the window system hands it over: queued, so it is taken only
+    // when the event loop runs, not while a call holds the thread.
+    static void postKey(QWidget *target, Qt::Key key, const QString &text)
+    {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    }
 
     // Signs in through the panel's button and the dialog's own fields.
     // `thenAnswer`: answers for the boxes that may follow the dialog.
@@ -420,7 +439,7 @@ private slots:
         startService();
         dir->writeFile("Config/token", "user: x\ntoken: old\ntoken: t1\n");
         ModalAnswerer none;
-        w = std::make_unique<kivra::MainWindow>();
+        buildWindow();
         checkSignedIn("t1", QStringLiteral("Hoşgeldin elma armut"));
         Login *record = panel()->signInRecord();
         QCOMPARE(record->kullanici, QStringLiteral("elma armut"));
@@ -445,7 +464,7 @@ private slots:
     {
         startService();
         dir->writeFile("Config/token", "token: a:b");
-        w = std::make_unique<kivra::MainWindow>();
+        buildWindow();
         checkSignedIn("a:b", QStringLiteral("Hoşgeldin ılık irmik"));
         QCOMPARE(w->lbl_img_user->text(), QStringLiteral("II"));
     }
@@ -466,7 +485,7 @@ private slots:
         if (content != "-")
             dir->writeFile("Config/token", content);
         ModalAnswerer none;
-        w = std::make_unique<kivra::MainWindow>();
+        buildWindow();
         checkSignedOut();
         QVERIFY(w->token.isNull());
         QCOMPARE(service->requests("/api/v1/user/info").size(), 0);
@@ -503,7 +522,7 @@ private slots:
         const QByteArray before("lang: tr\r\ntoken: t1\r\nx: y");
         dir->writeFile("Config/token", before);
         ModalAnswerer none;
-        w = std::make_unique<kivra::MainWindow>();
+        buildWindow();
         checkSignedOut();
         QVERIFY(w->token.isNull());
         QVERIFY(!panel()->SW);
@@ -516,7 +535,7 @@ private slots:
     {
         dir->writeFile("Config/token", "token: t1\n");
         ModalAnswerer none;
-        w = std::make_unique<kivra::MainWindow>(); // the tests' address refuses connections
+        buildWindow(); // the tests' address refuses connections
         checkSignedOut();
         QVERIFY(w->token.isNull());
         QCOMPARE(dir->readFile("Config/token"), QByteArray("token: t1\n"));
@@ -528,9 +547,223 @@ private slots:
         dir->writeFile("elsewhere", "token: t1\n");
         QVERIFY(QFile::link(dir->file("elsewhere"), dir->file("Config/token")));
         ModalAnswerer none;
-        w = std::make_unique<kivra::MainWindow>();
+        buildWindow();
         checkSignedOut();
         QCOMPARE(service->requests("/api/v1/user/info").size(), 0);
+    }
+
+    // ------------------------------------------------------------ in the background
+
+    // The service thinks for seconds: the window is built at once and takes
+    // keys meanwhile; the reply signs the panel in when it comes, and the
+    // badge then counts the learner's open exams.
+    void restoreWaitsInTheBackground()
+    {
+        startService();
+        QVERIFY(service->seed(R"({"exams": [{"id": 3, "name": "Vize", "exam_time": 45, "start": -600, "due": 3600}]})"));
+        QVERIFY(service->delayNextReply(4000, "/api/v1/user/info"));
+        dir->writeFile("Config/token", "token: t1\n");
+        ModalAnswerer none;
+        QElapsedTimer clock;
+        clock.start();
+        w = std::make_unique<kivra::MainWindow>();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(panel()->restoreWaiting());
+        w->new_();
+        QPointer<kivra::CodeEditor> editor = w->textPad;
+        QVERIFY(editor);
+        postKey(editor, Qt::Key_A, "a");
+        QTRY_COMPARE_WITH_TIMEOUT(editor->text(), QStringLiteral("a"), 1500);
+        // Typed while the service was still thinking.
+        QVERIFY(panel()->restoreWaiting());
+        checkSignedOut();
+        QVERIFY(w->token.isNull());
+        QCOMPARE(w->examImage, QStringLiteral(":/icon/images/exam.png"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->loginOk, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshWaiting(), 10000);
+        checkSignedIn("t1", QStringLiteral("Hoşgeldin elma armut"));
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+        QCOMPARE(w->exCount, 1);
+        QCOMPARE(service->requests("/api/v1/user/info").size(), 1);
+        QCOMPARE(service->requests("/api/v1/user/student/exams").size(), 1);
+        QCOMPARE(dir->readFile("Config/token"), QByteArray("token: t1\n"));
+        QCOMPARE(editor->text(), QStringLiteral("a"));
+    }
+
+    // A refusal blanks the token when it comes, not before.
+    void refusedRestoreBlanksTheTokenWhenTheReplyComes()
+    {
+        startService();
+        QVERIFY(service->revokeToken("t1"));
+        QVERIFY(service->delayNextReply(2000, "/api/v1/user/info"));
+        dir->writeFile("Config/token", "a: b\ntoken: t1\n");
+        ModalAnswerer none;
+        w = std::make_unique<kivra::MainWindow>();
+        QTRY_COMPARE_WITH_TIMEOUT(service->requests("/api/v1/user/info").size(), 1, 5000);
+        QVERIFY(panel()->restoreWaiting());
+        QCOMPARE(dir->readFile("Config/token"), QByteArray("a: b\ntoken: t1\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel()->restoreWaiting(), 10000);
+        QCOMPARE(dir->readFile("Config/token"), QByteArray("a: b\ntoken: \n"));
+        checkSignedOut();
+        QVERIFY(w->token.isNull());
+        QCOMPARE(service->requests("/api/v1/user/student/exams").size(), 0);
+    }
+
+    // What the learner does while the restore waits stands: a sign-in
+    // through the dialog is neither replaced by the restored one nor has its
+    // new token blanked by a late refusal; a sign-out that follows it is not
+    // undone; a window gone takes its reply with it; a sign-in dialog open
+    // when the reply comes is not replaced under the learner.
+    void lateRestoreReplyIsDropped_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // "sign in", "sign in and out", "window gone", "dialog open"
+        QTest::addColumn<bool>("revoked");
+        QTest::newRow("sign-in, restore accepted") << "sign in" << false;
+        QTest::newRow("sign-in, restore refused") << "sign in" << true;
+        QTest::newRow("sign-in and out, restore accepted") << "sign in and out" << false;
+        QTest::newRow("window gone, restore refused") << "window gone" << true;
+        QTest::newRow("sign-in dialog open, restore accepted") << "dialog open" << false;
+    }
+    void lateRestoreReplyIsDropped()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, revoked);
+        startService();
+        if (revoked)
+            QVERIFY(service->revokeToken("t1"));
+        QVERIFY(service->delayNextReply(2500, "/api/v1/user/info"));
+        dir->writeFile("Config/token", "token: t1\n");
+        w = std::make_unique<kivra::MainWindow>();
+        QVERIFY(panel()->restoreWaiting());
+        QString token;
+        if (meanwhile.startsWith("sign in")) {
+            {
+                ModalAnswerer boxes;
+                signIn(boxes, {}, "iz@okul.test");
+            }
+            token = panel()->signInRecord()->token;
+            QVERIFY(!token.isEmpty() && token != "t1");
+            if (meanwhile == "sign in and out") {
+                ModalAnswerer none;
+                panel()->btn_signIn->click();
+                checkSignedOut();
+            }
+        } else if (meanwhile == "dialog open") {
+            // The reply comes while the learner is still typing in the
+            // dialog; the dialog is then closed without signing in.
+            ModalAnswerer boxes;
+            bool replyCame = false;
+            boxes.act([this, &replyCame](QWidget *widget) {
+                auto *d = qobject_cast<Login *>(widget);
+                QVERIFY(d);
+                QTRY_VERIFY_WITH_TIMEOUT(!panel()->restoreWaiting(), 10000);
+                replyCame = true;
+                QVERIFY(d->isVisible());
+                d->reject();
+            });
+            panel()->btn_signIn->click();
+            QVERIFY(replyCame);
+            checkSignedOut();
+            QVERIFY(w->token.isNull());
+        } else {
+            w.reset();
+        }
+        ModalAnswerer none;
+        // Well past the reply.
+        QTest::qWait(4000);
+        QCOMPARE(service->requests("/api/v1/user/info").size(), 1);
+        if (meanwhile == "sign in") {
+            checkSignedIn(token, QStringLiteral("Hoşgeldin ılık irmik"));
+            QCOMPARE(dir->readFile("Config/token"), ("token: " + token + "\n").toUtf8());
+        } else if (meanwhile == "sign in and out") {
+            checkSignedOut();
+            QVERIFY(w->token.isNull());
+            QVERIFY(!QFile::exists(dir->file("Config/token")));
+        } else if (meanwhile == "dialog open") {
+            checkSignedOut();
+            QCOMPARE(dir->readFile("Config/token"), QByteArray("token: t1\n"));
+        } else {
+            QCOMPARE(dir->readFile("Config/token"), QByteArray("token: t1\n"));
+        }
+    }
+
+    // The badge's timed refresh waits in the background: the learner types
+    // on, and the count changes when the list comes.
+    void timedBadgeRefreshWaitsInTheBackground()
+    {
+        startService();
+        dir->writeFile("Config/token", "token: t1\n");
+        buildWindow();
+        QVERIFY(panel()->loginOk);
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("0"));
+        QVERIFY(service->seed(R"({"exams": [{"id": 3, "name": "Vize", "exam_time": 45, "start": -600, "due": 3600}]})"));
+        QVERIFY(service->delayNextReply(4000, "/api/v1/user/student/exams"));
+        const int before = service->requests("/api/v1/user/student/exams").size();
+        w->new_();
+        QPointer<kivra::CodeEditor> editor = w->textPad;
+        // The badge timer's next tick is the 180th.
+        w->time_left_int = 1;
+        QTRY_VERIFY_WITH_TIMEOUT(w->examRefreshWaiting(), 3000);
+        QCOMPARE(w->time_left_int, kivra::DURATION_INT);
+        postKey(editor, Qt::Key_B, "b");
+        QTRY_COMPARE_WITH_TIMEOUT(editor->text(), QStringLiteral("b"), 1500);
+        QVERIFY(w->examRefreshWaiting());
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("0"));
+
+        // Another 180th tick while it waits starts no second request.
+        w->time_left_int = 1;
+        QTRY_COMPARE_WITH_TIMEOUT(w->time_left_int, kivra::DURATION_INT, 3000);
+        QVERIFY(w->examRefreshWaiting());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshWaiting(), 10000);
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+        QCOMPARE(w->examImage, QStringLiteral(":/icon/images/exam_number.png"));
+        QCOMPARE(w->exCount, 1);
+        QCOMPARE(w->examList.size(), size_t(1));
+        QTest::qWait(300);
+        QCOMPARE(service->requests("/api/v1/user/student/exams").size(), before + 1);
+        QCOMPARE(editor->text(), QStringLiteral("b"));
+    }
+
+    // A refresh that comes back after a sign-out, or after the window went,
+    // changes nothing.
+    void badgeRefreshAfterSignOutIsDropped_data()
+    {
+        QTest::addColumn<bool>("windowGone");
+        QTest::newRow("signed out meanwhile") << false;
+        QTest::newRow("window gone meanwhile") << true;
+    }
+    void badgeRefreshAfterSignOutIsDropped()
+    {
+        QFETCH(bool, windowGone);
+        startService();
+        dir->writeFile("Config/token", "token: t1\n");
+        buildWindow();
+        QVERIFY(panel()->loginOk);
+        QVERIFY(service->seed(R"({"exams": [{"id": 3, "name": "Vize", "exam_time": 45, "start": -600, "due": 3600}]})"));
+        QVERIFY(service->delayNextReply(2000, "/api/v1/user/student/exams"));
+        const int before = service->requests("/api/v1/user/student/exams").size();
+        w->refreshExamBadgeInBackground();
+        QVERIFY(w->examRefreshWaiting());
+        QTRY_COMPARE_WITH_TIMEOUT(service->requests("/api/v1/user/student/exams").size(), before + 1, 5000);
+        if (windowGone) {
+            w.reset();
+            QTest::qWait(3500);
+            return; // nothing ran on the window that went
+        }
+        ModalAnswerer none;
+        panel()->btn_signIn->click();
+        checkSignedOut();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshWaiting(), 10000);
+        QCOMPARE(w->examImage, QStringLiteral(":/icon/images/exam.png"));
+        QCOMPARE(w->lbl_exam_text->text(), QString());
+        QCOMPARE(w->examList.size(), size_t(0));
+        QCOMPARE(w->exCount, 0);
+        // The next refresh goes out as usual (signed out: nothing is asked).
+        w->refreshExamBadgeInBackground();
+        QVERIFY(!w->examRefreshWaiting());
+        QCOMPARE(service->requests("/api/v1/user/student/exams").size(), before + 1);
     }
 
     // After a restore the panel signs out like after a sign-in.
@@ -538,7 +771,7 @@ private slots:
     {
         startService();
         dir->writeFile("Config/token", "token: t1\n");
-        w = std::make_unique<kivra::MainWindow>();
+        buildWindow();
         QVERIFY(panel()->loginOk);
         ModalAnswerer none;
         panel()->btn_signIn->click();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 class TestAccountRestore : public QObject {
@@ -20,8 +21,11 @@ class TestAccountRestore : public QObject {
 
     // Starts the program with `script` to open and waits until the file is
     // in the recent-file list, which the start writes only after the main
-    // window has been built; true when it got there.
-    static bool startReachesTheFile(TempProgramDir &dir, QString *why)
+    // window has been built; true when it got there. `tookMs`: how long that
+    // took. Then waits (20 s at most) until `settled` holds, before the
+    // program is ended.
+    static bool startReachesTheFile(TempProgramDir &dir, QString *why, qint64 *tookMs = nullptr,
+                                    const std::function<bool()> &settled = {})
     {
         const QString exe = dir.file("kivra");
         QFile::copy(TempProgramDir::buildProgramDir() + "/kivra", exe);
@@ -51,8 +55,15 @@ class TestAccountRestore : public QObject {
             }
             QTest::qWait(50);
         }
+        if (tookMs)
+            *tookMs = t.elapsed();
         if (!reached)
             *why = QStringLiteral("the start did not reach the file: ") + QString::fromLocal8Bit(child.readAll());
+        if (reached && settled) {
+            t.restart();
+            while (!settled() && t.elapsed() < 20000 && child.state() == QProcess::Running)
+                QTest::qWait(50);
+        }
         child.kill();
         child.waitForFinished();
         return reached;
@@ -65,14 +76,19 @@ private slots:
     {
         QTest::addColumn<QString>("service"); // "accept", "revoke", "none"
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("accepted token") << "accept" << QByteArray("token: t1\n");
-        QTest::newRow("revoked token") << "revoke" << QByteArray("token: \n");
-        QTest::newRow("service unreachable") << "none" << QByteArray("token: t1\n");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("accepted token") << "accept" << QByteArray("token: t1\n") << 0;
+        QTest::newRow("revoked token") << "revoke" << QByteArray("token: \n") << 0;
+        QTest::newRow("service unreachable") << "none" << QByteArray("token: t1\n") << 0;
+        // A slow service holds up nothing: the start reaches the file long
+        // before the reply, which is still applied when it comes.
+        QTest::newRow("revoked token, slow service") << "revoke" << QByteArray("token: \n") << 8000;
     }
     void storedSignIn()
     {
         QFETCH(QString, service);
         QFETCH(QByteArray, after);
+        QFETCH(int, delayMs);
         TempProgramDir dir({"qssfiles", "Data"});
         StandInService stand(R"({"learners": [{"email": "ali@okul.test", "password": "gizli",
                                                 "fullname": "Ali Veli", "token": "t1"}]})");
@@ -80,10 +96,26 @@ private slots:
             QVERIFY2(stand.start(), qPrintable(stand.errorText()));
             if (service == "revoke")
                 QVERIFY(stand.revokeToken("t1"));
+            if (delayMs > 0)
+                QVERIFY(stand.delayNextReply(delayMs, "/api/v1/user/info"));
         }
         dir.writeFile("Config/token", "token: t1\n");
         QString why;
-        QVERIFY2(startReachesTheFile(dir, &why), qPrintable(why));
+        qint64 took = 0;
+        QByteArray whenReached;
+        const auto settled = [&] {
+            if (whenReached.isNull())
+                whenReached = dir.readFile("Config/token");
+            // The restore's reply (or its failure) has been dealt with once
+            // the service logged the call and the file is as the reply asks.
+            return (service == "none" || stand.requests("/api/v1/user/info").size() == 1)
+                   && dir.readFile("Config/token") == after;
+        };
+        QVERIFY2(startReachesTheFile(dir, &why, &took, settled), qPrintable(why));
+        if (delayMs > 0) {
+            QVERIFY2(took < delayMs - 2000, qPrintable(QString::number(took)));
+            QCOMPARE(whenReached, QByteArray("token: t1\n"));
+        }
         QCOMPARE(dir.readFile("Config/token"), after);
         if (service != "none") {
             const auto sent = stand.requests("/api/v1/user/info");

@@ -233,8 +233,9 @@ private slots:
         QCOMPARE(w->lbl_exam_text->text(), QString()); // not yet
         QCOMPARE(w->time_left_int, 1);
         w->timerTimeout();
-        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
         QCOMPARE(w->time_left_int, kivra::DURATION_INT);
+        // Asked in the background: the badge changes when the (failed) reply comes.
+        QTRY_COMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
         // a refresh asked for in between leaves the countdown running
         w->timerTimeout();
         w->setExamImage();

@@ -11,7 +11,12 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 using json = nlohmann::ordered_json;
 using webclient::Fields;
@@ -110,6 +115,8 @@ private slots:
     void malformedRequestsGetAJsonRefusal_data();
     void malformedRequestsGetAJsonRefusal();
     void restartKeepsDataAndCertificate();
+    void servesUntilStoppedHoweverStarted_data();
+    void servesUntilStoppedHoweverStarted();
 
 private:
     std::unique_ptr<StandInService> m_service;
@@ -647,6 +654,86 @@ void TestStandIn::restartKeepsDataAndCertificate()
     QVERIFY2(r.ok, qPrintable(r.errorText));
     second.stop();
     QCOMPARE(webclient::serviceBaseUrl(), m_service->url());
+}
+
+void TestStandIn::servesUntilStoppedHoweverStarted_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("input from /dev/null") << "null";
+    QTest::newRow("input a pipe that says quit and closes") << "pipe";
+    QTest::newRow("nohup in a shell's background") << "nohup";
+}
+
+// Started by a person (a launcher, nohup, a shell's "&"), the stand-in reads
+// no commands and serves until it is stopped; SIGTERM stops it.
+void TestStandIn::servesUntilStoppedHoweverStarted()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/veri";
+    const QString out = dir.path() + "/out.txt";
+    const QString program = QStringLiteral(KIVRA_SOURCE_DIR "/tools/service/kivra_service.py");
+    QProcess child;
+    qint64 pid = 0;
+    if (how == "nohup") {
+        child.start("/bin/sh", {"-c", "nohup /usr/bin/python3 -I \"$0\" --data \"$1\" --port 0 >\"$2\" 2>&1 & echo $!",
+                                program, data, out});
+        QVERIFY(child.waitForFinished(10000));
+        pid = child.readAllStandardOutput().trimmed().toLongLong();
+    } else {
+        child.setStandardOutputFile(out);
+        if (how == "null")
+            child.setStandardInputFile(QProcess::nullDevice());
+        child.start("/usr/bin/python3", {"-I", program, "--data", data, "--port", "0"});
+        QVERIFY(child.waitForStarted(10000));
+        pid = child.processId();
+        if (how == "pipe") {
+            child.write("{\"cmd\": \"quit\"}\n");
+            child.closeWriteChannel();
+        }
+    }
+    QVERIFY(pid > 0);
+    QString url, ca;
+    QElapsedTimer clock;
+    clock.start();
+    while ((url.isEmpty() || ca.isEmpty()) && clock.elapsed() < 20000) {
+        QFile f(out);
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : f.readAll().split('\n')) {
+                if (line.startsWith("URL "))
+                    url = QString::fromUtf8(line.mid(4));
+                else if (line.startsWith("CA "))
+                    ca = QString::fromUtf8(line.mid(3));
+            }
+        }
+        QTest::qWait(50);
+    }
+    QVERIFY2(!url.isEmpty() && !ca.isEmpty(), qPrintable(url));
+    // Long enough for a program that ends with its input to have ended.
+    QTest::qWait(1500);
+    const QByteArray wasUrl = qgetenv("KIVRA_SERVICE_URL"), wasCa = qgetenv("KIVRA_SERVICE_CA");
+    qputenv("KIVRA_SERVICE_URL", url.toUtf8());
+    qputenv("KIVRA_SERVICE_CA", ca.toUtf8());
+    const webclient::Reply r = webclient::postForm("/api/v1/user/login", {{"email", "x@y"}, {"password", "z"}});
+    qputenv("KIVRA_SERVICE_URL", wasUrl);
+    qputenv("KIVRA_SERVICE_CA", wasCa);
+    QVERIFY2(r.ok, qPrintable(r.errorText));
+    QCOMPARE(json(envelope(r)["ok"]), json(false)); // an unknown learner: its own refusal
+
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    const quint16 port = quint16(QUrl(url).port());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [port] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return !probe.waitForConnected(500);
+        }(),
+        10000);
+    if (how != "nohup") {
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStandIn)

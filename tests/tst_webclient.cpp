@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <optional>
+
 using json = nlohmann::ordered_json;
 using webclient::Fields;
 using webclient::FilePart;
@@ -97,8 +100,14 @@ private slots:
     void timeOut();
     void untrustedCertificateRefused();
     void addressMustBeHttps();
+    void cutReplyIsSentOnce_data();
+    void cutReplyIsSentOnce();
+    void repliesFramedEveryWay();
 
     void callRunsNoEventLoopOfTheCaller();
+    void backgroundCallLeavesTheCallerFree();
+    void backgroundReplyForAGoneReceiverIsDropped();
+    void backgroundRefusalComesLater();
     void logHoldsMethodPathAndStatusOnly();
 
 private:
@@ -526,6 +535,90 @@ void TestWebClient::addressMustBeHttps()
     QCOMPARE(m_service->requests().size(), before);
 }
 
+void TestWebClient::cutReplyIsSentOnce_data()
+{
+    QTest::addColumn<int>("where");
+    QTest::addColumn<int>("bytes");
+    const int reply = int(StandInService::Cut::Reply), body = int(StandInService::Cut::Body);
+    QTest::newRow("closed before any byte") << reply << 0;
+    QTest::newRow("inside the status line") << reply << 7;
+    QTest::newRow("head whole, no body") << body << 0;
+    QTest::newRow("body broken off midway") << body << 5;
+}
+
+// A reply that breaks off is a failed call, and the call is not sent again:
+// what it asked for (an upload, a hand-in) was done once and only once.
+void TestWebClient::cutReplyIsSentOnce()
+{
+    QFETCH(int, where);
+    QFETCH(int, bytes);
+    struct Call {
+        QString path;
+        std::function<webclient::Reply()> send;
+    };
+    const QVector<Call> calls{
+        {kInfo, [] { return webclient::postForm(kInfo, kMac, "ali-token"); }},
+        {"/api/v1/user/file/upload",
+         [] {
+             return webclient::postMultipart("/api/v1/user/file/upload", kMac,
+                                             {FilePart{"file", "kesik.py", "print(1)\n", "text/x-python"},
+                                              FilePart{"logs", "log.json", "[]", "application/json"}},
+                                             "ali-token");
+         }},
+        {"/api/v1/user/student/exams", [] { return webclient::postEmpty("/api/v1/user/student/exams", "ali-token"); }},
+    };
+    for (const Call &call : calls) {
+        const int before = m_service->requests(call.path).size();
+        const int logsBefore = m_service->rows("SELECT id FROM upload_logs").size();
+        // Every later attempt would be cut as well, so a resend could not hide.
+        QVERIFY(m_service->cutNextReply(StandInService::Cut(where), bytes, call.path, 10));
+        const webclient::Reply r = call.send();
+        QVERIFY2(!r.ok, qPrintable(call.path));
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.errorText.startsWith(QStringLiteral("Sunucu")), qPrintable(r.errorText));
+        QCOMPARE(int(webclient::readEnvelope(r, false).outcome), int(Outcome::Failure));
+        // Give a late resend the time to arrive before counting.
+        QTest::qWait(300);
+        QCOMPARE(m_service->requests(call.path).size(), before + 1);
+        if (call.path.endsWith("upload"))
+            QCOMPARE(m_service->rows("SELECT id FROM upload_logs").size(), logsBefore + 1);
+        QVERIFY(m_service->clearFaults());
+        // The next call goes out on a fresh footing and succeeds.
+        const webclient::Reply next = call.send();
+        QVERIFY2(next.ok, qPrintable(next.errorText));
+        QCOMPARE(m_service->requests(call.path).size(), before + 2);
+    }
+}
+
+// The body arrives whole however the reply frames it, and a framed body
+// broken off is a failure, never half a reply.
+void TestWebClient::repliesFramedEveryWay()
+{
+    using F = StandInService::Framing;
+    for (const F framing : {F::Chunked, F::Close}) {
+        QVERIFY(m_service->frameNextReply(framing, kInfo));
+        const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        QCOMPARE(r.status, 200);
+        const webclient::Envelope e = webclient::readEnvelope(r, true);
+        QCOMPARE(int(e.outcome), int(Outcome::Success));
+        QCOMPARE(QString::fromStdString(e.result.value("user_fullname", std::string())), QStringLiteral("Ali Veli"));
+    }
+    // A package look-up in chunks, the way an index may send it.
+    m_service->addPackage("parcali", R"({"info": {"name": "parçalı"}, "releases": {}})");
+    QVERIFY(m_service->frameNextReply(F::Chunked, "/pypi/parcali/json"));
+    const webclient::Reply chunked = webclient::get(QUrl(m_service->url() + "/pypi/parcali/json"));
+    QCOMPARE(chunked.body, QByteArray(R"({"info": {"name": "parçalı"}, "releases": {}})"));
+
+    const int before = m_service->requests(kInfo).size();
+    QVERIFY(m_service->frameNextReply(F::Chunked, kInfo, 12));
+    const webclient::Reply cut = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY(!cut.ok);
+    QVERIFY(cut.body.isEmpty());
+    QVERIFY2(cut.errorText.startsWith(QStringLiteral("Sunucu")), qPrintable(cut.errorText));
+    QCOMPARE(m_service->requests(kInfo).size(), before + 1);
+}
+
 void TestWebClient::callRunsNoEventLoopOfTheCaller()
 {
     bool timerRan = false;
@@ -541,6 +634,82 @@ void TestWebClient::callRunsNoEventLoopOfTheCaller()
     QVERIFY(!watch.isNull());
     QTRY_VERIFY(timerRan);
     QTRY_VERIFY(watch.isNull());
+}
+
+void TestWebClient::backgroundCallLeavesTheCallerFree()
+{
+    QVERIFY(m_service->delayNextReply(800, kInfo));
+    QObject receiver;
+    std::optional<webclient::Reply> got;
+    QThread *ranOn = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    webclient::postFormInBackground(kInfo, kMac, "ali-token", &receiver, [&](const webclient::Reply &r) {
+        got = r;
+        ranOn = QThread::currentThread();
+    });
+    QVERIFY(clock.elapsed() < 300);
+    // The caller's own timers run while the reply is on its way.
+    bool timerRan = false;
+    QTimer::singleShot(50, this, [&timerRan] { timerRan = true; });
+    QTRY_VERIFY(timerRan);
+    QVERIFY(!got);
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 10000);
+    QVERIFY(clock.elapsed() >= 750);
+    QCOMPARE(ranOn, QThread::currentThread());
+    QVERIFY2(got->ok, qPrintable(got->errorText));
+    QCOMPARE(int(webclient::readEnvelope(*got, true).outcome), int(Outcome::Success));
+    QCOMPARE(m_service->requests(kInfo).last()["authorization"].toString(), QStringLiteral("Bearer ali-token"));
+
+    // An empty POST and a failure of the call come back the same way.
+    std::optional<webclient::Reply> exams;
+    webclient::postEmptyInBackground("/api/v1/user/student/exams", "ali-token", &receiver,
+                                     [&](const webclient::Reply &r) { exams = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(exams.has_value(), 10000);
+    QCOMPARE(m_service->requests("/api/v1/user/student/exams").last()["body_length"].toInt(), 0);
+    QVERIFY(webclient::okIsTrue(webclient::parseBody(exams->body)["ok"]));
+    {
+        EnvScope url("KIVRA_SERVICE_URL", "https://127.0.0.1:" + QByteArray::number(::closedPort()));
+        std::optional<webclient::Reply> failed;
+        webclient::postEmptyInBackground("/api/v1/user/student/exams", "ali-token", &receiver,
+                                         [&](const webclient::Reply &r) { failed = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(failed.has_value(), 10000);
+        QVERIFY(!failed->ok);
+        QVERIFY2(failed->errorText.contains(QStringLiteral("bağlanılamadı")), qPrintable(failed->errorText));
+    }
+}
+
+void TestWebClient::backgroundReplyForAGoneReceiverIsDropped()
+{
+    QVERIFY(m_service->delayNextReply(400, kInfo));
+    auto *receiver = new QObject;
+    bool ran = false;
+    webclient::postFormInBackground(kInfo, kMac, "ali-token", receiver, [&ran](const webclient::Reply &) { ran = true; });
+    delete receiver;
+    // The reply comes 400 ms late; well past that, nothing has run.
+    QTest::qWait(1500);
+    QVERIFY(!ran);
+    // The client itself goes on as before.
+    QObject alive;
+    bool next = false;
+    webclient::postFormInBackground(kInfo, kMac, "ali-token", &alive, [&next](const webclient::Reply &) { next = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(next, 10000);
+    QVERIFY(!ran);
+}
+
+void TestWebClient::backgroundRefusalComesLater()
+{
+    const int before = m_service->requests().size();
+    QObject receiver;
+    std::optional<webclient::Reply> got;
+    webclient::postFormInBackground(kInfo, kMac, "a\nb", &receiver, [&got](const webclient::Reply &r) { got = r; });
+    // Never from inside the call: the caller has not finished its own
+    // bookkeeping yet.
+    QVERIFY(!got);
+    QTRY_VERIFY(got.has_value());
+    QVERIFY(!got->ok);
+    QVERIFY(!got->errorText.isEmpty());
+    QCOMPARE(m_service->requests().size(), before);
 }
 
 void TestWebClient::logHoldsMethodPathAndStatusOnly()

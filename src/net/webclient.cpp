@@ -8,16 +8,12 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 
@@ -40,14 +36,6 @@ QString dropTrailingSlashes(QString url)
     return url;
 }
 
-// A cookie jar that keeps nothing: every call stands alone.
-class ForgetfulJar : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-};
-
 struct Request {
     QByteArray method;   // "POST" or "GET"
     QUrl url;
@@ -61,111 +49,366 @@ struct Call {
     Request request;
     Reply reply;
     QSemaphore done;
+    // A call in the background: who gets the reply, touched on the
+    // user-interface thread only.
+    bool background = false;
+    QPointer<QObject> receiver;
+    ReplyHandler handler;
 };
 
-// A learner reads these in message boxes: the kind of problem in Turkish,
-// the toolkit's own words after it for whoever helps.
-QString describeError(QNetworkReply::NetworkError err, const QString &detail)
+void logCall(const QByteArray &method, const QUrl &url, const Reply &r);
+
+// On the user-interface thread: the reply of a call in the background goes
+// to its handler, unless the receiver has gone meanwhile.
+void deliver(const std::shared_ptr<Call> &call)
 {
-    QString what;
-    switch (err) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::UnknownNetworkError:
-        what = QStringLiteral("Sunucuya bağlanılamadı");
-        break;
-    case QNetworkReply::RemoteHostClosedError:
-        what = QStringLiteral("Sunucu bağlantıyı kapattı");
-        break;
-    case QNetworkReply::TimeoutError:
-        what = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
-        break;
-    case QNetworkReply::SslHandshakeFailedError:
-        what = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı");
-        break;
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-        what = QStringLiteral("Sunucu isteği geçersiz bir adrese yönlendirdi");
-        break;
-    default:
-        what = QStringLiteral("Sunucuyla iletişim kurulamadı");
-        break;
-    }
-    return detail.isEmpty() ? what : what + QStringLiteral(" (") + detail + QLatin1Char(')');
+    logCall(call->request.method, call->request.url, call->reply);
+    const QPointer<QObject> receiver = call->receiver;
+    const ReplyHandler handler = std::move(call->handler);
+    call->handler = nullptr;
+    call->receiver.clear();
+    if (receiver && handler)
+        handler(call->reply);
 }
 
-// Lives on the network thread; runs one call at a time as it is posted.
-class Worker : public QObject {
+// Hands a finished call back: to the waiting caller, or to the event loop
+// of the user-interface thread for a call in the background.
+void finish(const std::shared_ptr<Call> &call)
+{
+    if (!call->background) {
+        call->done.release();
+        return;
+    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [call] { deliver(call); }, Qt::QueuedConnection);
+}
+
+// The texts a learner reads in message boxes: the kind of problem in
+// Turkish, the toolkit's own words after it for whoever helps.
+const char *const kCannotConnect = "Sunucuya bağlanılamadı";
+const char *const kClosed = "Sunucu bağlantıyı kapattı";
+const char *const kTimedOut = "Zaman aşımı: sunucu yanıt vermedi";
+const char *const kCertificate = "Sunucunun güvenlik sertifikası doğrulanamadı";
+const char *const kBadRedirect = "Sunucu isteği geçersiz bir adrese yönlendirdi";
+const char *const kNoContact = "Sunucuyla iletişim kurulamadı";
+
+QString describe(const char *what, const QString &detail = QString())
+{
+    const QString text = QString::fromUtf8(what);
+    return detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+
+const int kMaxHeadBytes = 64 * 1024;
+const int kMaxRedirects = 10;
+
+// One call over HTTP/1.1 on connections of its own: one request per
+// connection ("Connection: close"), the reply read to the length its head
+// gives (Content-Length, chunked, or up to the close). A connection that
+// breaks before the whole reply came fails the call; nothing is ever sent
+// again, so an upload or a hand-in reaches the service at most once. A GET
+// follows redirects within https (a new connection each). Lives on the
+// network thread.
+class Exchange : public QObject {
 public:
-    Worker()
+    Exchange(std::shared_ptr<Call> call, const QSslConfiguration &ssl, int timeoutMs, QObject *parent)
+        : QObject(parent), m_call(std::move(call)), m_ssl(ssl)
     {
-        m_manager = new QNetworkAccessManager(this);
-        m_manager->setCookieJar(new ForgetfulJar(m_manager));
-        m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { fail(describe(kTimedOut)); });
+        m_timer.start(timeoutMs);
+        send(m_call->request.url);
     }
 
+private:
+    enum class Framing { Length, Chunked, UntilClose, None };
+
+    void send(const QUrl &url)
+    {
+        m_url = url;
+        m_in.clear();
+        m_body.clear();
+        m_headDone = false;
+        m_status = 0;
+        m_chunkLeft = -1;
+        dropSocket();
+        m_socket = new QSslSocket(this);
+        m_socket->setSslConfiguration(m_ssl);
+        QObject::connect(m_socket, &QSslSocket::encrypted, this, [this] { writeRequest(); });
+        QObject::connect(m_socket, &QIODevice::readyRead, this, [this] { readSome(); });
+        QObject::connect(m_socket, &QAbstractSocket::disconnected, this, [this] { closed(); });
+        QObject::connect(m_socket, &QAbstractSocket::errorOccurred, this,
+                         [this](QAbstractSocket::SocketError e) { socketError(e); });
+        m_socket->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+    }
+
+    void writeRequest()
+    {
+        const Request &r = m_call->request;
+        QByteArray target = m_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+        if (target.isEmpty())
+            target = "/";
+        QByteArray host = QUrl::toAce(m_url.host());
+        if (m_url.host().contains(QLatin1Char(':')))
+            host = '[' + m_url.host().toLatin1() + ']';
+        if (m_url.port() != -1 && m_url.port() != 443)
+            host += ':' + QByteArray::number(m_url.port());
+        QByteArray out = r.method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+        for (const auto &h : r.headers)
+            out += h.first + ": " + h.second + "\r\n";
+        const bool post = r.method != "GET";
+        if (post)
+            out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        if (post)
+            out += r.body;
+        m_socket->write(out);
+    }
+
+    void readSome()
+    {
+        if (m_done || !m_socket)
+            return;
+        m_in += m_socket->readAll();
+        parse();
+    }
+
+    // Reads what came; finishes the call when the reply is whole or broken.
+    void parse()
+    {
+        while (!m_done) {
+            if (!m_headDone) {
+                const int end = m_in.indexOf("\r\n\r\n");
+                if (end < 0) {
+                    if (m_in.size() > kMaxHeadBytes)
+                        fail(describe(kNoContact, QStringLiteral("yanıtın başlığı çok uzun")));
+                    return;
+                }
+                if (!readHead(m_in.left(end)))
+                    return fail(describe(kNoContact, QStringLiteral("geçersiz HTTP yanıtı")));
+                m_in.remove(0, end + 4);
+                if (m_status >= 100 && m_status < 200) { // an interim reply: the real one follows
+                    m_headDone = false;
+                    continue;
+                }
+                if (m_framing == Framing::None)
+                    return complete();
+                continue;
+            }
+            switch (m_framing) {
+            case Framing::Length:
+                if (m_in.size() < m_length)
+                    return;
+                m_body = m_in.left(int(m_length));
+                return complete();
+            case Framing::UntilClose:
+                return; // whole when the connection closes
+            case Framing::Chunked:
+                if (!readChunks())
+                    return;
+                return complete();
+            case Framing::None:
+                return complete();
+            }
+        }
+    }
+
+    bool readHead(const QByteArray &head)
+    {
+        const QList<QByteArray> lines = head.split('\n');
+        const QByteArray statusLine = lines.value(0).trimmed();
+        const QList<QByteArray> parts = statusLine.split(' ');
+        if (parts.size() < 2 || !parts[0].startsWith("HTTP/1."))
+            return false;
+        bool ok = false;
+        m_status = parts[1].toInt(&ok);
+        if (!ok || m_status < 100 || m_status > 999)
+            return false;
+        m_location.clear();
+        qint64 length = -1;
+        bool chunked = false;
+        for (int i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const int colon = line.indexOf(':');
+            if (colon <= 0)
+                return false;
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length") {
+                const qint64 n = value.toLongLong(&ok);
+                if (!ok || n < 0 || (length != -1 && n != length))
+                    return false;
+                length = n;
+            } else if (name == "transfer-encoding") {
+                chunked = value.toLower().contains("chunked");
+            } else if (name == "location") {
+                m_location = value;
+            }
+        }
+        if (m_status < 200 || m_status == 204 || m_status == 304)
+            m_framing = Framing::None;
+        else if (chunked)
+            m_framing = Framing::Chunked;
+        else if (length >= 0)
+            m_framing = length == 0 ? Framing::None : Framing::Length;
+        else
+            m_framing = Framing::UntilClose;
+        m_length = length;
+        m_headDone = true;
+        return true;
+    }
+
+    // True when the last chunk and the trailer are in.
+    bool readChunks()
+    {
+        for (;;) {
+            if (m_chunkLeft < 0) {
+                const int eol = m_in.indexOf("\r\n");
+                if (eol < 0)
+                    return false;
+                bool ok = false;
+                const qint64 size = m_in.left(eol).split(';').value(0).trimmed().toLongLong(&ok, 16);
+                if (!ok || size < 0) {
+                    fail(describe(kNoContact, QStringLiteral("geçersiz HTTP yanıtı")));
+                    return false;
+                }
+                m_in.remove(0, eol + 2);
+                m_chunkLeft = size;
+                if (size == 0)
+                    m_chunkLeft = -2; // the trailer follows
+            }
+            if (m_chunkLeft == -2) {
+                if (m_in.startsWith("\r\n"))
+                    return true;
+                return m_in.contains("\r\n\r\n");
+            }
+            if (m_in.size() < m_chunkLeft + 2)
+                return false;
+            m_body += m_in.left(int(m_chunkLeft));
+            m_in.remove(0, int(m_chunkLeft) + 2);
+            m_chunkLeft = -1;
+        }
+    }
+
+    void complete()
+    {
+        if (m_done)
+            return;
+        const bool redirect = m_status == 301 || m_status == 302 || m_status == 303 || m_status == 307
+                              || m_status == 308;
+        if (redirect && m_call->request.followRedirects && !m_location.isEmpty()) {
+            const QUrl next = m_url.resolved(QUrl::fromEncoded(m_location));
+            if (!next.isValid() || next.scheme() != QLatin1String("https") || next.host().isEmpty())
+                return fail(describe(kBadRedirect, next.toString(QUrl::RemoveUserInfo)));
+            if (++m_redirects > kMaxRedirects)
+                return fail(describe(kBadRedirect, QStringLiteral("çok fazla yönlendirme")));
+            return send(next);
+        }
+        m_done = true;
+        Reply &r = m_call->reply;
+        r.ok = true;
+        r.status = m_status;
+        r.body = m_body;
+        end();
+    }
+
+    void closed()
+    {
+        if (m_done || !m_socket)
+            return;
+        const QSslSocket *socket = m_socket;
+        m_in += m_socket->readAll();
+        parse();
+        if (m_done || m_socket != socket) // finished, or gone on to a redirect's address
+            return;
+        if (m_headDone && m_framing == Framing::UntilClose) {
+            m_body = m_in;
+            return complete();
+        }
+        fail(describe(kClosed));
+    }
+
+    void socketError(QAbstractSocket::SocketError e)
+    {
+        if (m_done || !m_socket)
+            return;
+        switch (e) {
+        case QAbstractSocket::RemoteHostClosedError:
+            return closed();
+        case QAbstractSocket::ConnectionRefusedError:
+        case QAbstractSocket::HostNotFoundError:
+        case QAbstractSocket::NetworkError:
+        case QAbstractSocket::SocketAccessError:
+        case QAbstractSocket::ProxyConnectionRefusedError:
+        case QAbstractSocket::ProxyNotFoundError:
+            return fail(describe(kCannotConnect, m_socket->errorString()));
+        case QAbstractSocket::SslHandshakeFailedError:
+        case QAbstractSocket::SslInvalidUserDataError:
+            return fail(describe(kCertificate, m_socket->errorString()));
+        default:
+            return fail(describe(kNoContact, m_socket->errorString()));
+        }
+    }
+
+    void fail(const QString &why)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        Reply &r = m_call->reply;
+        r.ok = false;
+        r.status = 0;
+        r.body.clear();
+        r.errorText = why;
+        end();
+    }
+
+    void end()
+    {
+        m_timer.stop();
+        dropSocket();
+        finish(m_call);
+        deleteLater();
+    }
+
+    void dropSocket()
+    {
+        if (!m_socket)
+            return;
+        QSslSocket *socket = m_socket;
+        m_socket = nullptr;
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
+        socket->deleteLater();
+    }
+
+    std::shared_ptr<Call> m_call;
+    QSslConfiguration m_ssl;
+    QTimer m_timer;
+    QSslSocket *m_socket = nullptr;
+    QUrl m_url;
+    int m_redirects = 0;
+    QByteArray m_in;
+    QByteArray m_body;
+    bool m_headDone = false;
+    bool m_done = false;
+    int m_status = 0;
+    Framing m_framing = Framing::None;
+    qint64 m_length = -1;
+    qint64 m_chunkLeft = -1;
+    QByteArray m_location;
+};
+
+// Lives on the network thread; starts each call as it is posted.
+class Worker : public QObject {
+public:
     void start(std::shared_ptr<Call> call, int timeout)
     {
-        QNetworkRequest req(call->request.url);
-        req.setSslConfiguration(sslConfiguration());
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         call->request.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                       : QNetworkRequest::ManualRedirectPolicy);
-        req.setMaximumRedirectsAllowed(10);
-        req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        for (const auto &h : call->request.headers)
-            req.setRawHeader(h.first, h.second);
-
-        QNetworkReply *reply = nullptr;
-        if (call->request.method == "GET")
-            reply = m_manager->get(req);
-        else if (call->request.hasBody)
-            reply = m_manager->post(req, call->request.body);
-        else
-            reply = m_manager->sendCustomRequest(req, "POST");
-
-        auto *timer = new QTimer(reply);
-        timer->setSingleShot(true);
-        auto timedOut = std::make_shared<bool>(false);
-        QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
-            *timedOut = true;
-            reply->abort();
-        });
-        timer->start(timeout);
-        QObject::connect(reply, &QNetworkReply::finished, this, [call, reply, timedOut] {
-            Reply &r = call->reply;
-            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->isOpen())
-                r.body = reply->readAll();
-            const QNetworkReply::NetworkError err = reply->error();
-            // An HTTP error status (4xx, 5xx; Qt reports 400 as an invalid
-            // operation) is still a reply: the callers judge its body. Network,
-            // TLS and proxy errors, and a reply broken off midway, are not.
-            const bool httpLevel = r.status != 0 && err >= QNetworkReply::ContentAccessDenied
-                                   && err != QNetworkReply::ProtocolUnknownError
-                                   && err != QNetworkReply::ProtocolFailure;
-            if (*timedOut) {
-                r.ok = false;
-                r.status = 0;
-                r.errorText = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
-            } else if (err == QNetworkReply::NoError || httpLevel) {
-                r.ok = true;
-            } else {
-                r.ok = false;
-                r.errorText = describeError(err, reply->errorString());
-            }
-            reply->deleteLater();
-            call->done.release();
-        });
+        new Exchange(std::move(call), sslConfiguration(), timeout, this);
     }
 
 private:
     // The system's authorities, plus the one KIVRA_SERVICE_CA names (read
-    // again only when the variable changes). A change also drops the kept
-    // connections, so none verified under the old trust serves a new call.
+    // again only when the variable changes).
     QSslConfiguration sslConfiguration()
     {
         const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
@@ -183,14 +426,11 @@ private:
                 cas += extra;
                 m_ssl.setCaCertificates(cas);
             }
-            if (m_sslReady)
-                m_manager->clearConnectionCache();
             m_sslReady = true;
         }
         return m_ssl;
     }
 
-    QNetworkAccessManager *m_manager = nullptr;
     QSslConfiguration m_ssl;
     QString m_caFile;
     bool m_sslReady = false;
@@ -245,6 +485,25 @@ public:
             return r;
         }
         return call->reply;
+    }
+
+    // Called on the user-interface thread; the reply comes back there.
+    void runInBackground(Request request, QObject *receiver, ReplyHandler done)
+    {
+        auto call = std::make_shared<Call>();
+        call->request = std::move(request);
+        call->background = true;
+        call->receiver = receiver;
+        call->handler = std::move(done);
+        const int timeout = g_timeoutMs.loadRelaxed();
+        Worker *worker = m_worker;
+        if (m_gone || !worker) {
+            call->reply.errorText = QStringLiteral("Program kapanıyor: istek gönderilmedi");
+            finish(call);
+            return;
+        }
+        QMetaObject::invokeMethod(worker, [worker, call, timeout] { worker->start(call, timeout); },
+                                  Qt::QueuedConnection);
     }
 
 private:
@@ -314,6 +573,45 @@ Reply runLogged(Request req)
     Reply r = Network::instance().run(std::move(req));
     logCall(method, url, r);
     return r;
+}
+
+// A request refused before sending reaches its handler the same way as a
+// reply: later, from the event loop.
+void refuseInBackground(const Reply &failure, QObject *receiver, ReplyHandler done)
+{
+    auto call = std::make_shared<Call>();
+    call->background = true;
+    call->reply = failure;
+    call->receiver = receiver;
+    call->handler = std::move(done);
+    QTimer::singleShot(0, QCoreApplication::instance(), [call] {
+        const QPointer<QObject> receiver = call->receiver;
+        const ReplyHandler handler = std::move(call->handler);
+        if (receiver && handler)
+            handler(call->reply);
+    });
+}
+
+bool formRequest(const QString &path, const Fields &fields, const QString &token, Request *req, Reply *failure)
+{
+    req->method = "POST";
+    req->url = serviceUrl(path);
+    if (!checkServiceUrl(req->url, failure) || !addAuthorization(*req, token, failure))
+        return false;
+    req->headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+    req->body = encodeForm(fields);
+    req->hasBody = true;
+    return true;
+}
+
+bool emptyRequest(const QString &path, const QString &token, Request *req, Reply *failure)
+{
+    req->method = "POST";
+    req->url = serviceUrl(path);
+    if (!checkServiceUrl(req->url, failure) || !addAuthorization(*req, token, failure))
+        return false;
+    req->hasBody = false;
+    return true;
 }
 
 // A name inside a quoted header parameter: quotes and line breaks would end
@@ -402,15 +700,20 @@ QByteArray encodeForm(const Fields &fields)
 Reply postForm(const QString &path, const Fields &fields, const QString &token)
 {
     Request req;
-    req.method = "POST";
-    req.url = serviceUrl(path);
     Reply failure;
-    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+    if (!formRequest(path, fields, token, &req, &failure))
         return failure;
-    req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
-    req.body = encodeForm(fields);
-    req.hasBody = true;
     return runLogged(std::move(req));
+}
+
+void postFormInBackground(const QString &path, const Fields &fields, const QString &token, QObject *receiver,
+                          ReplyHandler done)
+{
+    Request req;
+    Reply failure;
+    if (!formRequest(path, fields, token, &req, &failure))
+        return refuseInBackground(failure, receiver, std::move(done));
+    Network::instance().runInBackground(std::move(req), receiver, std::move(done));
 }
 
 Reply postMultipart(const QString &path, const Fields &fields, const QVector<FilePart> &files,
@@ -449,13 +752,19 @@ Reply postMultipart(const QString &path, const Fields &fields, const QVector<Fil
 Reply postEmpty(const QString &path, const QString &token)
 {
     Request req;
-    req.method = "POST";
-    req.url = serviceUrl(path);
     Reply failure;
-    if (!checkServiceUrl(req.url, &failure) || !addAuthorization(req, token, &failure))
+    if (!emptyRequest(path, token, &req, &failure))
         return failure;
-    req.hasBody = false;
     return runLogged(std::move(req));
+}
+
+void postEmptyInBackground(const QString &path, const QString &token, QObject *receiver, ReplyHandler done)
+{
+    Request req;
+    Reply failure;
+    if (!emptyRequest(path, token, &req, &failure))
+        return refuseInBackground(failure, receiver, std::move(done));
+    Network::instance().runInBackground(std::move(req), receiver, std::move(done));
 }
 
 Reply get(const QUrl &url)

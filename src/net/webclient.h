@@ -5,7 +5,14 @@
 // read, the total time-out strikes or the transport fails, as the account,
 // cloud and exam windows expect; the network access itself lives on a worker
 // thread owned by this module, so no nested event loop runs the program's
-// timers meanwhile.
+// timers meanwhile. The calls nobody asked for (the stored sign-in, the exam
+// badge's timed refresh) go in the background instead (`...InBackground`):
+// they return at once and hand the reply to the user-interface thread later.
+//
+// A call is one HTTP/1.1 exchange on a connection of its own, sent at most
+// once: when the connection breaks before the whole reply is read, the call
+// fails and is not sent again, so an upload or a hand-in is never stored
+// twice.
 //
 // The client never judges a reply: it hands back the status and the body,
 // and each caller applies its own rule (see `readEnvelope`, `okIsTrue`,
@@ -32,6 +39,10 @@
 #include <QUrl>
 #include <QVector>
 #include <nlohmann/json.hpp>
+
+#include <functional>
+
+class QObject;
 
 namespace webclient {
 
@@ -78,6 +89,21 @@ Reply postEmpty(const QString &path, const QString &token = QString());
 // they lead to plain http, with the fixed package-manager User-Agent. Any
 // other scheme is refused without a request.
 Reply get(const QUrl &url);
+
+// ------------------------------------------------------------ in the background
+
+// What runs with the reply of a call made in the background.
+using ReplyHandler = std::function<void(const Reply &)>;
+
+// The same calls as above, without waiting: each returns at once, and
+// `done` runs later on the user-interface thread, from its event loop, with
+// the reply (a failure or a refused request included; never before the call
+// has returned). When `receiver` has been destroyed by then, `done` does not
+// run at all. `receiver` lives on the user-interface thread; `done` may be
+// destroyed on any thread, so it holds values and QPointers only.
+void postFormInBackground(const QString &path, const Fields &fields, const QString &token, QObject *receiver,
+                          ReplyHandler done);
+void postEmptyInBackground(const QString &path, const QString &token, QObject *receiver, ReplyHandler done);
 
 // ------------------------------------------------------------ reply rules
 

@@ -83,8 +83,10 @@ bool StandInService::start(bool setEnvironment)
         return false;
     }
     QDir().mkpath(m_dataDir);
+    // Commands go on its standard input; when that closes (this process
+    // ended, however) the stand-in ends too.
     QStringList args{QStringLiteral("-I"), programPath(), QStringLiteral("--data"), m_dataDir,
-                     QStringLiteral("--port"), QStringLiteral("0")};
+                     QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--commands")};
     if (!m_seed.isEmpty()) {
         const QString seedFile = m_dataDir + QStringLiteral("/seed.json");
         QFile f(seedFile);
@@ -201,6 +203,28 @@ bool StandInService::failNextReply(int status, const QByteArray &body, const QSt
 bool StandInService::delayNextReply(int delayMs, const QString &path)
 {
     QJsonObject o{{QStringLiteral("cmd"), QStringLiteral("fault")}, {QStringLiteral("delay_ms"), delayMs}};
+    if (!path.isEmpty())
+        o.insert(QStringLiteral("path"), path);
+    return command(toJsonLine(o));
+}
+
+bool StandInService::cutNextReply(Cut where, int bytes, const QString &path, int count)
+{
+    QJsonObject o{{QStringLiteral("cmd"), QStringLiteral("fault")},
+                  {where == Cut::Reply ? QStringLiteral("cut_after") : QStringLiteral("cut_body"), bytes},
+                  {QStringLiteral("count"), count}};
+    if (!path.isEmpty())
+        o.insert(QStringLiteral("path"), path);
+    return command(toJsonLine(o));
+}
+
+bool StandInService::frameNextReply(Framing framing, const QString &path, int cutBodyAt)
+{
+    QJsonObject o{{QStringLiteral("cmd"), QStringLiteral("fault")},
+                  {QStringLiteral("framing"),
+                   framing == Framing::Chunked ? QStringLiteral("chunked") : QStringLiteral("close")}};
+    if (cutBodyAt >= 0)
+        o.insert(QStringLiteral("cut_body"), cutBodyAt);
     if (!path.isEmpty())
         o.insert(QStringLiteral("path"), path);
     return command(toJsonLine(o));

@@ -60,6 +60,18 @@ public:
                        const QByteArray &contentType = "application/json; charset=utf-8");
     // The next reply (to `path`, when given) is the service's own, `delayMs` late.
     bool delayNextReply(int delayMs, const QString &path = QString());
+    // The next `count` replies (to `path`, when given) are the service's own
+    // but cut short, the connection closed after `bytes` bytes of the reply
+    // (`Cut::Reply`, the head included) or after the whole head and `bytes`
+    // bytes of its body (`Cut::Body`). What the call stored stays stored.
+    enum class Cut { Reply, Body };
+    bool cutNextReply(Cut where, int bytes, const QString &path = QString(), int count = 1);
+    // The next reply (to `path`, when given) is the service's own with its
+    // body framed otherwise: `Framing::Chunked` in chunks of 7 bytes,
+    // `Framing::Close` without a length, ended by the connection's close;
+    // `cutBodyAt` >= 0 also breaks it off after that many framed bytes.
+    enum class Framing { Chunked, Close };
+    bool frameNextReply(Framing framing, const QString &path = QString(), int cutBodyAt = -1);
     bool clearFaults();
     // The package look-up of `name` answers `status` with Location `location`.
     bool redirectPackage(const QString &name, const QString &location, int status = 301);

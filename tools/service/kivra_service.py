@@ -9,7 +9,10 @@ alone. Everything it keeps lives in one folder named on the command line.
 Run it:
 
     /usr/bin/python3 -I tools/service/kivra_service.py --data DIR \
-        [--port 0] [--seed SEED.json] [--packages DIR]
+        [--port 0] [--seed SEED.json] [--packages DIR] [--commands]
+
+It serves until it is stopped (Ctrl+C, or SIGTERM: `kill PID`), whatever
+its standard input is: a terminal, /dev/null, nohup or a shell's `&`.
 
 At first start it makes a certificate authority and a server certificate
 (subject alternative names IP:127.0.0.1 and DNS:localhost) with `openssl`
@@ -107,14 +110,23 @@ GET /pypi/<name>/json answers with the file <name>.json of the package folder
 (the name as given, else its normalised form: lower case, runs of "-", "_"
 and "." as one "-"), or 404 with {"message": "Not Found"}.
 
-Commands on standard input (one JSON object a line, one JSON answer a line
-on standard output; the program ends at "quit" or when its input closes):
+Commands on standard input, with --commands only (one JSON object a line,
+one JSON answer a line on standard output; the program then ends at "quit"
+or when its input closes, so a test's service never outlives the test):
 
     {"cmd": "fault", "status": 500, "body": "<html>...</html>",
      "content_type": "text/html", "delay_ms": 0, "path": "/api/v1/user/login",
      "count": 1}
         the next `count` replies (to `path` only, when given) get this status
-        and body; with "delay_ms" alone the normal reply comes that late
+        and body; with "delay_ms" alone the normal reply comes that late.
+        "cut_after": N sends only the first N bytes of the reply (head
+        included) and closes the connection; "cut_body": N the whole head
+        (which promises the whole body) and N bytes of the body. Either
+        works on the service's own reply too (no "status" and "body"), so
+        what the call stored stays stored. A cut reply always lacks at
+        least its last byte. "framing": "chunked" sends the body in chunks
+        of 7 bytes, "close" without a length, ended by closing the
+        connection (a cut counts the bytes as framed).
     {"cmd": "clear_faults"}
     {"cmd": "reset", "data": {...}}
         empties every table (the requests too), clears faults and redirects,
@@ -138,6 +150,7 @@ import os
 import re
 import secrets
 import shutil
+import signal
 import socketserver
 import sqlite3
 import ssl
@@ -567,16 +580,45 @@ class Handler(http.server.BaseHTTPRequestHandler):
             raise Refusal("İstek çok büyük.", 413)
         return self.rfile.read(n)
 
+    # A fault may cut the reply: (bytes of the whole reply, or None) and
+    # (bytes of the body after the whole head, or None).
+    cut_after = None
+    cut_body = None
+    # A fault may also frame the body otherwise: "chunked" (7-byte chunks)
+    # or "close" (no length; the body ends with the connection).
+    framing = None
+
     def send(self, status, body, content_type, extra_headers=None):
         self.send_response(status)
         self.send_header("Content-Type", content_type)
-        self.send_header("Content-Length", str(len(body)))
+        if self.framing == "chunked":
+            self.send_header("Transfer-Encoding", "chunked")
+            body = b"".join(b"%x\r\n%s\r\n" % (len(body[i:i + 7]), body[i:i + 7])
+                            for i in range(0, len(body), 7)) + b"0\r\n\r\n"
+        elif self.framing == "close":
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        else:
+            self.send_header("Content-Length", str(len(body)))
         self.send_header("Set-Cookie", "kivra_standin=" + secrets.token_hex(8) + "; Path=/")
         for k, v in (extra_headers or {}).items():
             self.send_header(k, v)
+        if self.command == "HEAD":
+            body = b""
+        if self.cut_after is not None or self.cut_body is not None:
+            # The head promises the whole body; the connection closes after
+            # part of the reply, as a dropped line or a dying proxy leaves it.
+            head = b"".join(self._headers_buffer) + b"\r\n"
+            self._headers_buffer = []
+            whole = head + body
+            end = self.cut_after if self.cut_after is not None else len(head) + self.cut_body
+            self.wfile.write(whole[:max(0, min(end, len(whole) - 1))])
+            self.wfile.flush()
+            self.close_connection = True
+            log("reply cut after {} of {} bytes".format(max(0, min(end, len(whole) - 1)), len(whole)))
+            return
         self.end_headers()
-        if self.command != "HEAD":
-            self.wfile.write(body)
+        self.wfile.write(body)
 
     def send_error(self, code, message=None, explain=None):
         # The toolkit's own error pages are HTML; this service never sends HTML.
@@ -629,8 +671,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         delay = float(fault.get("delay_ms", 0)) / 1000.0
         if delay > 0:
             time.sleep(delay)
+        if fault.get("cut_after") is not None:
+            self.cut_after = int(fault["cut_after"])
+        if fault.get("cut_body") is not None:
+            self.cut_body = int(fault["cut_body"])
+        if fault.get("framing") in ("chunked", "close"):
+            self.framing = fault["framing"]
         if "status" not in fault and "body" not in fault:
-            return False  # only late
+            return False  # only late, or cut: the service's own reply
         body = fault.get("body", "")
         if not isinstance(body, str):
             body = json.dumps(body, ensure_ascii=False)
@@ -1052,6 +1100,8 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--seed", help="seed file (JSON)")
     parser.add_argument("--packages", help="folder of package index replies")
+    parser.add_argument("--commands", action="store_true",
+                        help="read commands on standard input; end when it closes")
     args = parser.parse_args()
 
     data = os.path.abspath(args.data)
@@ -1080,7 +1130,14 @@ def main():
     print("URL https://127.0.0.1:{}".format(port), flush=True)
     print("CA {}".format(ca_pem), flush=True)
 
-    threading.Thread(target=command_loop, args=(store, faults, server), daemon=True).start()
+    if args.commands:
+        threading.Thread(target=command_loop, args=(store, faults, server), daemon=True).start()
+
+    def stop(signum, frame):
+        # From a thread of its own: serve_forever ends at its next poll.
+        threading.Thread(target=server.shutdown, daemon=True).start()
+
+    signal.signal(signal.SIGTERM, stop)
     try:
         server.serve_forever(poll_interval=0.2)
     except KeyboardInterrupt:

@@ -178,10 +178,30 @@ void LoginWindow::readToken()
         const QString stored = tokenfile::storedToken(content);
         if (stored.isEmpty())
             return;
-        const webclient::Envelope reply = webclient::readEnvelope(
-            webclient::postForm(QStringLiteral("/api/v1/user/info"),
-                                {{QStringLiteral("mac_address"), machineid::macAddressText()}}, stored),
-            true);
+        // In the background: the start page and the main window keep taking
+        // keys while a slow service thinks.
+        m_restoreWaiting = true;
+        webclient::postFormInBackground(QStringLiteral("/api/v1/user/info"),
+                                        {{QStringLiteral("mac_address"), machineid::macAddressText()}}, stored,
+                                        this, [this, stored](const webclient::Reply &reply) {
+                                            m_restoreWaiting = false;
+                                            takeRestoreReply(stored, reply);
+                                        });
+    } catch (const std::exception &) {
+    }
+}
+
+void LoginWindow::takeRestoreReply(const QString &stored, const webclient::Reply &r)
+{
+    try {
+        // What the learner did meanwhile stands: a sign-in (the file then
+        // holds its new token), a sign-out (the file is gone or blanked).
+        const QString path = tokenfile::path();
+        QByteArray content;
+        if (loginOk || (parent && !parent->token.isNull()) || !tokenfile::read(path, &content)
+            || tokenfile::storedToken(content) != stored)
+            return;
+        const webclient::Envelope reply = webclient::readEnvelope(r, true);
         const auto &doc = reply.document;
         if (doc.is_object() && doc.contains("ok") && !webclient::okIsTrue(doc["ok"])) {
             // Refused: the token is no longer good; later starts need not ask.
@@ -193,6 +213,10 @@ void LoginWindow::readToken()
         const auto name = reply.result.find("user_fullname");
         if (name == reply.result.end() || !name->is_string())
             return;
+        // A sign-in or sign-up dialog the learner has open is not replaced
+        // under its feet; that dialog decides.
+        if (SW && SW->isVisible())
+            return;
         SW = std::make_unique<Login>(parent);
         Login *record = signInRecord();
         record->kullanici = QString::fromStdString(name->get<std::string>());
@@ -201,6 +225,9 @@ void LoginWindow::readToken()
         if (parent)
             parent->token = stored;
         showSignedIn(record->kullanici, true);
+        // The badge's refresh with the restored token, in the background too.
+        if (parent)
+            parent->refreshExamBadgeInBackground();
     } catch (const std::exception &) {
     }
 }

@@ -27,6 +27,9 @@ class CodeEditor;
 namespace kivra {
 class MainWindow;
 }
+namespace webclient {
+struct Reply;
+}
 namespace codeeditor {
 class CodeEditor; // cloud commands
 }
@@ -45,7 +48,13 @@ public:
     // Runs the sign-up dialog; the panel stays as it is.
     void UserRegisterClick();
     // Restores the sign-in stored in the token file; silent, never fails.
+    // The service is asked in the background: the call returns at once, and
+    // the reply signs the panel in (or blanks a refused token) when it
+    // comes, unless the learner has signed in or out meanwhile; while a
+    // sign-in or sign-up dialog is open, the panel is left to it.
     void readToken();
+    // True while the restore's reply is awaited.
+    bool restoreWaiting() const { return m_restoreWaiting; }
 
     // SW as the sign-in record, or null when SW is not a Login (nothing yet,
     // or the sign-up dialog).
@@ -79,4 +88,7 @@ private:
     // The account line, the two avatars and the buttons for `name`.
     void showSignedIn(const QString &name, bool restored);
     void signOut();
+    // The second half of readToken, with the reply to the stored token.
+    void takeRestoreReply(const QString &stored, const webclient::Reply &reply);
+    bool m_restoreWaiting = false;
 };
