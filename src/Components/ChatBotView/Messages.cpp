@@ -8,6 +8,7 @@
 #include "textrules.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -466,6 +467,25 @@ bool wordReaches(const QString &keywords, const QStringList &words, const QStrin
     return false;
 }
 
+// The dialogues that every word finding something finds, the general words
+// left out.
+std::vector<qlonglong> foundByAll(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
+{
+    const QString general = generalWords(conn_cur);
+    const auto rows = keywordRows(conn_cur);
+    std::vector<std::vector<qlonglong>> lists;
+    for (int i = 0; i < words.size(); ++i) {
+        if (!general.isEmpty() && wordReaches(general, words, lowered, i))
+            continue;
+        std::vector<qlonglong> ids;
+        for (const auto &[id, keywords] : rows)
+            if (wordReaches(keywords, words, lowered, i))
+                ids.push_back(id);
+        lists.push_back(ids);
+    }
+    return IntersecOfSets(lists).value_or(std::vector<qlonglong>());
+}
+
 } // namespace
 
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
@@ -625,8 +645,22 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             std::optional<QString> followUp;
             if (match) {
                 followUp = getDialogWithButtonId(cur, match->key);
-                if (match->score > 1)
-                    return followUp;
+                // Two words of an option answer with that option, unless the
+                // sentence is no option typed out and its words all find
+                // another lesson ("metnin ilk harfini almak" is indexing,
+                // though "ilk harf" is an option of the upper lesson).
+                if (match->score > 1) {
+                    const QString typed = convertSentenceToLowercase(sentence);
+                    bool isOption = false;
+                    for (const DialogButton &b : dialogButtons)
+                        for (const QString &option : b.options)
+                            isOption = isOption || option.contains(typed);
+                    const qlonglong optionId = match->key.section(QLatin1Char(','), 0, 0).toLongLong();
+                    const std::vector<qlonglong> all = isOption ? std::vector<qlonglong>()
+                                                                : foundByAll(cur, words, lowered);
+                    if (all.empty() || std::find(all.begin(), all.end(), optionId) != all.end())
+                        return followUp;
+                }
             }
             std::optional<QString> script;
             if (const auto id = GetSentenceId(cur, words, lowered)) {
