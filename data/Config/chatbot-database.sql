@@ -103,7 +103,10 @@ INSERT INTO GeneralWords (Word) VALUES
 ('yazmak'),
 ('yazma'),
 ('yazmayı'),
-('yazılır');
+('yazılır'),
+('yazdırmak'),
+('yazdırma'),
+('yazdırmayı');
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),

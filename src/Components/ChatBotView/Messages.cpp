@@ -576,13 +576,52 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
 
 // ---------------------------------------------------------------- the choice
 
+namespace {
+
+// "1'den 10'a kadar", "1den 100e", "0 dan 9 a": a run of numbers from one
+// to another is what range() makes. The tokens of such a phrase become the
+// one word "range"; every other token stays.
+QStringList withNumberRanges(const QStringList &tokens)
+{
+    static const QRegularExpression fromJoined(QStringLiteral("^\\d+'?(den|dan|ten|tan)$"));
+    static const QRegularExpression toJoined(QStringLiteral("^\\d+'?(a|e|ya|ye)$"));
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    static const QRegularExpression fromSuffix(QStringLiteral("^'?(den|dan|ten|tan)$"));
+    static const QRegularExpression toSuffix(QStringLiteral("^'?(a|e|ya|ye)$"));
+    // The length of the "from" or "to" part at i: a number with its suffix,
+    // joined or typed apart.
+    auto part = [&](int i, const QRegularExpression &joined, const QRegularExpression &suffix) {
+        const QString t = tokens.at(i).toLower();
+        if (joined.match(t).hasMatch())
+            return 1;
+        if (number.match(t).hasMatch() && i + 1 < tokens.size() && suffix.match(tokens.at(i + 1).toLower()).hasMatch())
+            return 2;
+        return 0;
+    };
+    for (int i = 0; i < tokens.size(); ++i) {
+        const int from = part(i, fromJoined, fromSuffix);
+        if (!from || i + from >= tokens.size())
+            continue;
+        const int to = part(i + from, toJoined, toSuffix);
+        if (!to)
+            continue;
+        QStringList out = tokens.mid(0, i);
+        out << QStringLiteral("range") << tokens.mid(i + from + to);
+        return out;
+    }
+    return tokens;
+}
+
+} // namespace
+
+
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
         QStringList content;
-        for (const QString &token : cleanStopWords(sentenceORJ))
+        for (const QString &token : withNumberRanges(cleanStopWords(sentenceORJ)))
             if (!kwList::isStopWord(convertToLowercase(token)))
                 content << token;
         const QString sentence = content.join(QLatin1Char(' '));
