@@ -432,16 +432,34 @@ QStringList verbalNouns(const QString &stem)
 {
     const QString s = foldTurkishLetters(stem);
     QStringList roots;
-    auto cut = [&](const QString &ending) {
-        if (s.endsWith(ending) && s.size() - ending.size() >= 3)
-            roots << s.left(s.size() - ending.size());
+    auto cut = [&](const QString &from, const char *ending) {
+        const QString e = QString::fromLatin1(ending);
+        if (from.endsWith(e) && from.size() - e.size() >= 3)
+            roots << from.left(from.size() - e.size());
     };
-    for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
-                          "yacak", "yecek", "ar", "er", "ir", "ur", "r"})
-        cut(QString::fromLatin1(e));
+    // The person ending the stemmer may have left ("yakalarim" gives "yaka",
+    // so the whole word is tried too).
+    QStringList forms{s};
+    for (const char *e : {"siniz", "sunuz", "im", "um", "sin", "sun", "iz", "uz"})
+        if (s.endsWith(QString::fromLatin1(e)) && s.size() > 5)
+            forms << s.left(s.size() - int(qstrlen(e)));
+    for (const QString &f : forms)
+        for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
+                              "yacak", "yecek", "ar", "er", "ir", "ur", "r"})
+            cut(f, e);
+    // The passive of the aorist ("atanır", "yazılır"): the root before it.
+    for (int k = 0, n = int(roots.size()); k < n; ++k) {
+        const QString r = roots.at(k);
+        if (r.size() >= 4 && (r.endsWith(QLatin1Char('n')) || r.endsWith(QLatin1Char('l')))) {
+            roots << r.left(r.size() - 1);
+            if (r.size() >= 5)
+                roots << r.left(r.size() - 2);
+        }
+    }
     QStringList nouns;
     for (const QString &r : roots)
-        nouns << r + QStringLiteral("ma") << r + QStringLiteral("me");
+        if (r.size() >= 3)
+            nouns << r + QStringLiteral("ma") << r + QStringLiteral("me");
     return nouns;
 }
 
@@ -461,7 +479,7 @@ bool wordReaches(const QString &keywords, const QStringList &words, const QStrin
         return true;
     if (textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole))
         return true;
-    for (const QString &noun : verbalNouns(word))
+    for (const QString &noun : verbalNouns(word) + verbalNouns(whole))
         if (keywordBegins(keywords, noun))
             return true;
     return false;
