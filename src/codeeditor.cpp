@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
@@ -365,6 +366,13 @@ void CodeEditor::initUi(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_FOCUSIN, this, &CodeEditor::onFocusIn);
     connect(this, &QsciScintilla::textChanged, this, &CodeEditor::onTextChanged);
     connect(this, &QsciScintilla::marginClicked, this, &CodeEditor::onMarginClicked);
+    // The list's selection moves when it is shown for a typed key, and when
+    // the learner moves it (arrow keys, a click into the list).
+    connect(this, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
+            [this](const char *, int, int position) {
+                m_entryChosen = !m_listFollowsTyping;
+                m_listWordStart = position;
+            });
 }
 
 QAction *CodeEditor::addMenuAction(const QString &text, void (CodeEditor::*slot)())
@@ -495,9 +503,124 @@ QString CodeEditor::checkPath(const QString &path)
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Only Return looks at the completion list; every other key costs a
+    // switch and two stores.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isListActive() && !returnTakesEntry())
+            cancelList(); // the key then breaks the line as without a list
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        break;
+    default:
+        // A typed key shows the list anew with its own first entry.
+        m_entryChosen = false;
+        m_listFollowsTyping = true;
+    }
     QsciScintilla::keyPressEvent(event);
+    m_listFollowsTyping = false;
     if (event->key() == Qt::Key_K && QGuiApplication::keyboardModifiers() == Qt::ControlModifier)
         toggle_commenting();
+}
+
+void CodeEditor::dropEvent(QDropEvent *event)
+{
+    // Text dragged inside an editor (this one or another tab) goes where it
+    // is dropped; text from elsewhere, the help menu's snippets, starts on a
+    // line of its own.
+    for (QObject *o = event->source(); o; o = o->parent()) {
+        if (qobject_cast<QsciScintillaBase *>(o)) {
+            QsciScintilla::dropEvent(event);
+            return;
+        }
+    }
+    const QMimeData *data = event->mimeData();
+    if (isReadOnly() || !data || !data->hasText()) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    const int at = snippetDropPosition(event->pos());
+    // The snippet's line ends as the document has them.
+    const long eolMode = SendScintilla(SCI_GETEOLMODE);
+    const QString eol = eolMode == SC_EOL_CRLF ? QStringLiteral("\r\n")
+                        : eolMode == SC_EOL_CR ? QStringLiteral("\r")
+                                               : line_ending;
+    QString snippet = data->text();
+    snippet.replace(QStringLiteral("\r\n"), line_ending).replace(QLatin1Char('\r'), line_ending);
+    if (eol != line_ending)
+        snippet.replace(line_ending, eol);
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, at));
+    const int lineStart = int(SendScintilla(SCI_POSITIONFROMLINE, line));
+    const int lineEnd = int(SendScintilla(SCI_GETLINEENDPOSITION, line));
+    const int textStart = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line));
+    // The line breaks that keep the snippet apart from the line's text.
+    QString before, after;
+    int insertAt = at;
+    if (textStart < lineEnd) { // the line holds text
+        if (at <= textStart) {
+            // Before the line's text: the snippet goes above it, the text
+            // stays on a line of its own.
+            insertAt = lineStart;
+            if (!snippet.endsWith(eol))
+                after = eol;
+        } else {
+            insertAt = lineEnd;
+            before = eol;
+        }
+    }
+    event->acceptProposedAction();
+    const int start = insertAt + int(before.toUtf8().size());
+    const int end = start + int(snippet.toUtf8().size());
+    const QByteArray bytes = (before + snippet + after).toUtf8();
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(insertAt), bytes.constData());
+    // As a drop leaves it: the snippet selected, the caret at its end.
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), long(end));
+}
+
+int CodeEditor::snippetDropPosition(const QPoint &point)
+{
+    // Below the last line means after the whole text, wherever sideways.
+    const int last = int(SendScintilla(SCI_GETLINECOUNT)) - 1;
+    const int lastTop = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, SendScintilla(SCI_POSITIONFROMLINE, last)));
+    if (point.y() >= lastTop + int(SendScintilla(SCI_TEXTHEIGHT, last)))
+        return int(SendScintilla(SCI_GETLENGTH));
+    return int(SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x()), long(point.y())));
+}
+
+bool CodeEditor::returnTakesEntry()
+{
+    if (m_entryChosen)
+        return true;
+    const long start = m_listWordStart;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (caret <= start)
+        return false;
+    const auto *bytes = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), caret - start));
+    if (!bytes)
+        return false;
+    const QByteArray typed(bytes, int(caret - start));
+    if (textrules::codePointCount(QString::fromUtf8(typed)) < 2)
+        return false;
+    const long length = SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, static_cast<void *>(nullptr));
+    if (length <= 0)
+        return false;
+    QByteArray entry(int(length) + 1, '\0');
+    SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, static_cast<void *>(entry.data()));
+    entry.truncate(int(length));
+    // An entry equal to the typed word would only swallow the line break.
+    return entry != typed;
 }
 
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
@@ -680,6 +803,8 @@ void CodeEditor::setPythonStyle()
     applyColourTable(lexer);
     setPythonAutocomplete();
     setFold();
+    if (m_helpWords)
+        m_helpWords->setShown(true);
     // Only now, with the new lexer and its completion source attached; the
     // old lexer takes its own sources with it.
     deleteLexer(old);
@@ -698,6 +823,12 @@ void CodeEditor::setPythonPrintStyle()
     replaceLexer(new PythonLexer, printFont);
     installLexer(lexer);
     restoreWidgetStyles();
+    // On paper the line numbers are no larger than the code beside them (the
+    // tallest style sets the height of every printed line), and the help-word
+    // marks, which only a click on the screen uses, are left out.
+    setMarginsFont(printFont);
+    if (m_helpWords)
+        m_helpWords->setShown(false);
     applyColourTable(lexer);
     setNoneAutocomplete();
     unsetFold();

@@ -3,7 +3,10 @@
 // UTF-8 mode with the Python lexer and its fixed colours, line-number,
 // breakpoint and fold margins, a completion list rebuilt from the text, help
 // words that open HTML pages, comment toggling over all selections and its
-// own context menu.
+// own context menu. Return takes the completion list's entry only when the
+// learner chose it or it completes a word of two letters or more; otherwise
+// it breaks the line as if no list were open (Tab and a double click take
+// the entry always).
 //
 // The main window builds every editor as its own subclass (`kivra::CodeEditor`)
 // and passes itself as the parent; it implements `EditorHost` (editorhost.h),
@@ -48,6 +51,7 @@
 #include <optional>
 
 class QAction;
+class QDropEvent;
 class QKeyEvent;
 class QsciAbstractAPIs;
 class CharacterCounter;
@@ -223,6 +227,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    // Text from outside the editors (a help snippet) starts on a line of its
+    // own: dropped after or inside a line's text it goes on a new line under
+    // it, before the text on a line above it, below the last line after the
+    // whole text. The inserted text is left selected, the caret at its end.
+    // Text dragged within the editors goes where it is dropped.
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void showStatus(const QString &text);
@@ -237,6 +247,12 @@ private:
     void replaceLexer(PythonLexer *fresh, const QFont &f);
     void releaseSource(QsciAbstractAPIs *old);
     int lineLength(int line) const;
+    // Whether Return, pressed while the completion list is open, takes the
+    // selected entry: the learner chose it, or the typed word has two
+    // letters or more and the entry is more than the word.
+    bool returnTakesEntry();
+    // The document position a drop at `point` of the viewport aims at.
+    int snippetDropPosition(const QPoint &point);
     QAction *addMenuAction(const QString &text, void (CodeEditor::*slot)());
 
     bool m_fontFallbackReported = false;
@@ -244,6 +260,13 @@ private:
     CharacterCounter *m_characters = nullptr;
     // The font of the margins, which keeps the screen style through a print.
     QFont m_marginFont;
+    // True once the learner moved the completion list's selection since the
+    // list was last shown for a typed key.
+    bool m_entryChosen = false;
+    // True while a typed key is handled, during which the list follows it.
+    bool m_listFollowsTyping = false;
+    // Where the word that the open list completes begins.
+    long m_listWordStart = 0;
 };
 
 } // namespace codeeditor

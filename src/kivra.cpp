@@ -178,7 +178,7 @@ void CodeEditor::dragEnterEvent(QDragEnterEvent *event)
 
 void CodeEditor::dropEvent(QDropEvent *event)
 {
-    QsciScintilla::dropEvent(event);
+    codeeditor::CodeEditor::dropEvent(event);
     const QString action = QStringLiteral("Sürükle: ") + event->mimeData()->text();
     move_cursor_to_end();
     logfunc(action, QString(""), "", parent);

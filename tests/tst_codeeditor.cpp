@@ -9,14 +9,90 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QScrollBar>
+#include <QtEndian>
 #include <QtTest>
 #include <memory>
 
 using codeeditor::CodeEditor;
 using codeeditor::PythonLexer;
+
+namespace {
+
+// What a printed PDF page draws, read from its content streams: every text
+// run with its size, its left edge and its colour, and every colour that
+// fills a shape.
+struct PrintedPage {
+    struct Run {
+        double size, x;
+        QColor colour;
+    };
+    QVector<Run> runs;
+    QVector<QColor> fills;
+};
+
+PrintedPage readPrintedPdf(const QString &file)
+{
+    PrintedPage page;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return page;
+    const QByteArray pdf = f.readAll();
+    int at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const int begin = at + 7;
+        const int end = pdf.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        at = end;
+        // Deflate data with its length in front, as qUncompress wants it (a
+        // guess: it grows the buffer as needed).
+        QByteArray packed(4, '\0');
+        qToBigEndian<quint32>(quint32(end - begin) * 8, packed.data());
+        packed += pdf.mid(begin, end - begin);
+        const QByteArray content = qUncompress(packed);
+        if (!content.contains("BT") || !content.contains(" Tf"))
+            continue;
+        QList<QByteArray> operands;
+        QColor colour;
+        double size = 0;
+        bool firstMove = false;
+        for (const QByteArray &token : content.simplified().split(' ')) {
+            bool number = false;
+            token.toDouble(&number);
+            if (number || token.startsWith('/') || token.startsWith('<') || token.startsWith('[')) {
+                operands << token;
+                continue;
+            }
+            if (token == "scn" && operands.size() >= 3) {
+                const int n = operands.size();
+                colour = QColor::fromRgbF(operands[n - 3].toDouble(), operands[n - 2].toDouble(),
+                                          operands[n - 1].toDouble());
+            } else if (token == "Tf" && !operands.isEmpty()) {
+                size = operands.last().toDouble();
+            } else if (token == "BT") {
+                firstMove = true;
+            } else if (token == "Td" && firstMove && operands.size() >= 2) {
+                page.runs.append({size, operands[operands.size() - 2].toDouble(), colour});
+                firstMove = false;
+            } else if (token == "f" || token == "f*" || token == "B" || token == "b") {
+                page.fills.append(colour);
+            }
+            operands.clear();
+        }
+    }
+    return page;
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+}
+
+} // namespace
 
 class TestCodeEditor : public QObject {
     Q_OBJECT
@@ -389,6 +465,51 @@ private slots:
         e.setPythonStyle();
         QVERIFY(QFileInfo(out).size() > 0);
         QCOMPARE(e.lexer->font(0).pointSize(), 16);
+    }
+
+    // The page as the print command makes it: the line numbers no larger
+    // than the code beside them, no help-word boxes; the screen keeps both.
+    void printedPageShowsCodeAndLineNumbersAlike()
+    {
+        dir->writeFile("Data/HtmlHelpFiles/HelpKeyValueList.json", "{\"print\": \"print.html\"}");
+        TestHost host;
+        auto *e = new CodeEditor(&host);
+        host.notebook->addTab(e, "a.py");
+        e->setText("for i in range(3):\n    print(i * 2)\nprint('son')\n");
+        QVERIFY(!e->wordDict().isEmpty());
+        const QString out = dir->file("Log/sayfa.pdf");
+        QsciPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        e->setPythonPrintStyle();
+        QVERIFY(printer.printRange(e));
+        e->setPythonStyle();
+
+        const PrintedPage page = readPrintedPdf(out);
+        QVERIFY(page.runs.size() >= 6);
+        double numbersLeft = 1e9;
+        for (const auto &run : page.runs)
+            numbersLeft = qMin(numbersLeft, run.x);
+        double largestNumber = 0, smallestCode = 1e9;
+        int numbers = 0;
+        for (const auto &run : page.runs) {
+            if (run.x == numbersLeft) {
+                ++numbers;
+                largestNumber = qMax(largestNumber, run.size);
+            } else {
+                smallestCode = qMin(smallestCode, run.size);
+            }
+        }
+        QCOMPARE(numbers, 4); // the three lines and the empty one after them
+        QVERIFY2(largestNumber <= smallestCode,
+                 qPrintable(QStringLiteral("line numbers %1, code %2").arg(largestNumber).arg(smallestCode)));
+        for (const QColor &fill : page.fills)
+            QVERIFY2(!near(fill, QColor("#acd33b")), "a help-word box on the page");
+
+        // Back on the screen: numbers at the screen size, the marks drawn.
+        QCOMPARE(int(sci(*e, QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_LINENUMBER)), 16);
+        QCOMPARE(sci(*e, QsciScintillaBase::SCI_INDICGETSTYLE, 0), long(QsciScintilla::RoundBoxIndicator));
+        QVERIFY(sci(*e, QsciScintillaBase::SCI_INDICATORVALUEAT, 0, e->text().indexOf("print")));
     }
 
     void resetPrintStyleInstallsGivenLexer()

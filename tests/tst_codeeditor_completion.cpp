@@ -5,6 +5,7 @@
 #include "resources.h"
 #include "tempprogramdir.h"
 
+#include <QListWidget>
 #include <QSet>
 #include <QtTest>
 #include <memory>
@@ -51,6 +52,34 @@ Split splitEntries(const QStringList &entries, int keywordCount, int lineCount)
 }
 
 QSet<QString> setOf(const QStringList &l) { return QSet<QString>(l.begin(), l.end()); }
+
+// The completion list on the screen (an empty one may linger hidden or shown
+// beside it).
+QListWidget *shownList()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible() && l->count() > 0)
+            return l;
+    return nullptr;
+}
+
+// Types `keys` into the editor as the learner does: "\n" is Return, "\t"
+// Tab, a down arrow (U+2193) the arrow key; every other character is typed
+// as it is.
+void typeKeys(QWidget *editor, const QString &keys)
+{
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(editor, Qt::Key_Tab);
+        else if (c == QChar(0x2193)) {
+            QTest::keyClick(editor, Qt::Key_Down);
+        }
+        else
+            QTest::keyClicks(editor, QString(c));
+    }
+}
 } // namespace
 
 class TestCodeEditorCompletion : public QObject {
@@ -220,6 +249,108 @@ private slots:
         QTest::keyClick(e, Qt::Key_Tab);
         QTRY_COMPARE(e->records, QStringList{"Autocomplete: hesapla_alan"});
         QVERIFY(e->text().contains("\nhesapla_alan"));
+    }
+
+    // Return with the list open: it takes the entry only when the learner
+    // chose one, or when a word of two letters or more is completed to a
+    // longer one; otherwise the line breaks as if no list were open.
+    void returnWithTheListOpen_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        const QString down(QChar(0x2193));
+        // One letter, the list's first entry the line "a = 3" (only "a").
+        QTest::newRow("one letter, entry equal") << "a = 3\n" << "b = a\nprint(b)" << "a = 3\nb = a\nprint(b)";
+        // One letter, the first entry the keyword "and".
+        QTest::newRow("one letter, keyword") << "x = 3\n" << "b = a\nprint(b)" << "x = 3\nb = a\nprint(b)";
+        QTest::newRow("sum line") << "toplam = 0\ni = 2\n" << "toplam = toplam + i\nprint(toplam)"
+                                  << "toplam = 0\ni = 2\ntoplam = toplam + i\nprint(toplam)";
+        // Two letters, but the entry is the word itself.
+        QTest::newRow("two letters, entry equal") << "ad = 1\n" << "b = ad\nprint(b)" << "ad = 1\nb = ad\nprint(b)";
+        // Two letters completed to a longer name: Return takes it, a second
+        // Return breaks the line.
+        QTest::newRow("two letters, longer entry") << "sayac = 0\n" << "x = sa\n\nprint(x)"
+                                                   << "sayac = 0\nx = sayac\nprint(x)";
+        // The learner moved the selection: even one letter takes it.
+        QTest::newRow("chosen by arrow, two letters")
+            << "print(sayac, sayi)\n" << "x = sa" + down + "\n\nprint(x)" << "print(sayac, sayi)\nx = sayi\nprint(x)";
+        QTest::newRow("chosen by arrow, one letter")
+            << "a = 3\n" << "b = a" + down + "\n\nprint(b)" << "a = 3\nb = and\nprint(b)";
+        // Typing on after a move gives the list its own first entry again.
+        QTest::newRow("typed on after the arrow")
+            << "ad = 1\naday = 2\n" << "b = a" + down + "d\nprint(b)" << "ad = 1\naday = 2\nb = ad\nprint(b)";
+        // Tab takes the selected entry whatever was typed.
+        QTest::newRow("tab") << "x = 3\n" << "b = a\t\nprint(b)" << "x = 3\nb = and\nprint(b)";
+    }
+
+    void returnWithTheListOpen()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TestHost host;
+        auto *e = new LoggingEditor(&host);
+        host.notebook->addTab(e, "a.py");
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(&host);
+        e->setFocus();
+        e->setText(program);
+        e->setCursorPosition(e->lines() - 1, 0);
+        e->updateAutoComplete();
+        auto *apis = qobject_cast<::QsciAPIs *>(e->autocomplete.data());
+        QVERIFY(apis);
+        QSignalSpy ready(apis, &::QsciAPIs::apiPreparationFinished);
+        QVERIFY(ready.count() > 0 || ready.wait(5000));
+        typeKeys(e, keys);
+        QCOMPARE(e->text(), expected);
+    }
+
+    // A click into the shown list chooses its entry for Return; a double
+    // click takes it at once.
+    void entriesChosenWithTheMouse()
+    {
+        TestHost host;
+        auto *e = new LoggingEditor(&host);
+        host.notebook->addTab(e, "a.py");
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(&host);
+        e->setFocus();
+        e->setText("a = 3\n");
+        e->setCursorPosition(1, 0);
+        e->updateAutoComplete();
+        auto *apis = qobject_cast<::QsciAPIs *>(e->autocomplete.data());
+        QVERIFY(apis);
+        QSignalSpy ready(apis, &::QsciAPIs::apiPreparationFinished);
+        QVERIFY(ready.count() > 0 || ready.wait(5000));
+
+        QTest::keyClicks(e, "b = a");
+        QListWidget *list = nullptr;
+        QTRY_VERIFY((list = shownList()) != nullptr && list->count() >= 2);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("and"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(e->text(), QStringLiteral("a = 3\nb = and"));
+
+        // Return rebuilds on its release: the new source is made while the
+        // one before it still exists.
+        const QsciAbstractAPIs *before = e->autocomplete.data();
+        QTest::keyClick(e, Qt::Key_Return);
+        auto *rebuilt = qobject_cast<::QsciAPIs *>(e->autocomplete.data());
+        QVERIFY(rebuilt && rebuilt != before);
+        QSignalSpy rebuiltReady(rebuilt, &::QsciAPIs::apiPreparationFinished);
+        QVERIFY(rebuiltReady.count() > 0 || rebuiltReady.wait(5000));
+        QTest::keyClicks(e, "c = a");
+        QTRY_VERIFY((list = shownList()) != nullptr && list->count() >= 2);
+        // A double click as the window system delivers it: press and
+        // release, then the double click itself.
+        const QPoint second = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+        QTRY_COMPARE(e->text(), QStringLiteral("a = 3\nb = and\nc = and"));
+        QCOMPARE(e->records, (QStringList{"Autocomplete: and", "Autocomplete: and"}));
     }
 
     void printStyleOffersNothing()

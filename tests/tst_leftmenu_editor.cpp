@@ -55,12 +55,22 @@ class TestLeftMenuEditor : public QObject {
         QApplication::sendEvent(editor->viewport(), &e);
         return e.isAccepted();
     }
-    void drop(const QMimeData *data)
+    void drop(const QMimeData *data, const QPoint &at = QPoint(20, 10))
     {
-        QDragMoveEvent move(QPoint(20, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(editor->viewport(), &move);
-        QDropEvent e(QPointF(20, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent e(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(editor->viewport(), &e);
+    }
+    // The viewport point in the middle of the character cell at `line` and
+    // `column`; a column of -1 is far right of the line's end.
+    QPoint cell(int line, int column) const
+    {
+        const long pos = editor->positionFromLineIndex(line, qMax(column, 0));
+        const int x = column < 0 ? editor->viewport()->width() - 10
+                                 : int(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos)) + 3;
+        const int y = int(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos));
+        return QPoint(x, y + editor->textHeight(line) / 2);
     }
 
 private slots:
@@ -116,6 +126,60 @@ private slots:
         drop(data.get());
         QCOMPARE(editor->text(), text);
         QCOMPARE(actions(), (QStringList{"Solmenü_Tıkla: Döngüler", "Sürükle: " + text}));
+    }
+
+    // A snippet starts on a line of its own wherever on the page it lands.
+    // "@" in `expected` is the snippet.
+    void snippetStartsOnALineOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        const QString loop = QStringLiteral("for i in range(3):\n    print(i * 2)");
+        // Below the last line, under its text: after the whole text.
+        QTest::newRow("below the last line") << loop << 2 << 6 << loop + "\n@";
+        QTest::newRow("after a line's end") << loop << 0 << -1
+                                            << QStringLiteral("for i in range(3):\n@\n    print(i * 2)");
+        QTest::newRow("inside a line's text") << loop << 1 << 7 << loop + "\n@";
+        QTest::newRow("before a line's text") << loop << 1 << 2
+                                              << QStringLiteral("for i in range(3):\n@\n    print(i * 2)");
+        QTest::newRow("an empty line") << QStringLiteral("x = 1\n\ny = 2") << 1 << 0
+                                       << QStringLiteral("x = 1\n@\ny = 2");
+        QTest::newRow("after a final line break") << loop + "\n" << 2 << 0 << loop + "\n@";
+    }
+
+    void snippetStartsOnALineOfItsOwn()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        category(QStringLiteral("Döngüler"))->click();
+        QString text;
+        std::unique_ptr<QMimeData> data(snippetOf(0, &text));
+        QVERIFY(!text.isEmpty());
+        editor->setText(program);
+        // A line past the last is "below it": the cell where it would be.
+        const QPoint at = line < editor->lines()
+                              ? cell(line, column)
+                              : cell(line - 1, column) + QPoint(0, editor->textHeight(0));
+        QVERIFY(enter(data.get()));
+        drop(data.get(), at);
+        const QString whole = QString(expected).replace(QLatin1Char('@'), text);
+        QCOMPARE(editor->text(), whole);
+        // The caret after the snippet, nothing selected.
+        const int end = whole.indexOf(text) + text.size();
+        int caretLine = 0, caretIndex = 0;
+        editor->getCursorPosition(&caretLine, &caretIndex);
+        QCOMPARE(editor->positionFromLineIndex(caretLine, caretIndex), int(whole.left(end).toUtf8().size()));
+        QVERIFY(!editor->hasSelectedText());
+        QCOMPARE(actions().last(), "Sürükle: " + text);
+        // One undo takes the whole drop back.
+        editor->undo();
+        QCOMPARE(editor->text(), program);
     }
 
     void turtleWantsANewPage()

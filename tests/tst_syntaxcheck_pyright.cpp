@@ -135,6 +135,19 @@ class TestSyntaxCheckPyright : public QObject {
         return out;
     }
 
+    // The checker's own message catalogue, English and Turkish, as the
+    // installed checker holds it; null when it cannot be read.
+    static nlohmann::ordered_json checkerCatalogue()
+    {
+        QProcess node;
+        node.start("node", {TempProgramDir::sourceDir() + "/tests/support/pyright_catalogue.js",
+                            TempProgramDir::buildProgramDir() + "/Bin/pyright/dist/pyright-internal.js"});
+        if (!node.waitForFinished(60000) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
+            return nullptr;
+        auto catalogue = nlohmann::ordered_json::parse(node.readAllStandardOutput().toStdString(), nullptr, false);
+        return catalogue.is_discarded() ? nlohmann::ordered_json() : catalogue;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -302,12 +315,8 @@ private slots:
     // Turkish text, and no row that the corpora give is left in English.
     void everyRowTurkish()
     {
-        QProcess node;
-        node.start("node", {TempProgramDir::sourceDir() + "/tests/support/pyright_catalogue.js",
-                            TempProgramDir::buildProgramDir() + "/Bin/pyright/dist/pyright-internal.js"});
-        QVERIFY(node.waitForFinished(60000));
-        QCOMPARE(node.exitCode(), 0);
-        const auto catalogue = nlohmann::ordered_json::parse(node.readAllStandardOutput().toStdString());
+        const auto catalogue = checkerCatalogue();
+        QVERIFY(!catalogue.is_null());
         const auto &en = catalogue["en"];
         const auto &tr = catalogue["tr"];
         QStringList english;
@@ -366,12 +375,8 @@ private slots:
     // its entry.
     void beginnersReadPlainTurkish()
     {
-        QProcess node;
-        node.start("node", {TempProgramDir::sourceDir() + "/tests/support/pyright_catalogue.js",
-                            TempProgramDir::buildProgramDir() + "/Bin/pyright/dist/pyright-internal.js"});
-        QVERIFY(node.waitForFinished(60000));
-        QCOMPARE(node.exitCode(), 0);
-        const auto catalogue = nlohmann::ordered_json::parse(node.readAllStandardOutput().toStdString());
+        const auto catalogue = checkerCatalogue();
+        QVERIFY(!catalogue.is_null());
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "pyright-texts");
         db.setDatabaseName(rig->dir.file("Config/checker_texts.db"));
         QVERIFY(db.open());

@@ -16,7 +16,7 @@ HelpWordMarker::HelpWordMarker(QsciScintilla *editor, const QVector<QPair<QStrin
         m_words.push_back({entry.first, bytes, {}});
         m_longest = std::max(m_longest, int(bytes.size()));
     }
-    editor->indicatorDefine(QsciScintilla::RoundBoxIndicator, indicator);
+    setShown(true);
     editor->setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")), indicator);
     editor->setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")), indicator);
     editor->setIndicatorDrawUnder(true, indicator);
@@ -25,6 +25,11 @@ HelpWordMarker::HelpWordMarker(QsciScintilla *editor, const QVector<QPair<QStrin
                 onModified(position, type, length);
             });
     remarkAll();
+}
+
+void HelpWordMarker::setShown(bool shown)
+{
+    m_editor->indicatorDefine(shown ? QsciScintilla::RoundBoxIndicator : QsciScintilla::HiddenIndicator, indicator);
 }
 
 int HelpWordMarker::documentLength() const

@@ -32,6 +32,10 @@ public:
     // mark nothing.
     HelpWordMarker(QsciScintilla *editor, const QVector<QPair<QString, QString>> &words);
 
+    // Draws the marks as rounded boxes, or not at all (they stay in place
+    // and keep answering `wordAt`).
+    void setShown(bool shown);
+
     // Clears indicator 0 over the whole text and marks every occurrence anew.
     void remarkAll();
 
