@@ -604,6 +604,25 @@ void TstChatbotDatabase::learnerSentences_data()
     option("sayıyı metne çevirme", "dönüşüm", "sayıyı metne çevirmek");
     option("sonsuz döngü", "while", "sonsuz döngü");
     option("w kipi", "write", "w kipi");
+    // Verbs conjugated and typed without Turkish letters reach the lessons
+    // of their verbal nouns ("yazarım" of "yazma", "atanır" of "atama").
+    dialogue("dosyaya nasil yazarim", "write");
+    dialogue("dosyayı nasıl okuyabilirim", "okuma");
+    dialogue("degiskene nasil deger atarim", "atama");
+    dialogue("değişkene değer nasıl atanır", "atama");
+    dialogue("girilen yaziyi sayiya nasil ceviririm", "int");
+    dialogue("listeyi nasıl sıralarım", "sort");
+    // Two words of an option of the upper lesson ("ilk harf") give way to
+    // the lesson every other word finds.
+    dialogue("metnin ilk harfini nasil alirim", "indeksleme");
+    dialogue("kelimenin son harfini nasıl alırım", "indeksleme");
+    // A run of numbers from one to another is range, however it is typed.
+    dialogue("1 den 10 a kadar sayilari nasil yazdiririm", "range");
+    dialogue("1'den 100'e kadar sayıları yazdır", "range");
+    dialogue("0dan 9a kadar", "range");
+    // Defining is a general word: the thing defined names the lesson.
+    dialogue("degisken nasil tanimlanir", "değişken");
+    dialogue("fonksiyon nasıl tanımlarım", "def");
 }
 
 void TstChatbotDatabase::learnerSentences()

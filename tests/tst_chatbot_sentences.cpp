@@ -1,15 +1,20 @@
 // Learner sentences written apart from the dialogue data, each with the
 // lesson it must reach: every table in tests/chatbot_sentences (topics.tsv
 // aside) goes through the chat-bot the way a typed sentence does, and the
-// share answered on topic is printed with the misses. The development table
-// and the held-out table (when present) must reach 90%.
+// share answered on topic is printed with the misses. The development
+// tables dev.tsv and round1.tsv and the held-out table (when present) must
+// reach 90%. Greetings are the responder's: a greeting answered by one of its
+// greeting answers is on topic for "selamlama".
 #include "Components/ChatBotView/Messages.h"
 #include "Components/ChatBotView/chatbot_db.h"
+#include "Components/ChatBotView/chatbot_engine.h"
+#include "Components/ChatBotView/replace_emoji.h"
 #include "chatbot_testutil.h"
 #include "tempprogramdir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -93,6 +98,7 @@ private:
     QHash<QString, qlonglong> m_topicIds;
     QHash<qlonglong, QString> m_openings; // dialogue Id -> its first robot text
     QHash<qlonglong, QSet<QString>> m_steps;
+    QList<QRegularExpression> m_greetings;
 };
 
 void TstChatbotSentences::initTestCase()
@@ -117,12 +123,33 @@ void TstChatbotSentences::initTestCase()
         }
     }
     dialogButtons.clear();
-    QCOMPARE(captureStdout([] { LoadDialogButtons(); }), QByteArray());
+    chatbot_engine::pairs.clear();
+    chatbot_engine::reflections.clear();
+    QCOMPARE(captureStdout([] {
+                 LoadDialogButtons();
+                 chatbot_engine::LoadChatbotPairs_Reflection();
+             }),
+             QByteArray());
+    // The responder's greeting answers: those of the patterns of hellos and
+    // of "how are you", each as a pattern its placeholders match anything in.
+    for (const auto &pair : chatbot_engine::pairs) {
+        if (!pair.first.startsWith(u("(merhaba|")) && !pair.first.startsWith(u("(nasılsın|")))
+            continue;
+        for (const QString &a : pair.second) {
+            QStringList pieces = replace_emoji::replaceToEmoji(a).split(QRegularExpression(u("%\\d")));
+            for (QString &piece : pieces)
+                piece = QRegularExpression::escape(piece);
+            m_greetings << QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(u(".*"))));
+        }
+    }
+    QVERIFY(m_greetings.size() >= 2);
 }
 
 void TstChatbotSentences::cleanupTestCase()
 {
     dialogButtons.clear();
+    chatbot_engine::pairs.clear();
+    chatbot_engine::reflections.clear();
     m_dir.reset();
 }
 
@@ -157,8 +184,14 @@ std::optional<QString> TstChatbotSentences::miss(const Case &c)
 {
     MessagePtr got;
     captureStdout([&] { got = LoadMessage(c.sentence); });
-    if (!got)
-        return u("no dialogue (the responder answers)");
+    if (!got) {
+        const QString answer = chatbot_engine::ChatbotEngine(c.sentence).robotBalloonMessage();
+        if (c.topic == u("selamlama"))
+            for (const QRegularExpression &g : qAsConst(m_greetings))
+                if (g.match(answer).hasMatch())
+                    return std::nullopt;
+        return u("no dialogue (the responder answers: %1)").arg(answer.left(40));
+    }
     const qlonglong want = m_topicIds.value(c.topic);
     // The lesson's opening, or a step of it when the sentence names one of
     // its options.
@@ -179,7 +212,7 @@ void TstChatbotSentences::tables_data()
     for (const QString &f : files) {
         if (f == u("topics.tsv"))
             continue;
-        const double least = f == u("dev.tsv") || f == u("heldout.tsv") ? 0.9 : 0.0;
+        const double least = f == u("dev.tsv") || f == u("round1.tsv") || f == u("heldout.tsv") ? 0.9 : 0.0;
         QTest::newRow(qPrintable(f)) << f << least;
     }
     if (!files.contains(u("heldout.tsv")))

@@ -186,7 +186,7 @@ private slots:
 
         QVERIFY(panel->lineEdit_sendMessage->text().isEmpty());
         QVERIFY(panel->lineEdit_sendMessage->isEnabled());
-        QCOMPARE(panel->lineEdit_sendMessage->placeholderText(), u("Bir mesaj giriniz..."));
+        QCOMPARE(panel->lineEdit_sendMessage->placeholderText(), u("Bir mesaj yaz..."));
         QVERIFY(panel->frame_userButton->isHidden());
         QCOMPARE(panel->frame_lineEdit->minimumHeight(), 70);
         QCOMPARE(panel->frame_lineEdit->maximumHeight(), 70);

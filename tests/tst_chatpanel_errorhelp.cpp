@@ -23,8 +23,8 @@ private slots:
         const std::optional<bool> result = handOver({11});
         QCOMPARE(result, std::optional<bool>(true));
         QVERIFY(!panel->isHidden());
-        QVERIFY(shown().last().contains(u("Yazdığınız kodlarda 1 adet hata bulunmuştur. Hata(ları)nızı öğrenmek "
-                                           "ve yardım almak ister misiniz?")));
+        QVERIFY(shown().last().contains(u("Yazdığın kodlarda 1 adet hata bulunmuştur. Hatanı öğrenmek "
+                                           "ve yardım almak ister misin?")));
         QCOMPARE(errorButtonTexts(), (QStringList{"Evet", u("Hayır")}));
         QCOMPARE(panel->frame_lineEdit->maximumHeight(), 139);
         QCOMPARE(panel->errorNo, 1);
@@ -69,10 +69,10 @@ private slots:
         QVERIFY2(balloon.contains(u("Hata 11 metni.")), qPrintable(balloon));
         QVERIFY(balloon.contains(u("Bu hatayı düzeltmek için önerimiz şöyle:")));
         QVERIFY(balloon.contains(expected.suggestedLine.trimmed()));
-        QVERIFY(balloon.contains(u("Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsiniz")));
+        QVERIFY(balloon.contains(u("Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsin")));
         for (const QString &example : expected.examples)
             QVERIFY2(balloon.contains(example), qPrintable(example));
-        QVERIFY(!balloon.contains(u("Diğer Hata(ları)nızı")));
+        QVERIFY(!balloon.contains(u("Diğer hatalarını")));
         QCOMPARE(errorButtonTexts(), (QStringList{UcChatBotView::fixedBtnTxt, UcChatBotView::noFixedBtnTxt}));
         // The still picture is back.
         QCOMPARE(panel->label_robot->styleSheet(), QString("image: url(:/icon/images/robot.png);"));
@@ -110,12 +110,12 @@ private slots:
     void threeErrorsEachWithItsOwnLine()
     {
         handOver({2, 6, 11});
-        QVERIFY(shown().last().contains(u("3 adet hata")));
+        QVERIFY(shown().last().contains(u("3 adet hata bulunmuştur. Hatalarını öğrenmek")));
         QVERIFY(clickAndWaitForError("Evet", 1));
         QCOMPARE(panel->line, 2);
         QCOMPARE(panel->trueData, checkerror::checkError().run(lines, 2).suggestedLine);
         QVERIFY(shown().last().contains(u("Hata 2 metni")));
-        QVERIFY(shown().last().contains(u("Diğer Hata(ları)nızı da görmek ister misiniz?")));
+        QVERIFY(shown().last().contains(u("Diğer hatalarını da görmek ister misin?")));
         QCOMPARE(errorButtonTexts(), (QStringList{"Evet", u("Hayır"), UcChatBotView::fixedBtnTxt,
                                                   UcChatBotView::noFixedBtnTxt}));
         QCOMPARE(panel->frame_lineEdit->maximumHeight(), 173);

@@ -103,7 +103,13 @@ INSERT INTO GeneralWords (Word) VALUES
 ('yazmak'),
 ('yazma'),
 ('yazmayı'),
-('yazılır');
+('yazılır'),
+('yazdırmak'),
+('yazdırma'),
+('yazdırmayı'),
+('tanımlama'),
+('tanımlamak'),
+('tanımlanır');
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),
@@ -245,7 +251,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (24, '.<b>Metin</b> (string, str), tırnak içindeki karakterlerdir. Tek ya da çift tırnak kullanabilirsin:<pre>mesaj = "Merhaba"<br>print(mesaj[0])     # M<br>print(len(mesaj))   # 7</pre>Neyi merak ediyorsun?;metinleri birleştirmek | metinde tırnak işareti
 ..<b>+</b> iki metni birleştirir, <b>*</b> tekrarlar:<pre>ad = "Can"<br>print("Merhaba " + ad)   # Merhaba Can<br>print("ha" * 3)          # hahaha</pre>;
 ..Metnin içinde çift tırnak varsa dışını tek tırnakla yaz, ya da tırnağın önüne ters eğik çizgi koy:<pre>print(''Öğretmen "Aferin" dedi'')</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'string stringler metin metinler metni karakter karakterler örneği örnekler ornegi ornekler'),
+', 'string stringler metin metinler metni karakter karakterler birleştirme birleştirmek örneği örnekler ornegi ornekler'),
 
 (25, '.Metinlerin kullanışlı <b>metotları</b> vardır. Hiçbiri metni değiştirmez, yeni bir metin döndürür. Hangisini göstereyim?;upper, lower | split, join | replace, strip
 ..<pre>kelime = "Python"<br>print(kelime.upper())   # PYTHON<br>print(kelime.lower())   # python</pre>;
@@ -376,7 +382,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (49, '.Listenin ya da metnin bir elemanını <b>indeksiyle</b>, yani sıra numarasıyla alırsın. Sayma <b>0</b>''dan başlar: ilk eleman <b>[0]</b>, son eleman <b>[-1]</b>:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[0])    # a, ilk eleman<br>print(harfler[-1])   # d, son eleman<br>print("kod"[0])      # k, metnin ilk harfi</pre>Ne öğrenmek istersin?;sondan saymak | birkaç eleman almak
 ..Negatif indeks sondan sayar: <b>[-1]</b> sonuncu, <b>[-2]</b> sondan ikinci elemandır:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[-2])   # 30</pre>;
 ..İki nokta ile bir dilim alırsın. Başlangıç dahildir, bitiş dahil değildir:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[0:2])   # [10, 20]<br>print("merhaba"[:3])  # mer</pre>Olmayan bir indeks istersen IndexError alırsın.;
-', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi karakter karakteri listenin metnin örneği örnekler ornegi ornekler'),
+', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi karakter karakteri listenin metnin kelimenin örneği örnekler ornegi ornekler'),
 
 (50, '.<b>append()</b> listenin sonuna bir eleman ekler. Liste yerinde değişir, yeniden atamana gerek yoktur:<pre>sepet = ["elma"]<br>sepet.append("armut")<br>print(sepet)   # [''elma'', ''armut'']</pre>Ne öğrenmek istersin?;boş listeyi doldurmak | araya eleman koymak
 ..Boş bir listeyle başlayıp bir döngüde doldurabilirsin:<pre>kareler = []<br>for i in range(1, 4):<br>    kareler.append(i * i)<br>print(kareler)   # [1, 4, 9]</pre>;

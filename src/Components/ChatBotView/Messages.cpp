@@ -8,6 +8,7 @@
 #include "textrules.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -423,6 +424,86 @@ QString generalWords(QSqlQuery &conn_cur)
     return all.join(QLatin1Char(' '));
 }
 
+// The verbal nouns a conjugated verb stem may come from: the stemmer leaves
+// the tense of "yazarım", "yazdırıyorum", "çevirebilirim" ("yazar",
+// "yazdırıyor", "çevirebilir"), while the keywords hold "yazma", "yazdırma",
+// "çevirme". The stem is folded, so both vowel groups are tried.
+QStringList verbalNouns(const QString &stem)
+{
+    const QString s = foldTurkishLetters(stem);
+    QStringList roots;
+    auto cut = [&](const QString &from, const char *ending) {
+        const QString e = QString::fromLatin1(ending);
+        if (from.endsWith(e) && from.size() - e.size() >= 3)
+            roots << from.left(from.size() - e.size());
+    };
+    // The person ending the stemmer may have left ("yakalarim" gives "yaka",
+    // so the whole word is tried too).
+    QStringList forms{s};
+    for (const char *e : {"siniz", "sunuz", "im", "um", "sin", "sun", "iz", "uz"})
+        if (s.endsWith(QString::fromLatin1(e)) && s.size() > 5)
+            forms << s.left(s.size() - int(qstrlen(e)));
+    for (const QString &f : forms)
+        for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
+                              "yacak", "yecek", "ar", "er", "ir", "ur", "r"})
+            cut(f, e);
+    // The passive of the aorist ("atanır", "yazılır"): the root before it.
+    for (int k = 0, n = int(roots.size()); k < n; ++k) {
+        const QString r = roots.at(k);
+        if (r.size() >= 4 && (r.endsWith(QLatin1Char('n')) || r.endsWith(QLatin1Char('l')))) {
+            roots << r.left(r.size() - 1);
+            if (r.size() >= 5)
+                roots << r.left(r.size() - 2);
+        }
+    }
+    QStringList nouns;
+    for (const QString &r : roots)
+        if (r.size() >= 3)
+            nouns << r + QStringLiteral("ma") << r + QStringLiteral("me");
+    return nouns;
+}
+
+// Whether word i reaches a keyword of `keywords`: by its stem, or by the
+// whole word where the stemmer turned a word typed without Turkish letters
+// into no stem of it ("sözlüge" gives "sözlügü"), or, for a conjugated verb,
+// by its verbal noun. A stem of three letters or fewer begins far too many
+// keywords ("bunu" gives "p", "seni" "se", "sorun" "sor" of "sort"): it
+// counts only where the learner's own word is the keyword or begins with it.
+bool wordReaches(const QString &keywords, const QStringList &words, const QStringList &lowered, int i)
+{
+    const QString &word = words.at(i);
+    if (i >= lowered.size())
+        return keywordBegins(keywords, word);
+    const QString &whole = lowered.at(i);
+    if (keywordBegins(keywords, word) && shortStemFits(word, whole, keywords))
+        return true;
+    if (textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole))
+        return true;
+    for (const QString &noun : verbalNouns(word) + verbalNouns(whole))
+        if (keywordBegins(keywords, noun))
+            return true;
+    return false;
+}
+
+// The dialogues that every word finding something finds, the general words
+// left out.
+std::vector<qlonglong> foundByAll(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
+{
+    const QString general = generalWords(conn_cur);
+    const auto rows = keywordRows(conn_cur);
+    std::vector<std::vector<qlonglong>> lists;
+    for (int i = 0; i < words.size(); ++i) {
+        if (!general.isEmpty() && wordReaches(general, words, lowered, i))
+            continue;
+        std::vector<qlonglong> ids;
+        for (const auto &[id, keywords] : rows)
+            if (wordReaches(keywords, words, lowered, i))
+                ids.push_back(id);
+        lists.push_back(ids);
+    }
+    return IntersecOfSets(lists).value_or(std::vector<qlonglong>());
+}
+
 } // namespace
 
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
@@ -433,21 +514,7 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
     // their plain twins alike ("dongu" finds "döngü"): many type on keyboards
     // without Turkish letters.
     const auto rows = keywordRows(conn_cur);
-    // Whether word i reaches a keyword of `keywords`: by its stem, or by the
-    // whole word where the stemmer turned a word typed without Turkish
-    // letters into no stem of it ("sözlüge" gives "sözlügü"). A stem of
-    // three letters or fewer begins far too many keywords ("bunu" gives "p",
-    // "seni" "se", "sorun" "sor" of "sort"): it counts only where the
-    // learner's own word is the keyword or begins with it.
-    auto reaches = [&](const QString &keywords, int i) {
-        const QString &word = words.at(i);
-        if (i >= lowered.size())
-            return keywordBegins(keywords, word);
-        const QString &whole = lowered.at(i);
-        if (keywordBegins(keywords, word) && shortStemFits(word, whole, keywords))
-            return true;
-        return textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole);
-    };
+    auto reaches = [&](const QString &keywords, int i) { return wordReaches(keywords, words, lowered, i); };
     std::vector<std::vector<qlonglong>> mainList;
     for (int i = 0; i < words.size(); ++i) {
         std::vector<qlonglong> ids;
@@ -474,8 +541,30 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
             else if (!firstGeneral && !found.empty())
                 firstGeneral = &found;
         }
-        if (specific.size() < mainList.size())
+        if (specific.size() < mainList.size()) {
             common = IntersecOfSets(specific);
+            // The general words still tell the lessons left apart: the one
+            // most of the words find wins, a word that is a keyword as typed
+            // counting twice ("yazıyı sayıya çevirmek": of the conversions,
+            // the one to a number).
+            if (common && common->size() > 1) {
+                std::map<qlonglong, int> votes;
+                for (const auto &found : mainList)
+                    for (qlonglong id : std::set<qlonglong>(found.begin(), found.end()))
+                        ++votes[id];
+                for (const auto &[id, keywords] : rows) {
+                    const QStringList own = foldTurkishLetters(keywords).split(QLatin1Char(' '));
+                    for (const QString &w : lowered)
+                        if (own.contains(foldTurkishLetters(w)))
+                            ++votes[id];
+                }
+                qlonglong best = common->front();
+                for (qlonglong id : *common)
+                    if (votes[id] > votes[best])
+                        best = id;
+                common = std::vector<qlonglong>{best};
+            }
+        }
         // Only general words found something ("fonksiyon yazmak"): the
         // first of them names what the sentence is about.
         if (!common && firstGeneral) {
@@ -505,13 +594,52 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
 
 // ---------------------------------------------------------------- the choice
 
+namespace {
+
+// "1'den 10'a kadar", "1den 100e", "0 dan 9 a": a run of numbers from one
+// to another is what range() makes. The tokens of such a phrase become the
+// one word "range"; every other token stays.
+QStringList withNumberRanges(const QStringList &tokens)
+{
+    static const QRegularExpression fromJoined(QStringLiteral("^\\d+'?(den|dan|ten|tan)$"));
+    static const QRegularExpression toJoined(QStringLiteral("^\\d+'?(a|e|ya|ye)$"));
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    static const QRegularExpression fromSuffix(QStringLiteral("^'?(den|dan|ten|tan)$"));
+    static const QRegularExpression toSuffix(QStringLiteral("^'?(a|e|ya|ye)$"));
+    // The length of the "from" or "to" part at i: a number with its suffix,
+    // joined or typed apart.
+    auto part = [&](int i, const QRegularExpression &joined, const QRegularExpression &suffix) {
+        const QString t = tokens.at(i).toLower();
+        if (joined.match(t).hasMatch())
+            return 1;
+        if (number.match(t).hasMatch() && i + 1 < tokens.size() && suffix.match(tokens.at(i + 1).toLower()).hasMatch())
+            return 2;
+        return 0;
+    };
+    for (int i = 0; i < tokens.size(); ++i) {
+        const int from = part(i, fromJoined, fromSuffix);
+        if (!from || i + from >= tokens.size())
+            continue;
+        const int to = part(i + from, toJoined, toSuffix);
+        if (!to)
+            continue;
+        QStringList out = tokens.mid(0, i);
+        out << QStringLiteral("range") << tokens.mid(i + from + to);
+        return out;
+    }
+    return tokens;
+}
+
+} // namespace
+
+
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
         QStringList content;
-        for (const QString &token : cleanStopWords(sentenceORJ))
+        for (const QString &token : withNumberRanges(cleanStopWords(sentenceORJ)))
             if (!kwList::isStopWord(convertToLowercase(token)))
                 content << token;
         const QString sentence = content.join(QLatin1Char(' '));
@@ -574,8 +702,22 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             std::optional<QString> followUp;
             if (match) {
                 followUp = getDialogWithButtonId(cur, match->key);
-                if (match->score > 1)
-                    return followUp;
+                // Two words of an option answer with that option, unless the
+                // sentence is no option typed out and its words all find
+                // another lesson ("metnin ilk harfini almak" is indexing,
+                // though "ilk harf" is an option of the upper lesson).
+                if (match->score > 1) {
+                    const QString typed = convertSentenceToLowercase(sentence);
+                    bool isOption = false;
+                    for (const DialogButton &b : dialogButtons)
+                        for (const QString &option : b.options)
+                            isOption = isOption || option.contains(typed);
+                    const qlonglong optionId = match->key.section(QLatin1Char(','), 0, 0).toLongLong();
+                    const std::vector<qlonglong> all = isOption ? std::vector<qlonglong>()
+                                                                : foundByAll(cur, words, lowered);
+                    if (all.empty() || std::find(all.begin(), all.end(), optionId) != all.end())
+                        return followUp;
+                }
             }
             std::optional<QString> script;
             if (const auto id = GetSentenceId(cur, words, lowered)) {

@@ -214,7 +214,7 @@ void UcChatBotView::setupUi(QWidget *Form)
     lineEdit_sendMessage->setEnabled(true);
     lineEdit_sendMessage->setFocus();
     lineEdit_sendMessage->setFont(uiFont);
-    lineEdit_sendMessage->setPlaceholderText(QStringLiteral("Bir mesaj giriniz..."));
+    lineEdit_sendMessage->setPlaceholderText(QStringLiteral("Bir mesaj yaz..."));
     connect(lineEdit_sendMessage, &QLineEdit::returnPressed, this, [this] {
         try {
             enterSendAndReceive();

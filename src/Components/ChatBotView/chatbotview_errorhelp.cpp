@@ -173,10 +173,11 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticList &runErro
     else
         errorEditor = nullptr;
 
-    const QString question =
-        QStringLiteral("Yazdığınız kodlarda %1 adet hata bulunmuştur. Hata(ları)nızı öğrenmek ve yardım almak "
-                       "ister misiniz?")
-            .arg(int(runErrors_.size()));
+    const int found = int(runErrors_.size());
+    const QString question = QStringLiteral("Yazdığın kodlarda %1 adet hata bulunmuştur. %2 öğrenmek ve yardım "
+                                            "almak ister misin?")
+                                 .arg(found)
+                                 .arg(found == 1 ? QStringLiteral("Hatanı") : QStringLiteral("Hatalarını"));
 
     bool result = false;
     if (form->isHidden())
@@ -356,7 +357,7 @@ void UcChatBotView::showRunErrorMessage()
                                  "&#9989;&nbsp; ") +
                   escaped + QStringLiteral(" <br/>");
         balloon += QStringLiteral("<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri "
-                                  "inceleyebilirsiniz</p>");
+                                  "inceleyebilirsin</p>");
         for (const QString &example : qAsConst(suggestion.examples))
             balloon += QStringLiteral("&#9989;&nbsp;") + control(example) + QStringLiteral("<br/>");
     } else {
@@ -367,7 +368,7 @@ void UcChatBotView::showRunErrorMessage()
                   QStringLiteral("<br/><p style=\"color:green\">Bu satır için bir düzeltme önerisi "
                                  "hazırlayamadım.</p>");
     }
-    balloon += more ? QStringLiteral("<br/>Diğer Hata(ları)nızı da görmek ister misiniz?") : QStringLiteral("<br/>");
+    balloon += more ? QStringLiteral("<br/>Diğer hatalarını da görmek ister misin?") : QStringLiteral("<br/>");
 
     textEdit_message->append(robotBalloonMessage(balloon).value_or(QString()));
 
