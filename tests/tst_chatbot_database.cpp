@@ -623,6 +623,16 @@ void TstChatbotDatabase::learnerSentences_data()
     // Defining is a general word: the thing defined names the lesson.
     dialogue("degisken nasil tanimlanir", "değişken");
     dialogue("fonksiyon nasıl tanımlarım", "def");
+    // The negative and the negative ability reach the same lesson as the
+    // positive, with Turkish letters or without.
+    dialogue("dosyaya yazamıyorum", "write");
+    dialogue("listeye eleman eklemiyor", "append");
+    dialogue("listeyi siralayamiyorum", "sort");
+    // Words that name a lesson's own operation.
+    dialogue("bölmeden kalanı nasıl bulurum", "mod");
+    dialogue("math modülünü nasıl eklerim", "import");
+    dialogue("metni virgülden bölmek", "split");
+    dialogue("end parametresi ne yapar", "sep");
 }
 
 void TstChatbotDatabase::learnerSentences()

@@ -176,7 +176,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write yazma yazmak yazılır yazdırma yazı yazıyı kaydetme kaydetmek kaydet örneği örnekler ornegi ornekler'),
+', 'dosya dosyaya write yazma yazmak yazılır yazdırma yazı yazıyı kaydetme kaydetmek kaydet ekleme eklemek örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
@@ -186,7 +186,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (12, '.Python hesap makinesi gibi çalışır. <b>+</b> toplama, <b>-</b> çıkarma, <b>*</b> çarpma, <b>/</b> bölme, <b>**</b> üs alma yapar:<pre>print(2 + 3 * 4)   # 14<br>print(2 ** 3)      # 8</pre>Hangisini açıklayayım?;kalan bulma | işlem önceliği
 ..<b>//</b> bölümün tam kısmını, <b>%</b> kalanı verir. Bir sayının çift olup olmadığını kalanla anlarsın:<pre>print(17 // 5)   # 3<br>print(17 % 5)    # 2<br>print(8 % 2 == 0) # True</pre>;
 ..Önce parantez, sonra üs, sonra çarpma ve bölme, en son toplama ve çıkarma yapılır. Emin değilsen parantez kullan:<pre>print((2 + 3) * 4)   # 20</pre>Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
-', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs örneği örnekler ornegi ornekler'),
+', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs kalan kalanı kalanını değişkeni değişkenleri örneği örnekler ornegi ornekler'),
 
 (13, '.<b>Karşılaştırma</b> işaretleri iki değeri karşılaştırır ve True ya da False verir: <b>==</b> eşit, <b>!=</b> eşit değil, <b>></b> büyük, <b>>=</b> büyük ya da eşit. Bunları <b>and</b>, <b>or</b>, <b>not</b> ile birleştirebilirsin. Ne öğrenmek istersin?;eşittir işaretleri | mantıksal bağlaçlar
 ..Tek eşittir <b>=</b> değer atar, çift eşittir <b>==</b> karşılaştırır. <b>if x = 5:</b> yazmak SyntaxError verir, doğrusu <b>if x == 5:</b> olur.;
@@ -219,7 +219,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (18, '.<b>range()</b>, sırayla sayılar üretir ve çoğunlukla for ile kullanılır. Üç biçimi var: <b>range(bitiş)</b>, <b>range(başlangıç, bitiş)</b> ve <b>range(başlangıç, bitiş, adım)</b>. Bitiş sayısı hiçbir zaman dahil değildir. Hangisini göreyim?;başlangıç değeri | artış miktarı
 ..<pre>for i in range(1, 6):<br>    print(i)   # 1 2 3 4 5</pre>6 dahil değildir, 5''te durur.;
 ..Üçüncü sayı olan adım, sayıların kaçar kaçar artacağını söyler. Negatif adımla geriye sayabilirsin:<pre>print(list(range(0, 10, 2)))   # [0, 2, 4, 6, 8]<br>print(list(range(5, 0, -1)))   # [5, 4, 3, 2, 1]</pre><a href="Döngüler">Döngüler</a> konusuna da bak.;
-', 'range aralık örneği örnekler ornegi ornekler'),
+', 'range aralık saymak sayma örneği örnekler ornegi ornekler'),
 
 (19, '.Döngüyü kontrol etmenin iki yolu var: <b>break</b> döngüden tamamen çıkar, <b>continue</b> o turu atlayıp bir sonrakine geçer. Hangisini göstereyim?;döngüyü bitirmek | turu atlamak
 ..<pre>for sayi in range(1, 100):<br>    if sayi * sayi > 50:<br>        break<br>    print(sayi)</pre>Karesi 50''yi geçen ilk sayıda döngü biter.;
@@ -289,7 +289,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (31, '.<b>Modül</b>, başka birinin yazdığı ve senin kullanabileceğin hazır kodlardır. <b>import</b> ile programına alırsın:<pre>import math<br>print(math.sqrt(16))   # 4.0</pre>Neyi öğrenmek istersin?;from import | kendi modülüm
 ..Modülden yalnızca bir şey almak istersen <b>from</b> kullan:<pre>from random import randint<br>print(randint(1, 6))</pre>;
 ..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''un kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
-', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler örneği örnekler ornegi ornekler'),
+', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler ekleme eklemek eklenir örneği örnekler ornegi ornekler'),
 
 (32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi
 ..<pre>import random<br>zar = random.randint(1, 6)<br>print("Zar:", zar)</pre>randint her iki ucu da dahil eder.;
@@ -341,7 +341,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (41, '.<b>try</b> ve <b>except</b>, hata çıkabilecek bir kodu denemeni ve hata olursa programın çökmesi yerine ne yapacağını söylemeni sağlar:<pre>try:<br>    sayi = int(input("Sayı: "))<br>except ValueError:<br>    print("Bu bir sayı değil")</pre>Neyi merak ediyorsun?;finally bloğu | tekrar sormak
 ..<b>finally</b> bloğu hata olsa da olmasa da her seferinde çalışır. Dosya kapatmak gibi son işler için kullanılır.;
 ..while döngüsüyle birleştirip doğru değer gelene kadar sorabilirsin:<pre>while True:<br>    try:<br>        sayi = int(input("Sayı: "))<br>        break<br>    except ValueError:<br>        print("Tekrar dene")</pre>;
-', 'try except yakalama yakalamak finally örneği örnekler ornegi ornekler'),
+', 'try except yakalama yakalamak finally hata hatayı hataları örneği örnekler ornegi ornekler'),
 
 (42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
 ..Dört kez ileri gidip 90 derece dönersen kare olur:<pre>import turtle<br>t = turtle.Turtle()<br>for i in range(4):<br>    t.forward(100)<br>    t.right(90)<br>turtle.done()</pre>;
@@ -352,7 +352,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..len() harfleri, rakamları, boşlukları ve noktalama işaretlerini tek tek sayar:<pre>print(len("iyi günler"))   # 10</pre>;
 ..Sayma 0''dan başladığı için son elemanın indeksi uzunluğun bir eksiğidir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[len(renkler) - 1])   # sarı</pre>Kısa yolu <b>renkler[-1]</b> yazmaktır.;
 ..<b>range(len(liste))</b> listenin bütün indekslerini sırayla verir:<pre>notlar = [70, 85, 90]<br>for i in range(len(notlar)):<br>    print(i, notlar[i])</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi eleman elemanı elemanlar sayısı harfleri metnin listenin kelimenin örneği örnekler ornegi ornekler'),
+', 'len uzunluk uzunluğu uzunluğunu uzunlugu uzunlugunu harf harfi eleman elemanı elemanlar sayısı harfleri metnin listenin kelimenin saymak sayma sayar örneği örnekler ornegi ornekler'),
 
 (44, '.<b>int()</b>, bir değeri tam sayıya çevirir. En çok, klavyeden metin olarak gelen sayıyı hesaba katmak için kullanılır:<pre>yas = int("12")<br>print(yas + 1)   # 13</pre>Nerede takıldın?;ondalıklı sayıyı çevirmek | çevrilemeyen metinler
 ..Ondalıklı bir sayıyı int() tam sayıya çevirirken virgülden sonrasını atar, yuvarlamaz:<pre>print(int(7.9))    # 7<br>print(round(7.9))  # 8</pre>;
@@ -377,7 +377,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (48, '.<b>split()</b> bir metni parçalara ayırır ve parçaları bir liste olarak verir. Parantez boşsa boşluklardan böler:<pre>cumle = "bugün hava çok güzel"<br>kelimeler = cumle.split()<br>print(kelimeler)        # [''bugün'', ''hava'', ''çok'', ''güzel'']<br>print(len(kelimeler))   # 4</pre>Ne öğrenmek istersin?;başka işaretten bölmek | parçaları birleştirmek
 ..Parantezin içine hangi işareti yazarsan metin oradan bölünür:<pre>tarih = "27.12.2026"<br>gun, ay, yil = tarih.split(".")<br>print(gun, ay, yil)</pre>;
 ..Ayırdığın parçaları <b>join()</b> ile yeniden birleştirirsin:<pre>parcalar = ["elma", "armut", "kiraz"]<br>print(", ".join(parcalar))   # elma, armut, kiraz</pre>;
-', 'split ayır ayırmak ayirmak böl bölmek parçala parçalamak cümleyi cümleler kelime kelimeler kelimelere boşluklardan metni metnin örneği örnekler ornegi ornekler'),
+', 'split ayır ayırmak ayirmak böl bölmek parçala parçalamak cümleyi cümleler kelime kelimeler kelimelere boşluklardan virgül virgüle virgülden metni metnin örneği örnekler ornegi ornekler'),
 
 (49, '.Listenin ya da metnin bir elemanını <b>indeksiyle</b>, yani sıra numarasıyla alırsın. Sayma <b>0</b>''dan başlar: ilk eleman <b>[0]</b>, son eleman <b>[-1]</b>:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[0])    # a, ilk eleman<br>print(harfler[-1])   # d, son eleman<br>print("kod"[0])      # k, metnin ilk harfi</pre>Ne öğrenmek istersin?;sondan saymak | birkaç eleman almak
 ..Negatif indeks sondan sayar: <b>[-1]</b> sonuncu, <b>[-2]</b> sondan ikinci elemandır:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[-2])   # 30</pre>;
@@ -397,7 +397,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (52, '.<b>print()</b> virgülle ayırdığın bütün değerleri bir satırda, aralarına birer boşluk koyarak yazar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Arayı ve satır sonunu değiştirmek için iki parametresi var. Hangisini anlatayım?;ayraç seçmek | satırın sonu
 ..<b>sep</b>, değerlerin arasına ne konacağını söyler:<pre>print(27, 12, 2026, sep=".")   # 27.12.2026<br>print("a", "b", sep="")        # ab</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalırsın:<pre>for i in range(3):<br>    print(i, end=" ")<br>print()   # 0 1 2 yazdıktan sonra alt satıra geçer</pre>;
-', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end virgül virgülle alt satır satıra aynı örneği örnekler ornegi ornekler'),
+', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end virgül virgülle alt satır satıra aynı parametre parametresi parametreleri örneği örnekler ornegi ornekler'),
 
 (53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;fırlatma sayacı | tahmin oyunu
 ..Koşuldaki değişken her turda azalır ve 0 olunca döngü biter:<pre>sayac = 5<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1<br>print("Başla!")</pre>;

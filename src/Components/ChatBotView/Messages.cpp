@@ -443,9 +443,12 @@ QStringList verbalNouns(const QString &stem)
     for (const char *e : {"siniz", "sunuz", "im", "um", "sin", "sun", "iz", "uz"})
         if (s.endsWith(QString::fromLatin1(e)) && s.size() > 5)
             forms << s.left(s.size() - int(qstrlen(e)));
+    // The negative and the negative ability ("toplamıyor", "ekleyemiyor",
+    // "birleştiremez") come from the same root as the positive.
     for (const QString &f : forms)
         for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
-                              "yacak", "yecek", "ar", "er", "ir", "ur", "r"})
+                              "yacak", "yecek", "ar", "er", "ir", "ur", "r", "yamiyor", "yemiyor", "amiyor",
+                              "emiyor", "miyor", "muyor", "yamaz", "yemez", "amaz", "emez", "maz", "mez"})
             cut(f, e);
     // The passive of the aorist ("atanır", "yazılır"): the root before it.
     for (int k = 0, n = int(roots.size()); k < n; ++k) {
