@@ -33,9 +33,9 @@
 #include <QWebEngineView>
 #include <QWindow>
 #include <QtTest>
-#include <X11/Xlib.h>
+// The X11 headers come after the toolkit's: they define names Qt uses.
+#include "xinput.h"
 #include <X11/keysym.h>
-#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -55,60 +55,6 @@ QStringList driverLibrariesIn(qint64 pid)
             found << QString::fromLatin1(name);
     return found;
 }
-
-// Keys and pointer moves through the X server's test extension, looked up
-// at run time (the build has the Xlib headers, not the extension's).
-class XKeys {
-public:
-    XKeys()
-    {
-        m_x11 = dlopen("libX11.so.6", RTLD_NOW);
-        m_xtst = dlopen("libXtst.so.6", RTLD_NOW);
-        if (!m_x11 || !m_xtst)
-            return;
-        openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(m_x11, "XOpenDisplay"));
-        closeDisplay = reinterpret_cast<decltype(closeDisplay)>(dlsym(m_x11, "XCloseDisplay"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(m_x11, "XFlush"));
-        keycode = reinterpret_cast<decltype(keycode)>(dlsym(m_x11, "XKeysymToKeycode"));
-        fakeKey = reinterpret_cast<decltype(fakeKey)>(dlsym(m_xtst, "XTestFakeKeyEvent"));
-        fakeMotion = reinterpret_cast<decltype(fakeMotion)>(dlsym(m_xtst, "XTestFakeMotionEvent"));
-        fakeButton = reinterpret_cast<decltype(fakeButton)>(dlsym(m_xtst, "XTestFakeButtonEvent"));
-        if (openDisplay && closeDisplay && flush && keycode && fakeKey && fakeMotion && fakeButton)
-            m_display = openDisplay(nullptr);
-    }
-    ~XKeys()
-    {
-        if (m_display)
-            closeDisplay(m_display);
-    }
-    bool usable() const { return m_display != nullptr; }
-    void click(const QPoint &at)
-    {
-        fakeMotion(m_display, -1, at.x(), at.y(), 0);
-        fakeButton(m_display, 1, True, 0);
-        fakeButton(m_display, 1, False, 0);
-        flush(m_display);
-    }
-    void press(KeySym key)
-    {
-        const unsigned int code = keycode(m_display, key);
-        fakeKey(m_display, code, True, 0);
-        fakeKey(m_display, code, False, 0);
-        flush(m_display);
-    }
-
-private:
-    void *m_x11 = nullptr;
-    void *m_xtst = nullptr;
-    Display *m_display = nullptr;
-    Display *(*openDisplay)(const char *) = nullptr;
-    int (*closeDisplay)(Display *) = nullptr;
-    int (*flush)(Display *) = nullptr;
-    KeyCode (*keycode)(Display *, KeySym) = nullptr;
-    int (*fakeKey)(Display *, unsigned int, Bool, unsigned long) = nullptr;
-    int (*fakeMotion)(Display *, int, int, int, unsigned long) = nullptr;
-    int (*fakeButton)(Display *, unsigned int, Bool, unsigned long) = nullptr;
-};
 
 // Whether this process had the driver mapped before it made anything (the
 // sanitized build keeps it loaded from the start, in every program it builds).
@@ -207,7 +153,7 @@ private slots:
         QFETCH(bool, withFile);
         if (g_driverFromTheStart)
             QSKIP("this build keeps the GL driver loaded from the start of every program");
-        XKeys keys;
+        XInput keys;
         if (!keys.usable())
             QSKIP("no X display with the test extension");
         kivraInitResources();
@@ -255,13 +201,13 @@ private slots:
         keys.click(editor); // into the main window's editor: it has the keys
         QTest::qWait(300);
         for (KeySym k : {XK_a, XK_b, XK_c, XK_Return, XK_d})
-            keys.press(k);
+            keys.pressKey(k);
         QTest::qWait(1000);
         QCOMPARE(driverLibrariesIn(child.processId()), QStringList());
 
         keys.click(helpTab); // F1 opens the guide from the "Yardım" page
         QTest::qWait(300);
-        keys.press(XK_F1);
+        keys.pressKey(XK_F1);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 20000 && driverLibrariesIn(child.processId()).isEmpty()
