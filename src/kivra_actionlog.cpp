@@ -141,9 +141,7 @@ bool readLogArray(int fd, const QString &path, const struct stat &st, KnownLog *
         got += n;
     }
     bytes.truncate(int(got));
-    // No JSON text holds a raw NUL byte, but the JSON reader takes one for the
-    // end of its input: "[]" NUL "]" would pass as an empty array.
-    if (!bytes.endsWith(']') || bytes.contains('\0'))
+    if (!bytes.endsWith(']'))
         return false;
     try {
         const nlohmann::ordered_json doc = textrules::parseJson(bytes);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -488,6 +489,10 @@ int jsonNestingDepth(const char *begin, const char *end)
 
 nlohmann::ordered_json parseJson(const char *begin, const char *end, int maxDepth)
 {
+    // No JSON text holds a raw NUL byte, but nlohmann takes one for the end of
+    // its input: "[]" NUL "]" would pass as an empty array.
+    if (std::memchr(begin, 0, size_t(end - begin)))
+        throw nlohmann::ordered_json::parse_error::create(101, 0, "JSON text holds a NUL byte", nullptr);
     const int depth = jsonNestingDepth(begin, end);
     if (depth > maxDepth)
         throw nlohmann::ordered_json::parse_error::create(

@@ -83,8 +83,9 @@ QString cDateTimeText(const QDateTime &t, const QString &format);
 // The files it reads are a few levels deep; far deeper text is damage (or a
 // trap) that would exhaust the stack of every recursive walk over the value.
 constexpr int kJsonMaxDepth = 100;
-// nlohmann's parse, refusing text nested deeper than `maxDepth` with the
-// parser's own parse_error, so each reader's existing failure path takes it.
+// nlohmann's parse, refusing text nested deeper than `maxDepth`, and text
+// holding a NUL byte, with the parser's own parse_error, so each reader's
+// existing failure path takes it.
 nlohmann::ordered_json parseJson(const char *begin, const char *end, int maxDepth = kJsonMaxDepth);
 nlohmann::ordered_json parseJson(const QByteArray &bytes, int maxDepth = kJsonMaxDepth);
 nlohmann::ordered_json parseJson(const std::string &text, int maxDepth = kJsonMaxDepth);

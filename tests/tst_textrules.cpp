@@ -231,6 +231,7 @@ private slots:
     void recentFileListBytes();
     void jsonEscapesPinned();
     void jsonRefusesBinary();
+    void jsonReaderRefusesNul();
     void jsonInvalidUtf8IsReplaced();
     void splitLinesPinned();
     void localNowHasMicroseconds();
@@ -473,6 +474,14 @@ void TestTextRules::jsonRefusesBinary()
 {
     const ordered_json b = ordered_json::binary({1, 2, 3});
     QVERIFY_EXCEPTION_THROWN(textrules::jsonDumps(b), std::invalid_argument);
+}
+
+void TestTextRules::jsonReaderRefusesNul()
+{
+    // The parser would stop at the NUL and take what stands before it.
+    for (const QByteArray &text : {QByteArray("[]\0]", 4), QByteArray("{}\0", 3), QByteArray("[1,\0 2]", 7)})
+        QVERIFY_EXCEPTION_THROWN(textrules::parseJson(text), nlohmann::json::parse_error);
+    QCOMPARE(textrules::parseJson(QByteArray("[\"\\u0000\"]")).front().get<std::string>(), std::string(1, '\0'));
 }
 
 void TestTextRules::jsonInvalidUtf8IsReplaced()
