@@ -182,21 +182,24 @@ void TstChatbotSentences::topics()
 
 std::optional<QString> TstChatbotSentences::miss(const Case &c)
 {
+    // "sort|liste_metotlari": the writer of the sentence judged, before it was
+    // measured, that either lesson answers it fully.
+    const QStringList wanted = c.topic.split(QLatin1Char('|'));
     MessagePtr got;
     captureStdout([&] { got = LoadMessage(c.sentence); });
     if (!got) {
         const QString answer = chatbot_engine::ChatbotEngine(c.sentence).robotBalloonMessage();
-        if (c.topic == u("selamlama"))
+        if (wanted.contains(u("selamlama")))
             for (const QRegularExpression &g : qAsConst(m_greetings))
                 if (g.match(answer).hasMatch())
                     return std::nullopt;
         return u("no dialogue (the responder answers: %1)").arg(answer.left(40));
     }
-    const qlonglong want = m_topicIds.value(c.topic);
     // The lesson's opening, or a step of it when the sentence names one of
     // its options.
-    if (m_steps.value(want).contains(got->otherMessage))
-        return std::nullopt;
+    for (const QString &topic : wanted)
+        if (m_steps.value(m_topicIds.value(topic)).contains(got->otherMessage))
+            return std::nullopt;
     for (auto it = m_steps.constBegin(); it != m_steps.constEnd(); ++it)
         if (it.value().contains(got->otherMessage))
             return u("dialogue %1 (%2)").arg(it.key()).arg(m_topicIds.key(it.key()));
@@ -232,8 +235,9 @@ void TstChatbotSentences::tables()
     int onTopic = 0;
     QStringList misses;
     for (const Case &c : cases) {
-        QVERIFY2(m_topicIds.contains(c.topic), qPrintable(u("%1 line %2: no such topic: %3")
-                                                              .arg(file).arg(c.line).arg(c.topic)));
+        for (const QString &topic : c.topic.split(QLatin1Char('|')))
+            QVERIFY2(m_topicIds.contains(topic), qPrintable(u("%1 line %2: no such topic: %3")
+                                                                .arg(file).arg(c.line).arg(topic)));
         if (const auto why = miss(c))
             misses << u("  line %1: \"%2\" wants %3, got %4").arg(c.line).arg(c.sentence, c.topic, *why);
         else
