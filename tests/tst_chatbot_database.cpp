@@ -306,7 +306,8 @@ void TstChatbotDatabase::keywords()
             QVERIFY2(w == to_lower(w), what);
             QVERIFY2(!w.contains(QLatin1Char('%')) && !w.contains(QLatin1Char('_')), what);
             // No word of everyday chat reaches the keyword the way the
-            // search reaches keywords: by its stem or the whole word,
+            // search reaches keywords: by its stem, the whole word or the
+            // keyword with endings,
             // Turkish letters folded, a short stem only through the word
             // itself ("soru" gives "sor", which begins "sort" but does not
             // reach it).
@@ -314,7 +315,8 @@ void TstChatbotDatabase::keywords()
                 const QString word = convertToLowercase(u(c));
                 const QString stem = turkishStem(word);
                 const bool byStem = keywordBegins(w, stem) && shortStemFits(stem, word, w);
-                const bool byWord = textrules::codePointCount(word) > 3 && keywordBegins(w, word);
+                const bool byWord = (textrules::codePointCount(word) > 3 && keywordBegins(w, word)) ||
+                                    wordBeginsWithKeyword(w, word);
                 QVERIFY2(!byStem && !byWord, what + " is reached by " + QByteArray(c));
             }
         }

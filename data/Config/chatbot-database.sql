@@ -132,13 +132,13 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<i>File "deneme.py", line 3</i> gibi bir satır, sorunun 3. satırda ya da hemen öncesinde olduğunu söyler. Editörde o satıra bak. Bazen asıl eksik, bir önceki satırdaki kapanmamış bir parantez ya da tırnaktır.;
 ..Hatanın adı sorunun türünü söyler: <b>SyntaxError</b> yazım kuralı, <b>NameError</b> tanımsız bir ad, <b>TypeError</b> uyuşmayan türler, <b>IndexError</b> listede olmayan bir sıra numarası demektir. Bana hatanın adını yazarsan ayrıntısını anlatırım.;
 ..Kendi başına bulmak için şu yolu izle: 1) En alttaki satırı oku. 2) Belirtilen satıra git. 3) Değişkenlerin o anki değerlerini <b>print()</b> ile ekrana yazdır. 4) Kodu küçük parçalar hâlinde dene. Her hata yeni bir şey öğretir!;
-', 'hata hatalar hatası hatayı hatam traceback örneği örnekler ornegi ornekler'),
+', 'hata hatalar hatası hatayı hatam traceback mesajı mesajını kırmızı örneği örnekler ornegi ornekler'),
 
 (3, '.Python''da her değerin bir <b>tipi</b> vardır. En sık kullanılanlar: <b>int</b> (tam sayı), <b>float</b> (ondalıklı sayı), <b>str</b> (metin) ve <b>bool</b> (True ya da False). Bir değerin tipini <b>type()</b> söyler:<pre>print(type(5))      # tipi int<br>print(type(2.5))    # tipi float<br>print(type("ali"))  # tipi str</pre>Hangisini açayım?;tam sayılar | ondalıklı sayılar | bool değerleri
 ..<b>int</b>, 7, -3 ya da 1000 gibi virgülsüz sayılardır. Toplanır, çıkarılır, çarpılır. İki tam sayıyı <b>//</b> ile bölersen sonuç yine tam sayı olur:<pre>print(7 // 2)   # 3</pre>;
 ..<b>float</b>, 3.14 gibi noktalı sayılardır. Dikkat: Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Normal bölme <b>/</b> her zaman float verir:<pre>print(7 / 2)   # 3.5</pre>;
 ..<b>bool</b> yalnızca iki değer alır: <b>True</b> ve <b>False</b>. Karşılaştırmaların sonucu bool olur ve if ile birlikte çok işe yarar:<pre>print(5 > 3)   # True</pre>Ayrıntılar <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'tip tipler tipi tipleri türler type integer float bool ondalık örneği örnekler ornegi ornekler'),
+', 'tip tipler tipi tipleri türler type integer float bool ondalık türü türleri örneği örnekler ornegi ornekler'),
 
 (4, '.<b>print()</b>, ekrana bir şey yazdırmanın yoludur. Parantezin içine yazdığını Python ekranda gösterir:<pre>print("Merhaba dünya")</pre>Neyi merak ediyorsun?;virgülle ayrılan değerler | araya başka işaret | aynı satırda kalmak | yaygın yazım hataları
 ..Virgülle ayırarak istediğin kadar değeri tek seferde yazdırabilirsin. Python aralarına birer boşluk koyar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Çıktı: <i>Adım Ece yaşım 12</i>;
@@ -166,17 +166,17 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Değişken adları harfle ya da alt çizgiyle başlar, boşluk içermez ve <b>if</b>, <b>for</b> gibi Python sözcükleri olamaz. <b>puan</b> ile <b>Puan</b> iki ayrı değişkendir. <b>ogrenci_sayisi</b> gibi açık adlar seç.;
 ..Bir değişkene yeni değer atarsan eskisi unutulur. Değişkenin kendi değerini de kullanabilirsin:<pre>puan = 90<br>puan = puan + 5<br>print(puan)   # 95</pre>;
 ..Tek satırda birkaç değişkene değer verebilirsin, hatta iki değişkenin değerini takas edebilirsin:<pre>x, y = 3, 7<br>x, y = y, x<br>print(x, y)   # 7 3</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'değişken değişkenler değişkeni değişkene atama örneği örnekler ornegi ornekler'),
+', 'değişken değişkenler değişkeni değişkene atama atamak örneği örnekler ornegi ornekler'),
 
 (9, '.Bir <b>dosyayı okumak</b> için <b>open()</b> ile açar, işin bitince kapatırsın. En güvenli yol <b>with</b> kullanmaktır, dosyayı kendisi kapatır:<pre>with open("notlar.txt", encoding="utf-8") as dosya:<br>    icerik = dosya.read()<br>print(icerik)</pre>Ne yapmak istiyorsun?;satırları dolaşmak | dosya bulunamadı
 ..Dosyayı bir for döngüsüyle satır satır dolaşabilirsin. <b>strip()</b> satır sonundaki alt satır işaretini siler:<pre>with open("notlar.txt", encoding="utf-8") as dosya:<br>    for satir in dosya:<br>        print(satir.strip())</pre>;
 ..<b>FileNotFoundError</b>, dosyanın verdiğin yerde olmadığını söyler. Dosya adını ve uzantısını kontrol et, dosyayı programınla aynı klasöre koy ya da tam yolunu yaz. Ayrıntılar <a href="Dosyalar">Dosyalar</a> konusunda.;
-', 'dosya dosyalar dosyayı dosyadan open okuma okumak filenotfounderror örneği örnekler ornegi ornekler'),
+', 'dosya dosyalar dosyayı dosyadan open okuma okumak filenotfounderror oku okunur readline readlines örneği örnekler ornegi ornekler'),
 
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write yazma yazmak yazılır yazdırma yazı yazıyı kaydetme kaydetmek kaydet ekleme eklemek örneği örnekler ornegi ornekler'),
+', 'dosya dosyaya write yazma yazmak kaydetme kaydetmek kaydet ekleme eklemek örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
@@ -186,18 +186,18 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (12, '.Python hesap makinesi gibi çalışır. <b>+</b> toplama, <b>-</b> çıkarma, <b>*</b> çarpma, <b>/</b> bölme, <b>**</b> üs alma yapar:<pre>print(2 + 3 * 4)   # 14<br>print(2 ** 3)      # 8</pre>Hangisini açıklayayım?;kalan bulma | işlem önceliği
 ..<b>//</b> bölümün tam kısmını, <b>%</b> kalanı verir. Bir sayının çift olup olmadığını kalanla anlarsın:<pre>print(17 // 5)   # 3<br>print(17 % 5)    # 2<br>print(8 % 2 == 0) # True</pre>;
 ..Önce parantez, sonra üs, sonra çarpma ve bölme, en son toplama ve çıkarma yapılır. Emin değilsen parantez kullan:<pre>print((2 + 3) * 4)   # 20</pre>Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
-', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs kalan kalanı kalanını değişkeni değişkenleri örneği örnekler ornegi ornekler'),
+', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs kalan kalanı kalanını değişkeni değişkenleri çarpmak bölmek toplamak çıkarmak üzeri üssü kuvvet karesi hesap hesaplama örneği örnekler ornegi ornekler'),
 
 (13, '.<b>Karşılaştırma</b> işaretleri iki değeri karşılaştırır ve True ya da False verir: <b>==</b> eşit, <b>!=</b> eşit değil, <b>></b> büyük, <b>>=</b> büyük ya da eşit. Bunları <b>and</b>, <b>or</b>, <b>not</b> ile birleştirebilirsin. Ne öğrenmek istersin?;eşittir işaretleri | mantıksal bağlaçlar
 ..Tek eşittir <b>=</b> değer atar, çift eşittir <b>==</b> karşılaştırır. <b>if x = 5:</b> yazmak SyntaxError verir, doğrusu <b>if x == 5:</b> olur.;
 ..<b>and</b> iki koşulun da doğru olmasını, <b>or</b> en az birinin doğru olmasını ister. <b>not</b> sonucu tersine çevirir:<pre>yas = 15<br>print(yas > 12 and yas > 19)   # False<br>print(yas > 12 or yas > 19)    # True</pre>Daha fazlası <a href="Koşullar">Koşullar</a> konusunda.;
-', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean örneği örnekler ornegi ornekler'),
+', 'karşılaştırma karşılaştırmak operatör operatörleri mantıksal eşittir büyüktür küçüktür boolean and or eşit eşitlik eşitse karşılaştır örneği örnekler ornegi ornekler'),
 
 (14, '.<b>if</b>, bir koşul doğruysa bir kod bloğunu çalıştırır. <b>elif</b> başka bir koşulu dener, <b>else</b> hiçbiri tutmazsa çalışır:<pre>puan = 75<br>if puan >= 85:<br>    print("Pekiyi")<br>elif puan >= 50:<br>    print("Geçti")<br>else:<br>    print("Kaldı")</pre>Hangisini açayım?;elif sayısı | içiçe koşullar | koşulda sık hatalar
 ..İstediğin kadar <b>elif</b> yazabilirsin. Python yukarıdan aşağı bakar ve doğru olan <b>ilk</b> koşulun bloğunu çalıştırır, gerisine bakmaz. <b>else</b> en sonda ve en fazla bir tane olur.;
 ..Bir if bloğunun içine başka bir if yazabilirsin, yeter ki girintiyi bir kat daha artır:<pre>yas = 19<br>ehliyet = True<br>if yas >= 18:<br>    if ehliyet:<br>        print("Araba kullanabilirsin")</pre>;
 ..Sık hatalar: koşul satırının sonuna iki nokta üst üste koymamak, <b>==</b> yerine <b>=</b> yazmak ve bloğu içeri kaydırmamak. <a href="Koşullar">Koşullar</a> konusunda bol örnek var.;
-', 'koşul koşullar koşullu koşulu if elif else karar örneği örnekler ornegi ornekler'),
+', 'koşul koşullar koşullu koşulu if elif else karar eğer şart şartlı örneği örnekler ornegi ornekler'),
 
 (15, '.<b>Döngüler</b> bir işi tekrar tekrar yapmanı sağlar. Python''da iki döngü vardır: <b>for</b>, bir topluluğun elemanlarını sırayla dolaşır, <b>while</b> ise bir koşul doğru olduğu sürece döner. Hangisini anlatayım?;sayısı belli tekrarlar | koşula bağlı tekrarlar | döngü seçimi
 ..<b>for</b> döngüsü sayısı belli tekrarlar için idealdir:<pre>for i in range(3):<br>    print("Tekrar", i)</pre>Bana <b>for</b> yazarsan daha fazlasını anlatırım.;
@@ -214,7 +214,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (17, '.<b>while</b> döngüsü, koşulu doğru olduğu sürece dönmeye devam eder:<pre>sayi = 1<br>while sayi != 16:<br>    print(sayi)<br>    sayi = sayi * 2</pre>Nerede zorlanıyorsun?;sonsuz döngü | doğru cevap beklemek
 ..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
 ..Doğru cevap gelene kadar soru sormak için while birebirdir:<pre>sifre = ""<br>while sifre != "1234":<br>    sifre = input("Şifre: ")<br>print("Hoş geldin!")</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
-', 'while döngüsü sonsuz koşul koşulu durmuyor durmuyo'),
+', 'while döngüsü sonsuz koşul koşulu durmuyor durmuyo süreç sürece durmak durması durur'),
 
 (18, '.<b>range()</b>, sırayla sayılar üretir ve çoğunlukla for ile kullanılır. Üç biçimi var: <b>range(bitiş)</b>, <b>range(başlangıç, bitiş)</b> ve <b>range(başlangıç, bitiş, adım)</b>. Bitiş sayısı hiçbir zaman dahil değildir. Hangisini göreyim?;başlangıç değeri | artış miktarı
 ..<pre>for i in range(1, 6):<br>    print(i)   # 1 2 3 4 5</pre>6 dahil değildir, 5''te durur.;
@@ -224,7 +224,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (19, '.Döngüyü kontrol etmenin iki yolu var: <b>break</b> döngüden tamamen çıkar, <b>continue</b> o turu atlayıp bir sonrakine geçer. Hangisini göstereyim?;döngüyü bitirmek | turu atlamak
 ..<pre>for sayi in range(1, 100):<br>    if sayi * sayi > 50:<br>        break<br>    print(sayi)</pre>Karesi 50''yi geçen ilk sayıda döngü biter.;
 ..<pre>for sayi in range(1, 8):<br>    if sayi % 2 == 0:<br>        continue<br>    print(sayi)   # 1 3 5 7</pre>Çift sayılarda print atlanır. <a href="Döngüler">Döngüler</a> konusunda daha fazlası var.;
-', 'break continue pass döngüden çıkmak çıkar atlamak örneği örnekler ornegi ornekler'),
+', 'break continue pass döngüden çıkmak çıkar atlamak durdurmak kesmek bitirmek sonlandırmak yarıda örneği örnekler ornegi ornekler'),
 
 (20, '.<b>Liste</b>, birden çok değeri sırayla tutan bir kutudur. Köşeli parantezle yazılır ve elemanlara sıra numarasıyla (indeks) ulaşılır. İlk elemanın indeksi <b>0</b>''dır:<pre>notlar = [70, 85, 90]<br>print(notlar[0])    # 70<br>print(len(notlar))  # 3</pre>Ne öğrenmek istersin?;elemanı değiştirmek | negatif indeks | dilimleme
 ..Bir elemanı indeksiyle değiştirebilirsin:<pre>notlar = [70, 85, 90]<br>notlar[1] = 95<br>print(notlar)   # [70, 95, 90]</pre>;
@@ -241,7 +241,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14<br>print(ogrenci)</pre>;
 ..<b>items()</b> ile anahtarları ve değerleri birlikte dolaşırsın:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>for anahtar, deger in ogrenci.items():<br>    print(anahtar, deger)</pre>;
 ..Olmayan bir anahtarı köşeli parantezle istersen KeyError alırsın. <b>get()</b> ise hata vermez, yoksa None ya da verdiğin varsayılanı döndürür:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci.get("okul", "bilinmiyor"))</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict key value silme silmek örneği örnekler ornegi ornekler'),
+', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict key value silme silmek anahtar anahtarı örneği örnekler ornegi ornekler'),
 
 (23, '.<b>Demet</b> (tuple), listeye benzer ama değiştirilemez. Normal parantezle yazılır:<pre>konum = (3, 5)<br>print(konum[0])   # 3</pre>Neden liste yerine demet kullanılır?;demet kullanma nedeni | demeti açmak
 ..Değişmemesi gereken bilgiler için güvenlidir: bir noktanın koordinatları ya da haftanın günleri gibi. <b>konum[0] = 7</b> yazarsan TypeError alırsın.;
@@ -257,7 +257,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<pre>kelime = "Python"<br>print(kelime.upper())   # PYTHON<br>print(kelime.lower())   # python</pre>;
 ..<b>split</b> metni parçalara ayırıp liste yapar, <b>join</b> listeyi birleştirir:<pre>parcalar = "elma,armut,kiraz".split(",")<br>print(parcalar)<br>print(" - ".join(parcalar))</pre>;
 ..<b>replace</b> bir parçayı başka bir şeyle değiştirir, <b>strip</b> baştaki ve sondaki boşlukları siler:<pre>print("  merhaba  ".strip())<br>print("kedi".replace("k", "h"))   # hedi</pre><a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusuna da bak.;
-', 'metin metinlerin metot metotlar metodu join replace replaç strip örneği örnekler ornegi ornekler'),
+', 'metin metinlerin metot metotlar metodu join replace replaç strip string stringin aramak find count örneği örnekler ornegi ornekler'),
 
 (26, '.Listelerin işini kolaylaştıran <b>metotları</b> vardır: <b>append</b> sona ekler, <b>insert</b> araya koyar, <b>remove</b> siler, <b>sort</b> sıralar. Hangisini görelim?;append, insert | remove, pop | sort, sorted
 ..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;
@@ -284,12 +284,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (30, '.<b>return</b>, fonksiyonun hesapladığı sonucu çağırdığı yere geri gönderir ve fonksiyonu orada bitirir:<pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>sonuc = ortalama(8, 6)<br>print(sonuc)   # 7.0</pre>Neyi merak ediyorsun?;sonucu saklamak | return yazılmazsa
 ..<b>print</b> sonucu yalnızca ekrana yazar, <b>return</b> ise onu geri verir ve sen bir değişkende saklayıp kullanmaya devam edersin.;
 ..return yoksa fonksiyon <b>None</b> döndürür. Sonucu bir değişkene atayıp None görüyorsan return''ü unutmuş olabilirsin. <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda daha fazlası var.;
-', 'return döndürme döndürmek döndürür örneği örnekler ornegi ornekler'),
+', 'return döndürme döndürmek döndürür none dönüş dönen örneği örnekler ornegi ornekler'),
 
 (31, '.<b>Modül</b>, başka birinin yazdığı ve senin kullanabileceğin hazır kodlardır. <b>import</b> ile programına alırsın:<pre>import math<br>print(math.sqrt(16))   # 4.0</pre>Neyi öğrenmek istersin?;from import | kendi modülüm
 ..Modülden yalnızca bir şey almak istersen <b>from</b> kullan:<pre>from random import randint<br>print(randint(1, 6))</pre>;
 ..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''un kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
-', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler ekleme eklemek eklenir örneği örnekler ornegi ornekler'),
+', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler ekleme eklemek eklenir math random örneği örnekler ornegi ornekler'),
 
 (32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi
 ..<pre>import random<br>zar = random.randint(1, 6)<br>print("Zar:", zar)</pre>randint her iki ucu da dahil eder.;
@@ -311,27 +311,27 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;
 ..Bir değişkeni ya da fonksiyonu, ona değer vermeden ya da onu tanımlamadan önce kullanamazsın. Tanımı yukarı taşı.;
 ..<b>print(merhaba)</b> yazarsan Python merhaba adında bir değişken arar. Metin kastediyorsan tırnak içine al: <b>print("merhaba")</b>;
-', 'nameerror tanımsız hatası örneği örnekler ornegi ornekler'),
+', 'nameerror tanımsız hatası tanımlı tanımlanmamış tanımlanmadı örneği örnekler ornegi ornekler'),
 
 (36, '.<b>TypeError</b>, bir işlemi yapamayacağı türde değerlerle karşılaştığını söyler. En sık örnek, metinle sayıyı toplamaktır:<pre>yas = 12<br>print("Yaşım " + yas)   # TypeError</pre>Nasıl düzeltilir, bakalım mı?;sayıyı metne çevirerek | virgülle yazdırarak
 ..<pre>yas = 12<br>print("Yaşım " + str(yas))</pre>str() sayıyı metne çevirir, iki metin de rahatça birleşir.;
 ..print''e değerleri virgülle ayırarak verirsen türleri dert etmezsin:<pre>yas = 12<br>print("Yaşım", yas)</pre>;
-', 'typeerror hatası örneği örnekler ornegi ornekler'),
+', 'typeerror hatası uyumsuz uyuşmuyor toplanmıyor örneği örnekler ornegi ornekler'),
 
 (37, '.<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler. Üç elemanlı bir listenin indeksleri 0, 1 ve 2''dir:<pre>renkler = ["mavi", "yeşil", "sarı"]<br>print(renkler[3])   # IndexError</pre>Ne yapabilirim?;indeksi kontrol etmek | döngüde taşma
 ..İndeks listenin uzunluğundan küçük olmalıdır. Son eleman için <b>renkler[-1]</b> ya da <b>renkler[len(renkler) - 1]</b> yaz.;
 ..<b>range(len(liste) + 1)</b> gibi bir döngü bir adım fazla döner. Elemanları dolaşmak için en güvenlisi <b>for renk in renkler:</b> biçimidir.;
-', 'indexerror ındexerror indeks ındeks index ındex hatası örneği örnekler ornegi ornekler'),
+', 'indexerror ındexerror indeks ındeks index ındex hatası out dışında dışına sınırı aşıyor taşıyor örneği örnekler ornegi ornekler'),
 
 (38, '.<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler:<pre>stok = {"elma": 5}<br>print(stok["armut"])   # KeyError</pre>Nasıl önlenir?;anahtar kontrolü | get metodu
 ..<pre>stok = {"elma": 5}<br>if "armut" in stok:<br>    print(stok["armut"])<br>else:<br>    print("Armut yok")</pre>;
 ..<b>stok.get("armut", 0)</b> anahtar yoksa hata vermez, 0 döndürür.;
-', 'keyerror hatası örneği örnekler ornegi ornekler'),
+', 'keyerror hatası anahtar anahtarı olmayan örneği örnekler ornegi ornekler'),
 
 (39, '.<b>ValueError</b>, türü doğru ama değeri uygun olmayan bir şey verdiğini söyler. En sık örnek, sayıya benzemeyen bir metni <b>int()</b> ile çevirmektir:<pre>int("on iki")   # ValueError</pre>Ne yapabilirim?;girdiyi kontrol etmek | hatayı yakalamak
 ..Metnin yalnızca rakamlardan oluştuğunu <b>isdigit()</b> ile kontrol edebilirsin:<pre>cevap = input("Sayı gir: ")<br>if cevap.isdigit():<br>    print(int(cevap) * 2)</pre>;
 ..try ve except ile hatayı yakalayıp kullanıcıdan yeniden isteyebilirsin. Bana <b>try except</b> yazarsan anlatırım.;
-', 'valueerror hatası örneği örnekler ornegi ornekler'),
+', 'valueerror hatası geçersiz örneği örnekler ornegi ornekler'),
 
 (40, '.<b>ZeroDivisionError</b>, bir sayıyı sıfıra bölmeye çalıştığını söyler. Matematikte olduğu gibi Python''da da sıfıra bölme tanımsızdır. Nasıl önlenir?;bölmeden önce kontrol | çökmeyi önlemek
 ..Bölen sıfır mı diye önce bak:<pre>bolunen = 10<br>bolen = 0<br>if bolen != 0:<br>    print(bolunen / bolen)<br>else:<br>    print("Sıfıra bölünemez")</pre>;
@@ -341,12 +341,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (41, '.<b>try</b> ve <b>except</b>, hata çıkabilecek bir kodu denemeni ve hata olursa programın çökmesi yerine ne yapacağını söylemeni sağlar:<pre>try:<br>    sayi = int(input("Sayı: "))<br>except ValueError:<br>    print("Bu bir sayı değil")</pre>Neyi merak ediyorsun?;finally bloğu | tekrar sormak
 ..<b>finally</b> bloğu hata olsa da olmasa da her seferinde çalışır. Dosya kapatmak gibi son işler için kullanılır.;
 ..while döngüsüyle birleştirip doğru değer gelene kadar sorabilirsin:<pre>while True:<br>    try:<br>        sayi = int(input("Sayı: "))<br>        break<br>    except ValueError:<br>        print("Tekrar dene")</pre>;
-', 'try except yakalama yakalamak finally hata hatayı hataları örneği örnekler ornegi ornekler'),
+', 'try except yakalama yakalamak finally hata hatayı hataları çökmesin çöküyor durmasın örneği örnekler ornegi ornekler'),
 
 (42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
 ..Dört kez ileri gidip 90 derece dönersen kare olur:<pre>import turtle<br>t = turtle.Turtle()<br>for i in range(4):<br>    t.forward(100)<br>    t.right(90)<br>turtle.done()</pre>;
 ..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
-', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil örneği örnekler ornegi ornekler'),
+', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil renk rengi rengini kalem çizgi örneği örnekler ornegi ornekler'),
 
 (43, '.<b>len()</b>, bir metnin karakter sayısını, bir listenin ya da sözlüğün eleman sayısını verir:<pre>print(len("kitap"))        # 5<br>print(len([3, 8, 1, 6]))   # 4</pre>Neyi merak ediyorsun?;boşlukların sayılması | sonuncunun indeksi | döngüde len kullanmak
 ..len() harfleri, rakamları, boşlukları ve noktalama işaretlerini tek tek sayar:<pre>print(len("iyi günler"))   # 10</pre>;
@@ -367,12 +367,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (46, '.<b>upper()</b> metnin bütün harflerini büyük harfe çevirir. Metnin kendisini değiştirmez, yeni bir metin verir:<pre>ad = "deniz"<br>print(ad.upper())   # DENIZ</pre>Türkçe harflere dikkat: <b>i</b> harfi <b>İ</b> değil <b>I</b> olur. Ne öğrenmek istersin?;yeni metni saklamak | yalnızca ilk harf
 ..upper() metni yerinde değiştirmez. Sonucu kullanmak için bir değişkene ata:<pre>ad = "deniz"<br>ad = ad.upper()<br>print(ad)</pre>;
 ..Yalnızca ilk harfi büyütmek için <b>capitalize()</b>, her sözcüğün ilk harfini büyütmek için <b>title()</b> kullan:<pre>print("ali veli".capitalize())   # Ali veli<br>print("ali veli".title())        # Ali Veli</pre>;
-', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
+', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
 
 (47, '.<b>lower()</b> metnin bütün harflerini küçük harfe çevirir ve yeni bir metin verir:<pre>cevap = "EVET"<br>print(cevap.lower())   # evet</pre>Ne işine yarayacak?;cevabı karşılaştırmak | türkçe harfler
 ..Kullanıcı "Evet", "EVET" ya da "evet" yazabilir. Karşılaştırmadan önce lower() ile küçültürsen hepsi tutar:<pre>cevap = "Evet"<br>if cevap.lower() == "evet":<br>    print("Tamam")</pre>;
 ..lower() İngilizce kuralıyla çalışır: <b>"I"</b> harfi <b>"i"</b> olur, <b>"ı"</b> olmaz. Türkçe sözcüklerde bu fark beklemediğin sonuçlar verebilir:<pre>print("ISPARTA".lower())   # isparta</pre>;
-', 'lower küçük küçült küçültmek harfe harfler harfleri çevir çevirmek metni metnin yazıyı kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
+', 'lower küçük küçült küçültmek harfe harfler harfleri çevir çevirmek metni metnin kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
 
 (48, '.<b>split()</b> bir metni parçalara ayırır ve parçaları bir liste olarak verir. Parantez boşsa boşluklardan böler:<pre>cumle = "bugün hava çok güzel"<br>kelimeler = cumle.split()<br>print(kelimeler)        # [''bugün'', ''hava'', ''çok'', ''güzel'']<br>print(len(kelimeler))   # 4</pre>Ne öğrenmek istersin?;başka işaretten bölmek | parçaları birleştirmek
 ..Parantezin içine hangi işareti yazarsan metin oradan bölünür:<pre>tarih = "27.12.2026"<br>gun, ay, yil = tarih.split(".")<br>print(gun, ay, yil)</pre>;
@@ -397,7 +397,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (52, '.<b>print()</b> virgülle ayırdığın bütün değerleri bir satırda, aralarına birer boşluk koyarak yazar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Arayı ve satır sonunu değiştirmek için iki parametresi var. Hangisini anlatayım?;ayraç seçmek | satırın sonu
 ..<b>sep</b>, değerlerin arasına ne konacağını söyler:<pre>print(27, 12, 2026, sep=".")   # 27.12.2026<br>print("a", "b", sep="")        # ab</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalırsın:<pre>for i in range(3):<br>    print(i, end=" ")<br>print()   # 0 1 2 yazdıktan sonra alt satıra geçer</pre>;
-', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end virgül virgülle alt satır satıra aynı parametre parametresi parametreleri örneği örnekler ornegi ornekler'),
+', 'print yazdır yazdırma yazdırmak fazla değişken değişkeni değişkenler değer değerler sep end virgül virgülle alt satır satıra aynı parametre parametresi parametreleri yan yana örneği örnekler ornegi ornekler'),
 
 (53, '.İşte bir <b>while</b> örneği. Kullanıcı 0 girene kadar sayıları toplar:<pre>toplam = 0<br>sayi = int(input("Sayı (bitirmek için 0): "))<br>while sayi != 0:<br>    toplam = toplam + sayi<br>    sayi = int(input("Sayı (bitirmek için 0): "))<br>print("Toplam:", toplam)</pre>Başka bir örnek ister misin?;fırlatma sayacı | tahmin oyunu
 ..Koşuldaki değişken her turda azalır ve 0 olunca döngü biter:<pre>sayac = 5<br>while sayac > 0:<br>    print(sayac)<br>    sayac = sayac - 1<br>print("Başla!")</pre>;

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -354,6 +355,22 @@ bool keywordBegins(const QString &keywords, const QString &word)
     return false;
 }
 
+// A keyword and the suffixes after it ("sozlukte" is "sözlük" and "-te",
+// "carpmak" is "çarpma" and "-k"): Turkish builds words by adding endings,
+// and a word typed without Turkish letters often has no stem of its own.
+// Keywords of fewer than four letters begin too many words to count.
+bool wordBeginsWithKeyword(const QString &keywords, const QString &word)
+{
+    const int minLen = 4;
+    const QString w = foldTurkishLetters(word);
+    for (const QString &k : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString f = foldTurkishLetters(k);
+        if (f.size() >= minLen && w.startsWith(f))
+            return true;
+    }
+    return false;
+}
+
 bool shortStemFits(const QString &stem, const QString &lowered, const QString &keywords)
 {
     if (textrules::codePointCount(stem) > 3)
@@ -384,26 +401,6 @@ std::vector<std::pair<qlonglong, QString>> keywordRows(QSqlQuery &conn_cur)
         rows.emplace_back(conn_cur.value(0).toLongLong(), conn_cur.value(1).toString());
     conn_cur.finish();
     return rows;
-}
-
-// The dialogues that the most words find, when at least two words find them
-// ("try except ile hata yakalama": three words find the lesson on try, one
-// finds the lessons on errors); none when no dialogue is found twice.
-std::vector<qlonglong> mostFound(const std::vector<std::vector<qlonglong>> &lists)
-{
-    std::map<qlonglong, int> found;
-    for (const auto &l : lists)
-        for (qlonglong id : std::set<qlonglong>(l.begin(), l.end()))
-            ++found[id];
-    int most = 0;
-    for (const auto &entry : found)
-        most = std::max(most, entry.second);
-    std::vector<qlonglong> best;
-    if (most >= 2)
-        for (const auto &[id, n] : found)
-            if (n == most)
-                best.push_back(id);
-    return best;
 }
 
 // The words of table GeneralWords, blank-separated; empty for a database
@@ -482,6 +479,8 @@ bool wordReaches(const QString &keywords, const QStringList &words, const QStrin
         return true;
     if (textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole))
         return true;
+    if (wordBeginsWithKeyword(keywords, whole))
+        return true;
     for (const QString &noun : verbalNouns(word) + verbalNouns(whole))
         if (keywordBegins(keywords, noun))
             return true;
@@ -507,6 +506,66 @@ std::vector<qlonglong> foundByAll(QSqlQuery &conn_cur, const QStringList &words,
     return IntersecOfSets(lists).value_or(std::vector<qlonglong>());
 }
 
+// The lessons the words of a sentence find, weighed: a word that finds few
+// lessons says more about the sentence than one that finds many ("upper"
+// finds one lesson, "metin" a dozen), a word of table GeneralWords
+// ("fonksiyonu", "örneği") says little, and a word that is a keyword as
+// typed counts half as much again, general or not ("sayıya" is a keyword
+// of the int lesson only). A word typed twice counts once. When some
+// lessons are found by every word, the choice is among them; when none is,
+// the best lesson must be found by two words and clearly outweigh the next
+// one, or there is no answer ("alfa python": two words that share nothing).
+std::optional<qlonglong> weighedChoice(const std::vector<std::vector<qlonglong>> &mainList,
+                                       const std::vector<qlonglong> &common, const QStringList &words,
+                                       const QStringList &lowered,
+                                       const std::vector<std::pair<qlonglong, QString>> &rows,
+                                       const QString &general)
+{
+    const double lessons = double(std::max<size_t>(rows.size(), 1));
+    std::map<qlonglong, double> score;
+    std::map<qlonglong, int> finders;
+    QStringList seen;
+    for (int i = 0; i < words.size(); ++i) {
+        const std::set<qlonglong> ids(mainList[size_t(i)].begin(), mainList[size_t(i)].end());
+        if (ids.empty())
+            continue;
+        const QString typed = foldTurkishLetters(i < lowered.size() ? lowered.at(i) : words.at(i));
+        if (seen.contains(typed))
+            continue;
+        seen << typed;
+        const double full = std::max(std::log(lessons / double(ids.size())), 0.05);
+        double weight = full;
+        if (!general.isEmpty() && wordReaches(general, words, lowered, i))
+            weight *= 0.25;
+        for (const auto &[id, keywords] : rows) {
+            if (!ids.count(id))
+                continue;
+            const bool exact = foldTurkishLetters(keywords).split(QLatin1Char(' ')).contains(typed);
+            ++finders[id];
+            score[id] += exact ? 1.5 * full : weight;
+        }
+    }
+    const std::set<qlonglong> allowed(common.begin(), common.end());
+    std::optional<qlonglong> best;
+    double second = 0;
+    for (const auto &[id, s] : score) {
+        if (!allowed.empty() && !allowed.count(id))
+            continue;
+        if (!best || s > score[*best]) {
+            if (best)
+                second = std::max(second, score[*best]);
+            best = id;
+        } else {
+            second = std::max(second, s);
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    if (allowed.empty() && (finders[*best] < 2 || !(score[*best] > 1.2 * second)))
+        return std::nullopt;
+    return best;
+}
+
 } // namespace
 
 std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
@@ -526,73 +585,35 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
                 ids.push_back(id);
         mainList.push_back(ids);
     }
-    auto common = IntersecOfSets(mainList);
+    const auto common = IntersecOfSets(mainList);
     if (!common)
         return std::nullopt;
-    if (common->empty()) {
+    if (common->size() == 1)
+        return common->front();
+    const QString general = generalWords(conn_cur);
+    if (common->empty() && !general.isEmpty()) {
         // The words name lessons that share nothing: the words that only
         // name a kind of thing ("fonksiyonu", "listenin") give way to the
-        // others, which must then agree among themselves.
-        const QString general = generalWords(conn_cur);
+        // others, when those agree among themselves.
         std::vector<std::vector<qlonglong>> specific;
-        const std::vector<qlonglong> *firstGeneral = nullptr;
-        for (int i = 0; i < words.size(); ++i) {
-            const auto &found = mainList[static_cast<size_t>(i)];
-            const bool isGeneral = !general.isEmpty() && reaches(general, i);
-            if (!isGeneral)
-                specific.push_back(found);
-            else if (!firstGeneral && !found.empty())
-                firstGeneral = &found;
-        }
-        if (specific.size() < mainList.size()) {
-            common = IntersecOfSets(specific);
-            // The general words still tell the lessons left apart: the one
-            // most of the words find wins, a word that is a keyword as typed
-            // counting twice ("yazıyı sayıya çevirmek": of the conversions,
-            // the one to a number).
-            if (common && common->size() > 1) {
-                std::map<qlonglong, int> votes;
-                for (const auto &found : mainList)
-                    for (qlonglong id : std::set<qlonglong>(found.begin(), found.end()))
-                        ++votes[id];
-                for (const auto &[id, keywords] : rows) {
-                    const QStringList own = foldTurkishLetters(keywords).split(QLatin1Char(' '));
-                    for (const QString &w : lowered)
-                        if (own.contains(foldTurkishLetters(w)))
-                            ++votes[id];
-                }
-                qlonglong best = common->front();
-                for (qlonglong id : *common)
-                    if (votes[id] > votes[best])
-                        best = id;
-                common = std::vector<qlonglong>{best};
-            }
-        }
-        // Only general words found something ("fonksiyon yazmak"): the
-        // first of them names what the sentence is about.
-        if (!common && firstGeneral) {
-            const std::set<qlonglong> ids(firstGeneral->begin(), firstGeneral->end());
-            common = std::vector<qlonglong>(ids.begin(), ids.end());
-        }
-        if (!common)
-            return std::nullopt;
-        if (common->empty()) {
-            // A word typed twice is one word ("str ... to str").
-            std::vector<std::vector<qlonglong>> distinct;
-            QStringList seen;
-            for (int i = 0; i < words.size(); ++i) {
-                const QString w = i < lowered.size() ? lowered.at(i) : words.at(i);
-                if (seen.contains(w))
-                    continue;
-                seen << w;
-                distinct.push_back(mainList[static_cast<size_t>(i)]);
-            }
-            common = mostFound(distinct);
+        for (int i = 0; i < words.size(); ++i)
+            if (!wordReaches(general, words, lowered, i))
+                specific.push_back(mainList[size_t(i)]);
+        const auto agreed = IntersecOfSets(specific);
+        if (agreed && !agreed->empty())
+            return weighedChoice(mainList, *agreed, words, lowered, rows, general);
+        // Only general words found something ("fonksiyonu metodu"): the
+        // first of them names what the sentence is about, unless two of
+        // them agree on a lesson.
+        if (!agreed) {
+            if (const auto chosen = weighedChoice(mainList, *common, words, lowered, rows, general))
+                return chosen;
+            for (const auto &found : mainList)
+                if (!found.empty())
+                    return *std::min_element(found.begin(), found.end());
         }
     }
-    if (common->empty())
-        return std::nullopt;
-    return common->front();
+    return weighedChoice(mainList, *common, words, lowered, rows, general);
 }
 
 // ---------------------------------------------------------------- the choice

@@ -137,6 +137,9 @@ QString foldTurkishLetters(const QString &word);
 // Whether some keyword of the blank-separated `keywords` begins with `word`,
 // both compared in their folded form.
 bool keywordBegins(const QString &keywords, const QString &word);
+// Whether `word` is a keyword of four letters or more with endings after it
+// ("sozlukte" is "sözlük" and "-te"), both compared in their folded form.
+bool wordBeginsWithKeyword(const QString &keywords, const QString &word);
 
 // None when no list is non-empty; else the values common to all non-empty
 // lists, in ascending order (the first is the one GetSentenceId takes).
