@@ -79,6 +79,9 @@ private slots:
     void generalWordsGiveWay();
     void threeLetterStems();
     void mostWordsDecide();
+    void specificWordsWeighMore();
+    void keywordsWithEndings_data();
+    void keywordsWithEndings();
     void loadDialogFailures();
 
     void loadMessageEcho();
@@ -626,6 +629,51 @@ void TstChatbotDialogs::mostWordsDecide()
     QCOMPARE(LoadDialog(u("hata yakalama try")).value_or(QString()), u(".Try;\n"));
     QVERIFY(!LoadDialog(u("hata yakalama")));
     QVERIFY(!LoadDialog(u("TypeError: str to str")));
+}
+
+// Where no lesson is found by every word, the words that find few lessons
+// decide; a lesson found by one word alone is no answer.
+void TstChatbotDialogs::specificWordsWeighMore()
+{
+    auto dir = withDialogs({{1, u(".Metin;\n"), u("metin metni harf karakter")},
+                            {2, u(".Upper;\n"), u("upper büyük harf")},
+                            {3, u(".Lower;\n"), u("lower küçük harf")},
+                            {4, u(".Sözlük;\n"), u("sözlük anahtar")},
+                            {5, u(".KeyError;\n"), u("keyerror anahtar olmayan")},
+                            {6, u(".Sıfır;\n"), u("sıfır bölme")}});
+    QCOMPARE(LoadDialog(u("olmayan anahtar")).value_or(QString()), u(".KeyError;\n"));
+    // "anahtar" finds two lessons, "olmayan" one: the lesson both find
+    // outweighs the one "sözlükte" finds.
+    QCOMPARE(LoadDialog(u("sözlükte olmayan anahtar")).value_or(QString()), u(".KeyError;\n"));
+    QCOMPARE(LoadDialog(u("sozlukte anahtar")).value_or(QString()), u(".Sözlük;\n"));
+    // Of the lessons all words find, the one a word names as typed.
+    QCOMPARE(LoadDialog(u("harf büyük")).value_or(QString()), u(".Upper;\n"));
+    // Two words, one lesson each: no answer.
+    QVERIFY(!LoadDialog(u("olmayan büyük")));
+    QVERIFY(!LoadDialog(u("upper lower")));
+    // "bölünce": the verb's "when" ending leads back to "bölme".
+    QCOMPARE(LoadDialog(u("sifira bolunce")).value_or(QString()), u(".Sıfır;\n"));
+}
+
+void TstChatbotDialogs::keywordsWithEndings_data()
+{
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("endings, no Turkish letters") << u("sözlük") << u("sozlukte") << true;
+    QTest::newRow("verbal noun and -k") << u("liste çarpma") << u("carpmak") << true;
+    QTest::newRow("the keyword itself") << u("küme") << u("küme") << true;
+    QTest::newRow("a three-letter keyword") << u("for") << u("format") << false;
+    QTest::newRow("shorter than the keyword") << u("liste") << u("list") << false;
+    QTest::newRow("inside, not at the start") << u("range") << u("arrange") << false;
+}
+
+void TstChatbotDialogs::keywordsWithEndings()
+{
+    QFETCH(QString, keywords);
+    QFETCH(QString, word);
+    QFETCH(bool, reached);
+    QCOMPARE(wordBeginsWithKeyword(keywords, word), reached);
 }
 
 void TstChatbotDialogs::loadDialogFailures()

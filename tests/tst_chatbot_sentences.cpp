@@ -4,7 +4,8 @@
 // share answered on topic is printed with the misses. The development
 // tables dev.tsv, round1.tsv and round2.tsv and the held-out table (when
 // present) must reach 90%. Greetings are the responder's: a greeting answered by one of its
-// greeting answers is on topic for "selamlama".
+// greeting answers is on topic for "selamlama"; so are pasted error lines,
+// which the responder answers by naming and explaining the error.
 #include "Components/ChatBotView/Messages.h"
 #include "Components/ChatBotView/chatbot_db.h"
 #include "Components/ChatBotView/chatbot_engine.h"
@@ -60,6 +61,18 @@ QList<Case> readTable(const QString &path, QString *error)
         cases << Case{n, fields.at(0), fields.at(1).trimmed()};
     }
     return cases;
+}
+
+// The error each error lesson explains, as the responder names it.
+const QHash<QString, QString> &errorNames()
+{
+    static const QHash<QString, QString> names = {
+        {u("syntaxerror"), u("SyntaxError")}, {u("girinti"), u("IndentationError")},
+        {u("nameerror"), u("NameError")},     {u("typeerror"), u("TypeError")},
+        {u("indexerror"), u("IndexError")},   {u("keyerror"), u("KeyError")},
+        {u("valueerror"), u("ValueError")},   {u("zerodivisionerror"), u("ZeroDivisionError")},
+        {u("dosya_okuma"), u("FileNotFoundError")}};
+    return names;
 }
 
 // Every robot text of a dialogue: its opening and the steps below it.
@@ -193,6 +206,12 @@ std::optional<QString> TstChatbotSentences::miss(const Case &c)
             for (const QRegularExpression &g : qAsConst(m_greetings))
                 if (g.match(answer).hasMatch())
                     return std::nullopt;
+        // A pasted error line is the responder's: its answer names the
+        // error, explains it and offers the lesson ("Bu bir TypeError: ...").
+        for (const QString &topic : wanted)
+            if (const QString name = errorNames().value(topic);
+                !name.isEmpty() && answer.startsWith(u("Bu bir ") + name + u(":")))
+                return std::nullopt;
         return u("no dialogue (the responder answers: %1)").arg(answer.left(40));
     }
     // The lesson's opening, or a step of it when the sentence names one of

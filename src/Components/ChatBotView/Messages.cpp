@@ -445,7 +445,8 @@ QStringList verbalNouns(const QString &stem)
     for (const QString &f : forms)
         for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
                               "yacak", "yecek", "ar", "er", "ir", "ur", "r", "yamiyor", "yemiyor", "amiyor",
-                              "emiyor", "miyor", "muyor", "yamaz", "yemez", "amaz", "emez", "maz", "mez"})
+                              "emiyor", "miyor", "muyor", "yamaz", "yemez", "amaz", "emez", "maz", "mez", "yinca",
+                              "yince", "yunca", "yunce", "inca", "ince", "unca", "unce"})
             cut(f, e);
     // The passive of the aorist ("atanır", "yazılır"): the root before it.
     for (int k = 0, n = int(roots.size()); k < n; ++k) {
@@ -561,7 +562,7 @@ std::optional<qlonglong> weighedChoice(const std::vector<std::vector<qlonglong>>
     }
     if (!best)
         return std::nullopt;
-    if (allowed.empty() && (finders[*best] < 2 || !(score[*best] > 1.2 * second)))
+    if (allowed.empty() && (finders[*best] < 2 || !(score[*best] > 1.1 * second)))
         return std::nullopt;
     return best;
 }
