@@ -197,7 +197,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..İstediğin kadar <b>elif</b> yazabilirsin. Python yukarıdan aşağı bakar ve doğru olan <b>ilk</b> koşulun bloğunu çalıştırır, gerisine bakmaz. <b>else</b> en sonda ve en fazla bir tane olur.;
 ..Bir if bloğunun içine başka bir if yazabilirsin, yeter ki girintiyi bir kat daha artır:<pre>yas = 19<br>ehliyet = True<br>if yas >= 18:<br>    if ehliyet:<br>        print("Araba kullanabilirsin")</pre>;
 ..Sık hatalar: koşul satırının sonuna iki nokta üst üste koymamak, <b>==</b> yerine <b>=</b> yazmak ve bloğu içeri kaydırmamak. <a href="Koşullar">Koşullar</a> konusunda bol örnek var.;
-', 'koşul koşullar koşullu koşulu if elif else karar eğer şart şartlı örneği örnekler ornegi ornekler'),
+', 'koşul koşullar koşullu koşulu if elif else karar eğer şart şartlı çift tek örneği örnekler ornegi ornekler'),
 
 (15, '.<b>Döngüler</b> bir işi tekrar tekrar yapmanı sağlar. Python''da iki döngü vardır: <b>for</b>, bir topluluğun elemanlarını sırayla dolaşır, <b>while</b> ise bir koşul doğru olduğu sürece döner. Hangisini anlatayım?;sayısı belli tekrarlar | koşula bağlı tekrarlar | döngü seçimi
 ..<b>for</b> döngüsü sayısı belli tekrarlar için idealdir:<pre>for i in range(3):<br>    print("Tekrar", i)</pre>Bana <b>for</b> yazarsan daha fazlasını anlatırım.;
@@ -235,7 +235,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (21, '.<b>Küme</b> (set), her elemanı yalnızca bir kez tutan, sırasız bir topluluktur. Süslü parantezle yazılır:<pre>renkler = {"kırmızı", "mavi", "kırmızı"}<br>print(len(renkler))   # 2, kırmızı bir kez sayılır</pre>Ne öğrenmek istersin?;tekrarları silmek | ortak elemanlar
 ..Bir listedeki tekrar eden değerlerden kurtulmanın en kolay yolu onu kümeye çevirmektir:<pre>sayilar = [1, 2, 2, 3, 3, 3]<br>tekler = list(set(sayilar))<br>print(tekler)</pre>Kümeler sırayı korumaz, bunu unutma.;
 ..İki kümenin ortak elemanlarını <b>intersection</b>, ikisindeki bütün elemanları <b>union</b> verir:<pre>a = {1, 2, 3}<br>b = {2, 3, 4}<br>print(a.intersection(b))   # {2, 3}<br>print(a.union(b))          # {1, 2, 3, 4}</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'küme kümeler kümesi set eleman add örneği örnekler ornegi ornekler'),
+', 'küme kümeler kümesi set eleman add ekleme eklemek örneği örnekler ornegi ornekler'),
 
 (22, '.<b>Sözlük</b> (dict), değerleri bir <b>anahtar</b> ile saklar. Süslü parantezle yazılır:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci["ad"])   # Zeynep</pre>Ne öğrenmek istersin?;yeni anahtar eklemek | sözlüğü dolaşmak | olmayan anahtar
 ..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14<br>print(ogrenci)</pre>;
@@ -257,7 +257,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<pre>kelime = "Python"<br>print(kelime.upper())   # PYTHON<br>print(kelime.lower())   # python</pre>;
 ..<b>split</b> metni parçalara ayırıp liste yapar, <b>join</b> listeyi birleştirir:<pre>parcalar = "elma,armut,kiraz".split(",")<br>print(parcalar)<br>print(" - ".join(parcalar))</pre>;
 ..<b>replace</b> bir parçayı başka bir şeyle değiştirir, <b>strip</b> baştaki ve sondaki boşlukları siler:<pre>print("  merhaba  ".strip())<br>print("kedi".replace("k", "h"))   # hedi</pre><a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusuna da bak.;
-', 'metin metinlerin metot metotlar metodu join replace replaç strip string stringin aramak find count boşlukları baştaki sondaki örneği örnekler ornegi ornekler'),
+', 'metin metinlerin metot metotlar metodu join replace replaç strip string stringin aramak find count boşlukları baştaki sondaki başındaki sonundaki değiştirmek değiştirme metnin kelime kelimeyi örneği örnekler ornegi ornekler'),
 
 (26, '.Listelerin işini kolaylaştıran <b>metotları</b> vardır: <b>append</b> sona ekler, <b>insert</b> araya koyar, <b>remove</b> siler, <b>sort</b> sıralar. Hangisini görelim?;append, insert | remove, pop | sort, sorted
 ..<pre>sepet = ["elma"]<br>sepet.append("armut")      # sona ekler<br>sepet.insert(0, "kiraz")   # başa ekler<br>print(sepet)</pre>;

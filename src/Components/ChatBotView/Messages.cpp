@@ -547,21 +547,18 @@ std::optional<qlonglong> weighedChoice(const std::vector<std::vector<qlonglong>>
         }
     }
     const std::set<qlonglong> allowed(common.begin(), common.end());
+    auto counts = [&](qlonglong id) { return allowed.empty() || allowed.count(id) > 0; };
+    // The best score, the smallest Id on a tie.
     std::optional<qlonglong> best;
-    double second = 0;
-    for (const auto &[id, s] : score) {
-        if (!allowed.empty() && !allowed.count(id))
-            continue;
-        if (!best || s > score[*best]) {
-            if (best)
-                second = std::max(second, score[*best]);
+    for (const auto &[id, s] : score)
+        if (counts(id) && (!best || s > score[*best]))
             best = id;
-        } else {
-            second = std::max(second, s);
-        }
-    }
     if (!best)
         return std::nullopt;
+    double second = 0;
+    for (const auto &[id, s] : score)
+        if (counts(id) && id != *best)
+            second = std::max(second, s);
     if (allowed.empty() && (finders[*best] < 2 || !(score[*best] > 1.1 * second)))
         return std::nullopt;
     return best;
