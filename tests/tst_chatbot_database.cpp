@@ -635,6 +635,15 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("math modülünü nasıl eklerim", "import");
     dialogue("metni virgülden bölmek", "split");
     dialogue("end parametresi ne yapar", "sep");
+    // "How many" asks for a length.
+    dialogue("listede kaç eleman var", "len");
+    dialogue("kelimede kac harf var nasil bulurum", "len");
+    // A keyword with endings, typed without Turkish letters; the "when"
+    // ending of a verb.
+    dialogue("kumeye eleman eklemek", "küme");
+    dialogue("sifira bolunce hata aldim", "zerodivisionerror");
+    // A word that finds one lesson outweighs one that finds many.
+    dialogue("listede sira numarasi olmayan eleman hatasi", "indexerror");
 }
 
 void TstChatbotDatabase::learnerSentences()

@@ -652,6 +652,25 @@ QStringList withNumberRanges(const QStringList &tokens)
     return tokens;
 }
 
+// "kaç eleman", "kac harf var": asking how many of something is asking for
+// a length, which len() gives. "kaç" becomes the word "uzunluk" when a noun
+// follows it; "kaç kere" and "kaç defa" count repetitions, not elements.
+QStringList withCountQuestions(const QStringList &tokens)
+{
+    static const QStringList times = {QStringLiteral("kere"), QStringLiteral("kez"), QStringLiteral("defa"),
+                                      QStringLiteral("sefer"), QStringLiteral("tur")};
+    QStringList out = tokens;
+    for (int i = 0; i + 1 < out.size(); ++i) {
+        const QString t = foldTurkishLetters(convertToLowercase(out.at(i)));
+        if (t != QStringLiteral("kac"))
+            continue;
+        const QString next = foldTurkishLetters(convertToLowercase(out.at(i + 1)));
+        if (!times.contains(next) && !next.at(0).isDigit())
+            out[i] = QStringLiteral("uzunluk");
+    }
+    return out;
+}
+
 } // namespace
 
 
@@ -661,7 +680,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
         QStringList content;
-        for (const QString &token : withNumberRanges(cleanStopWords(sentenceORJ)))
+        for (const QString &token : withCountQuestions(withNumberRanges(cleanStopWords(sentenceORJ))))
             if (!kwList::isStopWord(convertToLowercase(token)))
                 content << token;
         const QString sentence = content.join(QLatin1Char(' '));
