@@ -82,6 +82,7 @@ private slots:
     void specificWordsWeighMore();
     void keywordsWithEndings_data();
     void keywordsWithEndings();
+    void lessonsOwnWords();
     void loadDialogFailures();
 
     void loadMessageEcho();
@@ -674,6 +675,23 @@ void TstChatbotDialogs::keywordsWithEndings()
     QFETCH(QString, word);
     QFETCH(bool, reached);
     QCOMPARE(wordBeginsWithKeyword(keywords, word), reached);
+}
+
+// Where no keyword finds a lesson, the words the lessons themselves use do;
+// program code in a lesson is not its wording.
+void TstChatbotDialogs::lessonsOwnWords()
+{
+    auto dir = withDialogs(
+        {{1, u(".<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler.;\n"), u("indexerror")},
+         {2, u(".<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler.;\n"), u("keyerror")},
+         {3, u(".Döngü:<pre>toplam = 0<br>sayac = 1</pre>;\n"), u("döngü")}});
+    QCOMPARE(LoadDialog(u("listede olmayan sira numarasi istedim")).value_or(QString()),
+             u(".<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler.;\n"));
+    QCOMPARE(LoadDialog(u("olmayan anahtar istedim")).value_or(QString()),
+             u(".<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler.;\n"));
+    // Each word finds a lesson of its own: no answer.
+    QVERIFY(!LoadDialog(u("listede sözlükte")));
+    QVERIFY(!LoadDialog(u("toplam sayac")));
 }
 
 void TstChatbotDialogs::loadDialogFailures()

@@ -671,6 +671,53 @@ QStringList withCountQuestions(const QStringList &tokens)
     return out;
 }
 
+// Where the keywords give no lesson, the lessons' own words: what a lesson
+// says and the options it offers are the words a learner who asks about it
+// is likely to use ("listede olmayan bir sıra numarası" is how the IndexError
+// lesson describes the error). Program code, words of fewer than four
+// letters, function words and words that more than ten lessons use are left out.
+std::optional<qlonglong> lessonByText(QSqlQuery &cur, const QStringList &words, const QStringList &lowered)
+{
+    static const QRegularExpression code(QStringLiteral("<pre>.*?</pre>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    chatbot_db::execOn(cur, QStringLiteral("SELECT Id, Dialog FROM Dialogs"));
+    std::vector<std::pair<qlonglong, QStringList>> texts;
+    QHash<QString, int> lessonsUsing;
+    while (cur.next()) {
+        QString text = cur.value(1).toString();
+        text.remove(code).replace(tag, QStringLiteral(" "));
+        QStringList own;
+        for (const QString &piece : text.split(nonLetters, Qt::SkipEmptyParts)) {
+            const QString w = convertToLowercase(piece);
+            if (textrules::codePointCount(w) >= 4 && !kwList::isStopWord(w) && !own.contains(w))
+                own << w;
+        }
+        for (const QString &w : own)
+            ++lessonsUsing[w];
+        texts.emplace_back(cur.value(0).toLongLong(), own);
+    }
+    cur.finish();
+    std::vector<std::pair<qlonglong, QString>> rows;
+    for (const auto &[id, own] : texts) {
+        QStringList kept;
+        for (const QString &w : own)
+            if (lessonsUsing.value(w) <= 10)
+                kept << w;
+        rows.emplace_back(id, kept.join(QLatin1Char(' ')));
+    }
+    std::vector<std::vector<qlonglong>> found;
+    for (int i = 0; i < words.size(); ++i) {
+        std::vector<qlonglong> ids;
+        for (const auto &[id, keywords] : rows)
+            if (wordReaches(keywords, words, lowered, i))
+                ids.push_back(id);
+        found.push_back(ids);
+    }
+    return weighedChoice(found, std::vector<qlonglong>(), words, lowered, rows, generalWords(cur));
+}
+
 } // namespace
 
 
@@ -768,6 +815,14 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                     throw DialogError(QStringLiteral("no dialogue with Id %1").arg(*id));
                 script = withLineFeeds(scriptText(cur.value(0)));
                 cur.finish();
+            }
+            if (!script || script->isEmpty()) {
+                if (const auto id = lessonByText(cur, words, lowered)) {
+                    chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE Id = ?"), {*id});
+                    if (cur.next())
+                        script = withLineFeeds(scriptText(cur.value(0)));
+                    cur.finish();
+                }
             }
             if (script && !script->isEmpty())
                 return script;
