@@ -632,7 +632,8 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("listeyi siralayamiyorum", "sort");
     // Words that name a lesson's own operation.
     dialogue("bölmeden kalanı nasıl bulurum", "mod");
-    dialogue("math modülünü nasıl eklerim", "import");
+    // The lesson on random and math shows how both are imported.
+    dialogue("math modülünü nasıl eklerim", "math");
     dialogue("metni virgülden bölmek", "split");
     dialogue("end parametresi ne yapar", "sep");
     // "How many" asks for a length.
