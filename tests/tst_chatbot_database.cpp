@@ -636,6 +636,14 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("math modülünü nasıl eklerim", "math");
     dialogue("metni virgülden bölmek", "split");
     dialogue("end parametresi ne yapar", "sep");
+    // A question that names both loops is about loops in general; the loops
+    // lesson compares them, which the responder's answer on differences did
+    // not.
+    dialogue("for ile while farkı", "döngü");
+    dialogue("for mu kullanayim while mi", "döngü");
+    // The signs a learner types: "#" starts a comment, "==" compares.
+    dialogue("# isareti ne ise yariyor", "yorum");
+    dialogue("== ile = arasindaki fark ne", "karşılaştırma");
     // "How many" asks for a length.
     dialogue("listede kaç eleman var", "len");
     dialogue("kelimede kac harf var nasil bulurum", "len");
@@ -713,7 +721,6 @@ void TstChatbotDatabase::chatSentences_data()
     row("TypeError: can only concatenate str (not \"int\") to str", ".*typeerror");
     row("bir sorum var", "(bir )?(sorum");
     row("not nedir", "(and|or|not)");
-    row("for ile while farkı", "(.+) farkı");
     row("ben de iyiyim", "(iyiyim|");
     // Everyday chat: no dialogue, the responder answers.
     row("bunu anlamadım", "(.+) anlamadım");

@@ -155,7 +155,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (6, '.<b>input()</b>, kullanıcıdan klavyeyle bilgi almanı sağlar. Parantezin içine yazdığın metin soru olarak görünür:<pre>ad = input("Adın ne? ")<br>print("Merhaba", ad)</pre>Hangi konuda yardım edeyim?;girilen sayıyla hesap | input hep metin verir
 ..input her zaman metin (str) verir. Sayıyla işlem yapacaksan önce <b>int()</b> ya da <b>float()</b> ile çevir:<pre>yas = int(input("Yaşın kaç? "))<br>print("Gelecek yıl", yas + 1, "yaşında olacaksın")</pre>;
 ..Klavyeden gelen her şey yazıdır: <b>"12"</b> ile <b>12</b> aynı şey değildir. <b>"12" + "3"</b> sonucu <b>"123"</b> olur. Bu yüzden sayılar için dönüştürme gerekir. <a href="Temel Kavramlar">Temel Kavramlar</a> konusuna da bakabilirsin.;
-', 'input girdi klavye kullanıcıdan örneği örnekler ornegi ornekler'),
+', 'input girdi klavye kullanıcıdan sorsun sorması istesin örneği örnekler ornegi ornekler'),
 
 (7, '.<b>Yorum satırları</b>, Python''un çalıştırmadığı notlardır. <b>#</b> işaretinden sonra yazdığın her şey yorumdur:<pre># Bu satır çalışmaz<br>print("Bu çalışır")  # satır sonunda da olur</pre>Yorumu ne zaman yazmalı?;yorum yazma alışkanlığı | satırı devre dışı bırakmak
 ..Kodun <b>neden</b> öyle yazıldığını anlatan kısa yorumlar iyidir. Her satıra yorum yazmak gerekmez, değişkenlere anlamlı adlar vermek de kodu okunur kılar.;
@@ -251,7 +251,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (24, '.<b>Metin</b> (string, str), tırnak içindeki karakterlerdir. Tek ya da çift tırnak kullanabilirsin:<pre>mesaj = "Merhaba"<br>print(mesaj[0])     # M<br>print(len(mesaj))   # 7</pre>Neyi merak ediyorsun?;metinleri birleştirmek | metinde tırnak işareti
 ..<b>+</b> iki metni birleştirir, <b>*</b> tekrarlar:<pre>ad = "Can"<br>print("Merhaba " + ad)   # Merhaba Can<br>print("ha" * 3)          # hahaha</pre>;
 ..Metnin içinde çift tırnak varsa dışını tek tırnakla yaz, ya da tırnağın önüne ters eğik çizgi koy:<pre>print(''Öğretmen "Aferin" dedi'')</pre>Daha fazlası <a href="Değişkenler ve Tipler">Değişkenler ve Tipler</a> konusunda.;
-', 'string stringler metin metinler metni karakter karakterler birleştirme birleştirmek tırnak tırnağı tırnaklar örneği örnekler ornegi ornekler'),
+', 'string stringler metin metinler metni karakter karakterler birleştirme birleştirmek tırnak tırnağı tırnaklar yapıştırmak yapıştırma örneği örnekler ornegi ornekler'),
 
 (25, '.Metinlerin kullanışlı <b>metotları</b> vardır. Hiçbiri metni değiştirmez, yeni bir metin döndürür. Hangisini göstereyim?;upper, lower | split, join | replace, strip
 ..<pre>kelime = "Python"<br>print(kelime.upper())   # PYTHON<br>print(kelime.lower())   # python</pre>;
@@ -279,7 +279,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (29, '.<b>Parametre</b>, fonksiyonun tanımında yazılan isimdir. Fonksiyonu çağırırken verdiğin değere <b>argüman</b> denir:<pre>def topla(a, b):<br>    return a + b<br><br>print(topla(3, 4))   # 7</pre>Ne öğrenmek istersin?;varsayılan değerler | argümanı isimle vermek
 ..Parametreye varsayılan değer verirsen, çağırırken o argümanı yazmak zorunda kalmazsın:<pre>def selam(ad="arkadaşım"):<br>    print("Merhaba", ad)<br><br>selam()<br>selam("Elif")</pre>;
 ..Argümanı parametrenin adıyla verirsen sıra önemli olmaz:<pre>def bolme(bolunen, bolen):<br>    return bolunen / bolen<br><br>print(bolme(bolen=2, bolunen=10))   # 5.0</pre><a href="Fonksiyonlar">Fonksiyonlar</a> konusuna da bak.;
-', 'parametre parametreler parametresi argüman argümanlar örneği örnekler ornegi ornekler'),
+', 'parametre parametreler parametresi argüman argümanlar default varsayılan örneği örnekler ornegi ornekler'),
 
 (30, '.<b>return</b>, fonksiyonun hesapladığı sonucu çağırdığı yere geri gönderir ve fonksiyonu orada bitirir:<pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>sonuc = ortalama(8, 6)<br>print(sonuc)   # 7.0</pre>Neyi merak ediyorsun?;sonucu saklamak | return yazılmazsa
 ..<b>print</b> sonucu yalnızca ekrana yazar, <b>return</b> ise onu geri verir ve sen bir değişkende saklayıp kullanmaya devam edersin.;
@@ -367,7 +367,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (46, '.<b>upper()</b> metnin bütün harflerini büyük harfe çevirir. Metnin kendisini değiştirmez, yeni bir metin verir:<pre>ad = "deniz"<br>print(ad.upper())   # DENIZ</pre>Türkçe harflere dikkat: <b>i</b> harfi <b>İ</b> değil <b>I</b> olur. Ne öğrenmek istersin?;yeni metni saklamak | yalnızca ilk harf
 ..upper() metni yerinde değiştirmez. Sonucu kullanmak için bir değişkene ata:<pre>ad = "deniz"<br>ad = ad.upper()<br>print(ad)</pre>;
 ..Yalnızca ilk harfi büyütmek için <b>capitalize()</b>, her sözcüğün ilk harfini büyütmek için <b>title()</b> kullan:<pre>print("ali veli".capitalize())   # Ali veli<br>print("ali veli".title())        # Ali Veli</pre>;
-', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin kelime kelimeyi kelimeleri örneği örnekler ornegi ornekler'),
+', 'upper büyük büyüt büyütmek harfe harfler harfleri çevir çevirmek metni metnin kelime kelimeyi kelimeleri kocaman örneği örnekler ornegi ornekler'),
 
 (47, '.<b>lower()</b> metnin bütün harflerini küçük harfe çevirir ve yeni bir metin verir:<pre>cevap = "EVET"<br>print(cevap.lower())   # evet</pre>Ne işine yarayacak?;cevabı karşılaştırmak | türkçe harfler
 ..Kullanıcı "Evet", "EVET" ya da "evet" yazabilir. Karşılaştırmadan önce lower() ile küçültürsen hepsi tutar:<pre>cevap = "Evet"<br>if cevap.lower() == "evet":<br>    print("Tamam")</pre>;
@@ -382,7 +382,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (49, '.Listenin ya da metnin bir elemanını <b>indeksiyle</b>, yani sıra numarasıyla alırsın. Sayma <b>0</b>''dan başlar: ilk eleman <b>[0]</b>, son eleman <b>[-1]</b>:<pre>harfler = ["a", "b", "c", "d"]<br>print(harfler[0])    # a, ilk eleman<br>print(harfler[-1])   # d, son eleman<br>print("kod"[0])      # k, metnin ilk harfi</pre>Ne öğrenmek istersin?;sondan saymak | birkaç eleman almak
 ..Negatif indeks sondan sayar: <b>[-1]</b> sonuncu, <b>[-2]</b> sondan ikinci elemandır:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[-2])   # 30</pre>;
 ..İki nokta ile bir dilim alırsın. Başlangıç dahildir, bitiş dahil değildir:<pre>sayilar = [10, 20, 30, 40]<br>print(sayilar[0:2])   # [10, 20]<br>print("merhaba"[:3])  # mer</pre>Olmayan bir indeks istersen IndexError alırsın.;
-', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi karakter karakteri listenin metnin kelimenin örneği örnekler ornegi ornekler'),
+', 'indeksleme indeksi indeksiyle ilk ikinci üçüncü son sonuncu eleman elemanı elemanini harfi karakter karakteri listenin metnin kelimenin dilim dilimleme örneği örnekler ornegi ornekler'),
 
 (50, '.<b>append()</b> listenin sonuna bir eleman ekler. Liste yerinde değişir, yeniden atamana gerek yoktur:<pre>sepet = ["elma"]<br>sepet.append("armut")<br>print(sepet)   # [''elma'', ''armut'']</pre>Ne öğrenmek istersin?;boş listeyi doldurmak | araya eleman koymak
 ..Boş bir listeyle başlayıp bir döngüde doldurabilirsin:<pre>kareler = []<br>for i in range(1, 4):<br>    kareler.append(i * i)<br>print(kareler)   # [1, 4, 9]</pre>;

@@ -718,6 +718,27 @@ std::optional<qlonglong> lessonByText(QSqlQuery &cur, const QStringList &words, 
     return weighedChoice(found, std::vector<qlonglong>(), words, lowered, rows, generalWords(cur));
 }
 
+// What the tokens of a sentence lose: the signs that name a lesson ("#"
+// starts a comment, "==" compares) and a question that names both loops
+// ("for mu while mı", "while ile for farkı"), which is about loops in
+// general. They become the words the lessons have as keywords.
+QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &tokens)
+{
+    QStringList out = tokens;
+    const int forAt = out.indexOf(QRegularExpression(QStringLiteral("^(?i)for$")));
+    const int whileAt = out.indexOf(QRegularExpression(QStringLiteral("^(?i)while$")));
+    if (forAt >= 0 && whileAt >= 0) {
+        out[std::min(forAt, whileAt)] = QStringLiteral("döngüler");
+        out.removeAt(std::max(forAt, whileAt));
+    }
+    if (sentence.contains(QLatin1Char('#')))
+        out << QStringLiteral("diyez");
+    static const QRegularExpression comparison(QStringLiteral("==|!=|<=|>="));
+    if (comparison.match(sentence).hasMatch())
+        out << QStringLiteral("karşılaştırma");
+    return out;
+}
+
 } // namespace
 
 
@@ -727,7 +748,8 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
         QStringList content;
-        for (const QString &token : withCountQuestions(withNumberRanges(cleanStopWords(sentenceORJ))))
+        for (const QString &token :
+             withSignsAndBothLoops(sentenceORJ, withCountQuestions(withNumberRanges(cleanStopWords(sentenceORJ)))))
             if (!kwList::isStopWord(convertToLowercase(token)))
                 content << token;
         const QString sentence = content.join(QLatin1Char(' '));
