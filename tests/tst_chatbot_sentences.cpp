@@ -2,8 +2,9 @@
 // lesson it must reach: every table in tests/chatbot_sentences (topics.tsv
 // aside) goes through the chat-bot the way a typed sentence does, and the
 // share answered on topic is printed with the misses. The development
-// tables dev.tsv, round1.tsv, round2.tsv and round4.tsv and the held-out
-// table (when present) must reach 90%. Greetings are the responder's: a greeting answered by one of its
+// tables dev.tsv, round1.tsv, round2.tsv and round4.tsv, round10.tsv (held
+// out until the rules of its round were written) and the held-out table
+// (when present) must reach 90%. Greetings are the responder's: a greeting answered by one of its
 // greeting answers is on topic for "selamlama"; so are pasted error lines,
 // which the responder answers by naming and explaining the error.
 #include "Components/ChatBotView/Messages.h"
@@ -235,7 +236,7 @@ void TstChatbotSentences::tables_data()
         if (f == u("topics.tsv"))
             continue;
         const bool held = f == u("dev.tsv") || f == u("round1.tsv") || f == u("round2.tsv") ||
-                          f == u("round4.tsv") || f == u("heldout.tsv");
+                          f == u("round4.tsv") || f == u("round10.tsv") || f == u("heldout.tsv");
         const double least = held ? 0.9 : 0.0;
         QTest::newRow(qPrintable(f)) << f << least;
     }
