@@ -46,6 +46,18 @@ const QStringList kWindowPrograms = {"kaplumbaga_cizim.py", "pencere_sayac.py", 
 QString corpusDir() { return TempProgramDir::sourceDir() + "/tests/syntaxcheck_corpus"; }
 QString mistakesDir() { return TempProgramDir::sourceDir() + "/tests/syntaxcheck_mistakes"; }
 
+// Both corpora of learner programs copied into `folder`; the copies' paths.
+QStringList copyCorpora(const QTemporaryDir &folder)
+{
+    QStringList files;
+    for (const QString &dir : {mistakesDir(), corpusDir()})
+        for (const QString &name : QDir(dir).entryList({"*.py"}, QDir::Files)) {
+            files << folder.filePath(name);
+            QFile::copy(dir + "/" + name, files.last());
+        }
+    return files;
+}
+
 QString readText(const QString &path)
 {
     QFile f(path);
@@ -342,12 +354,7 @@ private slots:
         // The corpora through the checker: no message line matches an
         // English entry once the program has turned it.
         QTemporaryDir folder;
-        QStringList files;
-        for (const QString &dir : {mistakesDir(), corpusDir()})
-            for (const QString &name : QDir(dir).entryList({"*.py"}, QDir::Files)) {
-                files << folder.filePath(name);
-                QFile::copy(dir + "/" + name, files.last());
-            }
+        QStringList files = copyCorpora(folder);
         files << folder.filePath("yildiz_hepsi.py");
         writeText(files.last(), "from turtle import *\nfrom tkinter import *\nfrom math import *\n"
                                 "def f():\n    from os import *\n");
@@ -400,12 +407,7 @@ private slots:
         QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join('\n')));
 
         QTemporaryDir folder;
-        QStringList files;
-        for (const QString &dir : {mistakesDir(), corpusDir()})
-            for (const QString &name : QDir(dir).entryList({"*.py"}, QDir::Files)) {
-                files << folder.filePath(name);
-                QFile::copy(dir + "/" + name, files.last());
-            }
+        const QStringList files = copyCorpora(folder);
         const QJsonObject raw = checkMany(folder.path(), files);
         int literalBefore = 0;
         for (const QJsonValue d : raw["generalDiagnostics"].toArray())

@@ -488,22 +488,32 @@ bool wordReaches(const QString &keywords, const QStringList &words, const QStrin
     return false;
 }
 
+// For each word of the sentence, the Ids of the rows whose keywords it
+// reaches, in row order.
+std::vector<std::vector<qlonglong>> eachWordFinds(const std::vector<std::pair<qlonglong, QString>> &rows,
+                                                  const QStringList &words, const QStringList &lowered)
+{
+    std::vector<std::vector<qlonglong>> found;
+    for (int i = 0; i < words.size(); ++i) {
+        std::vector<qlonglong> ids;
+        for (const auto &[id, keywords] : rows)
+            if (wordReaches(keywords, words, lowered, i))
+                ids.push_back(id);
+        found.push_back(ids);
+    }
+    return found;
+}
+
 // The dialogues that every word finding something finds, the general words
 // left out.
 std::vector<qlonglong> foundByAll(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
 {
     const QString general = generalWords(conn_cur);
-    const auto rows = keywordRows(conn_cur);
+    const auto found = eachWordFinds(keywordRows(conn_cur), words, lowered);
     std::vector<std::vector<qlonglong>> lists;
-    for (int i = 0; i < words.size(); ++i) {
-        if (!general.isEmpty() && wordReaches(general, words, lowered, i))
-            continue;
-        std::vector<qlonglong> ids;
-        for (const auto &[id, keywords] : rows)
-            if (wordReaches(keywords, words, lowered, i))
-                ids.push_back(id);
-        lists.push_back(ids);
-    }
+    for (int i = 0; i < words.size(); ++i)
+        if (general.isEmpty() || !wordReaches(general, words, lowered, i))
+            lists.push_back(found[size_t(i)]);
     return IntersecOfSets(lists).value_or(std::vector<qlonglong>());
 }
 
@@ -574,15 +584,7 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
     // their plain twins alike ("dongu" finds "döngü"): many type on keyboards
     // without Turkish letters.
     const auto rows = keywordRows(conn_cur);
-    auto reaches = [&](const QString &keywords, int i) { return wordReaches(keywords, words, lowered, i); };
-    std::vector<std::vector<qlonglong>> mainList;
-    for (int i = 0; i < words.size(); ++i) {
-        std::vector<qlonglong> ids;
-        for (const auto &[id, keywords] : rows)
-            if (reaches(keywords, i))
-                ids.push_back(id);
-        mainList.push_back(ids);
-    }
+    const auto mainList = eachWordFinds(rows, words, lowered);
     const auto common = IntersecOfSets(mainList);
     if (!common)
         return std::nullopt;
@@ -671,6 +673,17 @@ QStringList withCountQuestions(const QStringList &tokens)
     return out;
 }
 
+// The script of dialogue `id`, its line ends made line feeds.
+QString dialogScript(QSqlQuery &cur, qlonglong id)
+{
+    chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE Id = ?"), {id});
+    if (!cur.next())
+        throw DialogError(QStringLiteral("no dialogue with Id %1").arg(id));
+    const QString script = withLineFeeds(scriptText(cur.value(0)));
+    cur.finish();
+    return script;
+}
+
 // Where the keywords give no lesson, the lessons' own words: what a lesson
 // says and the options it offers are the words a learner who asks about it
 // is likely to use ("listede olmayan bir sıra numarası" is how the IndexError
@@ -707,15 +720,8 @@ std::optional<qlonglong> lessonByText(QSqlQuery &cur, const QStringList &words, 
                 kept << w;
         rows.emplace_back(id, kept.join(QLatin1Char(' ')));
     }
-    std::vector<std::vector<qlonglong>> found;
-    for (int i = 0; i < words.size(); ++i) {
-        std::vector<qlonglong> ids;
-        for (const auto &[id, keywords] : rows)
-            if (wordReaches(keywords, words, lowered, i))
-                ids.push_back(id);
-        found.push_back(ids);
-    }
-    return weighedChoice(found, std::vector<qlonglong>(), words, lowered, rows, generalWords(cur));
+    return weighedChoice(eachWordFinds(rows, words, lowered), std::vector<qlonglong>(), words, lowered, rows,
+                         generalWords(cur));
 }
 
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
@@ -830,22 +836,11 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 }
             }
             std::optional<QString> script;
-            if (const auto id = GetSentenceId(cur, words, lowered)) {
-                chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE Id = ?"),
-                                   {*id});
-                if (!cur.next())
-                    throw DialogError(QStringLiteral("no dialogue with Id %1").arg(*id));
-                script = withLineFeeds(scriptText(cur.value(0)));
-                cur.finish();
-            }
-            if (!script || script->isEmpty()) {
-                if (const auto id = lessonByText(cur, words, lowered)) {
-                    chatbot_db::execOn(cur, QStringLiteral("SELECT Dialog FROM Dialogs WHERE Id = ?"), {*id});
-                    if (cur.next())
-                        script = withLineFeeds(scriptText(cur.value(0)));
-                    cur.finish();
-                }
-            }
+            if (const auto id = GetSentenceId(cur, words, lowered))
+                script = dialogScript(cur, *id);
+            if (!script || script->isEmpty())
+                if (const auto id = lessonByText(cur, words, lowered))
+                    script = dialogScript(cur, *id);
             if (script && !script->isEmpty())
                 return script;
             if (followUp && !followUp->isEmpty())
