@@ -10,7 +10,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqscintilla2-qt5-dev
   qtwebengine5-dev libqt5webchannel5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good
-  libqt5svg5-dev libgif-dev nlohmann-json3-dev libstemmer-dev libicu-dev sqlite3
+  libcurl4-openssl-dev libqt5svg5-dev libgif-dev nlohmann-json3-dev libstemmer-dev libicu-dev sqlite3
   nodejs python3 python3-pycodestyle vulture python3-pip python3-venv xterm
   xdg-user-dirs xdg-utils qttranslations5-l10n fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth x11-utils openssl locales

@@ -1,0 +1,79 @@
+// The chat-bot's answers to sentences read from standard input, in the
+// program folder this executable lies in (the build puts it beside the
+// editor, so the shipped databases are the ones answering).
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_engine.h"
+#include "Components/ChatBotView/replace_emoji.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The loaders and LoadMessage print their own diagnostics on standard
+// output; keep them off the answers.
+template <typename Fn>
+auto quietly(Fn fn)
+{
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    std::FILE *null = std::fopen("/dev/null", "w");
+    dup2(fileno(null), STDOUT_FILENO);
+    auto result = fn();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::fclose(null);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    quietly([] {
+        Messages::LoadDialogButtons();
+        chatbot_engine::LoadChatbotPairs_Reflection();
+        return 0;
+    });
+    QTextStream in(stdin);
+    in.setCodec("UTF-8");
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        QString line = in.readLine();
+        const int tab = int(line.indexOf(QLatin1Char('\t')));
+        if (tab >= 0)
+            line.truncate(tab);
+        if (line.trimmed().isEmpty())
+            continue;
+        QElapsedTimer t;
+        t.start();
+        QString answer;
+        QStringList options;
+        try {
+            const Messages::MessagePtr step = quietly([&] { return Messages::LoadMessage(line); });
+            if (step && !step->otherMessage.isEmpty()) {
+                answer = step->otherMessage;
+                if (!(step->userOptions.size() == 1 && step->userOptions.first().isEmpty()))
+                    options = step->userOptions;
+            } else {
+                answer = replace_emoji::replaceToEmoji(chatbot_engine::ChatbotEngine(line).robotBalloonMessage());
+            }
+        } catch (const std::exception &e) {
+            answer = QStringLiteral("(error: %1)").arg(QString::fromUtf8(e.what()));
+        }
+        out << "> " << line << "\n" << answer << "\n";
+        for (const QString &o : options)
+            out << "[" << o << "] ";
+        if (!options.isEmpty())
+            out << "\n";
+        out << "(" << t.elapsed() << " ms)\n\n";
+        out.flush();
+    }
+    return 0;
+}
