@@ -5,19 +5,21 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSemaphore>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <curl/curl.h>
+
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace webclient {
 
@@ -25,9 +27,21 @@ namespace {
 
 const char *const kDefaultServiceUrl = "https://kivra.org.tr";
 const char *const kDefaultPackageIndexUrl = "https://pypi.org";
-const char *const kUserAgent = "KiVra Paket Yoneticisi";
+// The package index is asked under a fixed name of its own, which says
+// nothing about the machine; the service under the program's name.
+const char *const kPackageUserAgent = "KiVra Paket Yoneticisi";
+const char *const kServiceUserAgent = "KiVra Kod Editoru";
+
+// No service reply or package-index page comes near this; a stream past it
+// is hostile or broken, and holding it would end the program.
+const qint64 kDefaultReplyCapBytes = 64LL * 1024 * 1024;
+const long kMaxRedirects = 10;
 
 QAtomicInt g_timeoutMs(15000);
+std::atomic<qint64> g_replyCapBytes{kDefaultReplyCapBytes};
+// Set while the program ends: a transfer still running stops at its next
+// progress report, and no new call is sent.
+std::atomic<bool> g_stopping{false};
 
 QString dropTrailingSlashes(QString url)
 {
@@ -41,22 +55,26 @@ struct Request {
     QUrl url;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    bool hasBody = false;
     bool followRedirects = false;
+    QByteArray userAgent = kServiceUserAgent;
 };
 
+// A call in the background: who gets the reply, touched on the
+// user-interface thread only.
 struct Call {
     Request request;
     Reply reply;
-    QSemaphore done;
-    // A call in the background: who gets the reply, touched on the
-    // user-interface thread only.
-    bool background = false;
     QPointer<QObject> receiver;
     ReplyHandler handler;
 };
 
-void logCall(const QByteArray &method, const QUrl &url, const Reply &r);
+void logCall(const QByteArray &method, const QUrl &url, const Reply &r)
+{
+    const QString status = r.ok ? QString::number(r.status) : QStringLiteral("başarısız");
+    chatlog::info(QStringLiteral("webclient"),
+                  QString::fromLatin1(method) + QLatin1Char(' ') + url.path(QUrl::FullyEncoded) + QLatin1Char(' ')
+                      + status);
+}
 
 // On the user-interface thread: the reply of a call in the background goes
 // to its handler, unless the receiver has gone meanwhile.
@@ -71,371 +89,229 @@ void deliver(const std::shared_ptr<Call> &call)
         handler(call->reply);
 }
 
-// Hands a finished call back: to the waiting caller, or to the event loop
-// of the user-interface thread for a call in the background.
+// Hands a finished call in the background to the event loop of the
+// user-interface thread.
 void finish(const std::shared_ptr<Call> &call)
 {
-    if (!call->background) {
-        call->done.release();
-        return;
-    }
     if (QCoreApplication *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, [call] { deliver(call); }, Qt::QueuedConnection);
 }
 
 // The texts a learner reads in message boxes: the kind of problem in
-// Turkish, the toolkit's own words after it for whoever helps.
+// Turkish, curl's own words after it for whoever helps.
 const char *const kCannotConnect = "Sunucuya bağlanılamadı";
 const char *const kClosed = "Sunucu bağlantıyı kapattı";
 const char *const kTimedOut = "Zaman aşımı: sunucu yanıt vermedi";
 const char *const kCertificate = "Sunucunun güvenlik sertifikası doğrulanamadı";
 const char *const kBadRedirect = "Sunucu isteği geçersiz bir adrese yönlendirdi";
 const char *const kNoContact = "Sunucuyla iletişim kurulamadı";
+const char *const kTooLarge = "Sunucunun yanıtı çok büyük: en çok %1 MB kabul edilir";
+const char *const kStopping = "Program kapanıyor: istek gönderilmedi";
+const char *const kStopped = "Program kapanıyor: istek yarıda kaldı";
 
-QString describe(const char *what, const QString &detail = QString())
+QString describe(const QString &text, const QString &detail = QString())
 {
-    const QString text = QString::fromUtf8(what);
     return detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')');
 }
 
-const int kMaxHeadBytes = 64 * 1024;
-const int kMaxRedirects = 10;
+QString describe(const char *what, const QString &detail = QString())
+{
+    return describe(QString::fromUtf8(what), detail);
+}
 
-// One call over HTTP/1.1 on connections of its own: one request per
-// connection ("Connection: close"), the reply read to the length its head
-// gives (Content-Length, chunked, or up to the close). A connection that
-// breaks before the whole reply came fails the call; nothing is ever sent
-// again, so an upload or a hand-in reaches the service at most once. A GET
-// follows redirects within https (a new connection each). Lives on the
-// network thread.
-class Exchange : public QObject {
-public:
-    Exchange(std::shared_ptr<Call> call, const QSslConfiguration &ssl, int timeoutMs, QObject *parent)
-        : QObject(parent), m_call(std::move(call)), m_ssl(ssl)
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { fail(describe(kTimedOut)); });
-        m_timer.start(timeoutMs);
-        send(m_call->request.url);
+Reply refused(const QString &why)
+{
+    Reply r;
+    r.errorText = why;
+    return r;
+}
+
+void initCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The authorities a reply is verified against. Empty: curl's own, the
+// system's bundle and folder. With KIVRA_SERVICE_CA, that file is trusted as
+// well; a CA file given to curl would replace the system's bundle, so curl
+// gets both in one piece from memory instead (read again only when the
+// variable or the file changes).
+QByteArray trustedAuthorities()
+{
+    const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
+    if (caFile.isEmpty())
+        return QByteArray();
+    static QMutex mutex;
+    static QString cachedKey;
+    static QByteArray cached;
+    const QFileInfo info(caFile);
+    const QString key = caFile + QLatin1Char('\n') + QString::number(info.size()) + QLatin1Char('\n')
+                        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    QMutexLocker lock(&mutex);
+    if (key == cachedKey)
+        return cached;
+    QByteArray pem;
+    const curl_version_info_data *version = curl_version_info(CURLVERSION_NOW);
+    if (version && version->cainfo) {
+        QFile system(QString::fromLocal8Bit(version->cainfo));
+        if (system.open(QIODevice::ReadOnly))
+            pem = system.readAll();
     }
+    QFile extra(caFile);
+    const QByteArray extraPem = extra.open(QIODevice::ReadOnly) ? extra.readAll() : QByteArray();
+    if (!extraPem.contains("-----BEGIN CERTIFICATE-----"))
+        chatlog::warning(QStringLiteral("webclient"),
+                         QStringLiteral("KIVRA_SERVICE_CA: no certificate read from ") + caFile);
+    pem += '\n' + extraPem + '\n';
+    cachedKey = key;
+    cached = pem;
+    return cached;
+}
 
-private:
-    enum class Framing { Length, Chunked, UntilClose, None };
+// The reply as it comes, up to the cap: past it the write stops, and curl
+// ends the transfer.
+struct Sink {
+    QByteArray body;
+    qint64 cap = 0;
+    bool tooLarge = false;
+};
 
-    void send(const QUrl &url)
-    {
-        m_url = url;
-        m_in.clear();
-        m_body.clear();
-        m_headDone = false;
-        m_status = 0;
-        m_chunkLeft = -1;
-        dropSocket();
-        m_socket = new QSslSocket(this);
-        m_socket->setSslConfiguration(m_ssl);
-        QObject::connect(m_socket, &QSslSocket::encrypted, this, [this] { writeRequest(); });
-        QObject::connect(m_socket, &QIODevice::readyRead, this, [this] { readSome(); });
-        QObject::connect(m_socket, &QAbstractSocket::disconnected, this, [this] { closed(); });
-        QObject::connect(m_socket, &QAbstractSocket::errorOccurred, this,
-                         [this](QAbstractSocket::SocketError e) { socketError(e); });
-        m_socket->connectToHostEncrypted(url.host(), quint16(url.port(443)));
+size_t gather(char *data, size_t size, size_t count, void *user)
+{
+    auto *sink = static_cast<Sink *>(user);
+    const size_t n = size * count;
+    if (qint64(sink->body.size()) + qint64(n) > sink->cap) {
+        sink->tooLarge = true;
+        return 0;
     }
+    sink->body.append(data, int(n));
+    return n;
+}
 
-    void writeRequest()
-    {
-        const Request &r = m_call->request;
-        QByteArray target = m_url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-        if (target.isEmpty())
-            target = "/";
-        QByteArray host = QUrl::toAce(m_url.host());
-        if (m_url.host().contains(QLatin1Char(':')))
-            host = '[' + m_url.host().toLatin1() + ']';
-        if (m_url.port() != -1 && m_url.port() != 443)
-            host += ':' + QByteArray::number(m_url.port());
-        QByteArray out = r.method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
-        for (const auto &h : r.headers)
-            out += h.first + ": " + h.second + "\r\n";
-        const bool post = r.method != "GET";
-        if (post)
-            out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
-        out += "Connection: close\r\n\r\n";
-        if (post)
-            out += r.body;
-        m_socket->write(out);
+int progress(void *, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return g_stopping.load() ? 1 : 0; }
+
+QString failureText(CURLcode code, const QString &words, bool tooLarge, qint64 cap, long status)
+{
+    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return describe(QString::fromUtf8(kTooLarge).arg(cap / (1024 * 1024)), words);
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return describe(kCannotConnect, words);
+    case CURLE_OPERATION_TIMEDOUT:
+        return describe(kTimedOut, words);
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return describe(kCertificate, words);
+    case CURLE_TOO_MANY_REDIRECTS:
+        return describe(kBadRedirect, words);
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        // A redirect to a scheme other than https, or a reply that is no
+        // HTTP at all.
+        return describe(status >= 300 && status < 400 ? kBadRedirect : kNoContact, words);
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_SEND_ERROR:
+        return describe(kClosed, words);
+    case CURLE_ABORTED_BY_CALLBACK:
+        return describe(kStopped, words);
+    default:
+        return describe(kNoContact, words);
     }
+}
 
-    void readSome()
-    {
-        if (m_done || !m_socket)
-            return;
-        m_in += m_socket->readAll();
-        parse();
+// One call, one exchange, on the calling thread. A fresh connection that
+// is closed afterwards, HTTP/1.1, no "Expect: 100-continue": the request is
+// sent at most once, and a reply that breaks off fails the call (status 0,
+// no body) rather than being sent again. Only the package index's GET
+// follows redirects, within https.
+Reply perform(const Request &req, int timeoutMs)
+{
+    initCurl();
+    if (g_stopping.load())
+        return refused(QString::fromUtf8(kStopping));
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    if (!handle)
+        return refused(describe(kNoContact, QStringLiteral("curl_easy_init")));
+    CURL *h = handle.get();
+
+    curl_slist *list = nullptr;
+    bool hasContentType = false;
+    for (const auto &header : req.headers) {
+        list = curl_slist_append(list, (header.first + ": " + header.second).constData());
+        hasContentType = hasContentType || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
     }
+    list = curl_slist_append(list, "Expect:");
+    if (req.method == "POST" && !hasContentType)
+        list = curl_slist_append(list, "Content-Type:"); // a POST without a body has no type
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(list, &curl_slist_free_all);
 
-    // Reads what came; finishes the call when the reply is whole or broken.
-    void parse()
-    {
-        while (!m_done) {
-            if (!m_headDone) {
-                const int end = m_in.indexOf("\r\n\r\n");
-                if (end < 0) {
-                    if (m_in.size() > kMaxHeadBytes)
-                        fail(describe(kNoContact, QStringLiteral("yanıtın başlığı çok uzun")));
-                    return;
-                }
-                if (!readHead(m_in.left(end)))
-                    return fail(describe(kNoContact, QStringLiteral("geçersiz HTTP yanıtı")));
-                m_in.remove(0, end + 4);
-                if (m_status >= 100 && m_status < 200) { // an interim reply: the real one follows
-                    m_headDone = false;
-                    continue;
-                }
-                if (m_framing == Framing::None)
-                    return complete();
-                continue;
-            }
-            switch (m_framing) {
-            case Framing::Length:
-                if (m_in.size() < m_length)
-                    return;
-                m_body = m_in.left(int(m_length));
-                return complete();
-            case Framing::UntilClose:
-                return; // whole when the connection closes
-            case Framing::Chunked:
-                if (!readChunks())
-                    return;
-                return complete();
-            case Framing::None:
-                return complete();
-            }
-        }
+    Sink sink;
+    sink.cap = g_replyCapBytes.load();
+    char error[CURL_ERROR_SIZE] = {0};
+    const QByteArray url = req.url.toEncoded(QUrl::RemoveFragment);
+    const QByteArray authorities = trustedAuthorities();
+
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (!authorities.isEmpty()) {
+        curl_blob blob{const_cast<char *>(authorities.constData()), size_t(authorities.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
     }
-
-    bool readHead(const QByteArray &head)
-    {
-        const QList<QByteArray> lines = head.split('\n');
-        const QByteArray statusLine = lines.value(0).trimmed();
-        const QList<QByteArray> parts = statusLine.split(' ');
-        if (parts.size() < 2 || !parts[0].startsWith("HTTP/1."))
-            return false;
-        bool ok = false;
-        m_status = parts[1].toInt(&ok);
-        if (!ok || m_status < 100 || m_status > 999)
-            return false;
-        m_location.clear();
-        qint64 length = -1;
-        bool chunked = false;
-        for (int i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines[i].trimmed();
-            const int colon = line.indexOf(':');
-            if (colon <= 0)
-                return false;
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (name == "content-length") {
-                const qint64 n = value.toLongLong(&ok);
-                if (!ok || n < 0 || (length != -1 && n != length))
-                    return false;
-                length = n;
-            } else if (name == "transfer-encoding") {
-                chunked = value.toLower().contains("chunked");
-            } else if (name == "location") {
-                m_location = value;
-            }
-        }
-        if (m_status < 200 || m_status == 204 || m_status == 304)
-            m_framing = Framing::None;
-        else if (chunked)
-            m_framing = Framing::Chunked;
-        else if (length >= 0)
-            m_framing = length == 0 ? Framing::None : Framing::Length;
-        else
-            m_framing = Framing::UntilClose;
-        m_length = length;
-        m_headDone = true;
-        return true;
+    curl_easy_setopt(h, CURLOPT_USERAGENT, req.userAgent.constData());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, ""); // every encoding curl can undo
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.cap));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &gather);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progress);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+    if (req.method == "POST") {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.body.size()));
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, req.body.constData());
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, req.followRedirects ? 1L : 0L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
+    // Proxies come from https_proxy, all_proxy and no_proxy, read by curl
+    // itself; no cookie engine is switched on, so none is kept or sent.
 
-    // True when the last chunk and the trailer are in.
-    bool readChunks()
-    {
-        for (;;) {
-            if (m_chunkLeft < 0) {
-                const int eol = m_in.indexOf("\r\n");
-                if (eol < 0)
-                    return false;
-                bool ok = false;
-                const qint64 size = m_in.left(eol).split(';').value(0).trimmed().toLongLong(&ok, 16);
-                if (!ok || size < 0) {
-                    fail(describe(kNoContact, QStringLiteral("geçersiz HTTP yanıtı")));
-                    return false;
-                }
-                m_in.remove(0, eol + 2);
-                m_chunkLeft = size;
-                if (size == 0)
-                    m_chunkLeft = -2; // the trailer follows
-            }
-            if (m_chunkLeft == -2) {
-                if (m_in.startsWith("\r\n"))
-                    return true;
-                return m_in.contains("\r\n\r\n");
-            }
-            if (m_in.size() < m_chunkLeft + 2)
-                return false;
-            m_body += m_in.left(int(m_chunkLeft));
-            m_in.remove(0, int(m_chunkLeft) + 2);
-            m_chunkLeft = -1;
-        }
-    }
-
-    void complete()
-    {
-        if (m_done)
-            return;
-        const bool redirect = m_status == 301 || m_status == 302 || m_status == 303 || m_status == 307
-                              || m_status == 308;
-        if (redirect && m_call->request.followRedirects && !m_location.isEmpty()) {
-            const QUrl next = m_url.resolved(QUrl::fromEncoded(m_location));
-            if (!next.isValid() || next.scheme() != QLatin1String("https") || next.host().isEmpty())
-                return fail(describe(kBadRedirect, next.toString(QUrl::RemoveUserInfo)));
-            if (++m_redirects > kMaxRedirects)
-                return fail(describe(kBadRedirect, QStringLiteral("çok fazla yönlendirme")));
-            return send(next);
-        }
-        m_done = true;
-        Reply &r = m_call->reply;
+    const CURLcode code = curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    Reply r;
+    if (code == CURLE_OK) {
         r.ok = true;
-        r.status = m_status;
-        r.body = m_body;
-        end();
+        r.status = int(status);
+        r.body = std::move(sink.body);
+        return r;
     }
+    const QString words = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code)).trimmed();
+    r.errorText = failureText(code, words, sink.tooLarge, sink.cap, status);
+    return r;
+}
 
-    void closed()
-    {
-        if (m_done || !m_socket)
-            return;
-        const QSslSocket *socket = m_socket;
-        m_in += m_socket->readAll();
-        parse();
-        if (m_done || m_socket != socket) // finished, or gone on to a redirect's address
-            return;
-        if (m_headDone && m_framing == Framing::UntilClose) {
-            m_body = m_in;
-            return complete();
-        }
-        fail(describe(kClosed));
-    }
-
-    void socketError(QAbstractSocket::SocketError e)
-    {
-        if (m_done || !m_socket)
-            return;
-        switch (e) {
-        case QAbstractSocket::RemoteHostClosedError:
-            return closed();
-        case QAbstractSocket::ConnectionRefusedError:
-        case QAbstractSocket::HostNotFoundError:
-        case QAbstractSocket::NetworkError:
-        case QAbstractSocket::SocketAccessError:
-        case QAbstractSocket::ProxyConnectionRefusedError:
-        case QAbstractSocket::ProxyNotFoundError:
-            return fail(describe(kCannotConnect, m_socket->errorString()));
-        case QAbstractSocket::SslHandshakeFailedError:
-        case QAbstractSocket::SslInvalidUserDataError:
-            return fail(describe(kCertificate, m_socket->errorString()));
-        default:
-            return fail(describe(kNoContact, m_socket->errorString()));
-        }
-    }
-
-    void fail(const QString &why)
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        Reply &r = m_call->reply;
-        r.ok = false;
-        r.status = 0;
-        r.body.clear();
-        r.errorText = why;
-        end();
-    }
-
-    void end()
-    {
-        m_timer.stop();
-        dropSocket();
-        finish(m_call);
-        deleteLater();
-    }
-
-    void dropSocket()
-    {
-        if (!m_socket)
-            return;
-        QSslSocket *socket = m_socket;
-        m_socket = nullptr;
-        QObject::disconnect(socket, nullptr, this, nullptr);
-        socket->abort();
-        socket->deleteLater();
-    }
-
-    std::shared_ptr<Call> m_call;
-    QSslConfiguration m_ssl;
-    QTimer m_timer;
-    QSslSocket *m_socket = nullptr;
-    QUrl m_url;
-    int m_redirects = 0;
-    QByteArray m_in;
-    QByteArray m_body;
-    bool m_headDone = false;
-    bool m_done = false;
-    int m_status = 0;
-    Framing m_framing = Framing::None;
-    qint64 m_length = -1;
-    qint64 m_chunkLeft = -1;
-    QByteArray m_location;
-};
-
-// Lives on the network thread; starts each call as it is posted.
-class Worker : public QObject {
-public:
-    void start(std::shared_ptr<Call> call, int timeout)
-    {
-        new Exchange(std::move(call), sslConfiguration(), timeout, this);
-    }
-
-private:
-    // The system's authorities, plus the one KIVRA_SERVICE_CA names (read
-    // again only when the variable changes).
-    QSslConfiguration sslConfiguration()
-    {
-        const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
-        if (!m_sslReady || caFile != m_caFile) {
-            m_caFile = caFile;
-            m_ssl = QSslConfiguration::defaultConfiguration();
-            m_ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-            m_ssl.setProtocol(QSsl::SecureProtocols);
-            if (!caFile.isEmpty()) {
-                QList<QSslCertificate> cas = QSslConfiguration::systemCaCertificates();
-                const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
-                if (extra.isEmpty())
-                    chatlog::warning(QStringLiteral("webclient"),
-                                     QStringLiteral("KIVRA_SERVICE_CA: no certificate read from ") + caFile);
-                cas += extra;
-                m_ssl.setCaCertificates(cas);
-            }
-            m_sslReady = true;
-        }
-        return m_ssl;
-    }
-
-    QSslConfiguration m_ssl;
-    QString m_caFile;
-    bool m_sslReady = false;
-};
-
+// Runs the calls in the background, one after another, on a thread of its
+// own, so the user-interface thread goes on meanwhile.
 class Network {
 public:
     static Network &instance()
@@ -450,41 +326,26 @@ public:
         return *n;
     }
 
-    // Ends the network thread while the application object is being
-    // destroyed, so no network object outlives the toolkit it runs on.
+    // Ends the worker thread while the application object is being
+    // destroyed: a transfer still running is stopped, no new one starts.
     static void shutDown()
     {
+        g_stopping.store(true);
         Network *n = s_instance;
         if (!n || !n->m_thread)
             return;
-        Worker *worker = n->m_worker;
-        n->m_worker = nullptr;
-        QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
         n->m_thread->quit();
-        n->m_thread->wait(5000);
-        n->m_gone = true;
+        if (n->m_thread->wait(5000)) {
+            delete n->m_worker;
+            n->m_worker = nullptr;
+        }
     }
 
-    Reply run(Request request)
+    Reply run(const Request &request)
     {
-        auto call = std::make_shared<Call>();
-        call->request = std::move(request);
-        const int timeout = g_timeoutMs.loadRelaxed();
-        Worker *worker = m_worker;
-        if (m_gone || !worker) {
-            Reply r;
-            r.errorText = QStringLiteral("Program kapanıyor: istek gönderilmedi");
-            return r;
-        }
-        QMetaObject::invokeMethod(worker, [worker, call, timeout] { worker->start(call, timeout); },
-                                  Qt::QueuedConnection);
-        // The worker's own timer ends the call; the margin covers a stuck thread.
-        if (!call->done.tryAcquire(1, timeout + 5000)) {
-            Reply r;
-            r.errorText = QStringLiteral("Zaman aşımı: sunucu yanıt vermedi");
-            return r;
-        }
-        return call->reply;
+        const Reply r = perform(request, g_timeoutMs.loadRelaxed());
+        logCall(request.method, request.url, r);
+        return r;
     }
 
     // Called on the user-interface thread; the reply comes back there.
@@ -492,51 +353,39 @@ public:
     {
         auto call = std::make_shared<Call>();
         call->request = std::move(request);
-        call->background = true;
         call->receiver = receiver;
         call->handler = std::move(done);
         const int timeout = g_timeoutMs.loadRelaxed();
-        Worker *worker = m_worker;
-        if (m_gone || !worker) {
-            call->reply.errorText = QStringLiteral("Program kapanıyor: istek gönderilmedi");
+        if (g_stopping.load() || !m_worker) {
+            call->reply.errorText = QString::fromUtf8(kStopping);
             finish(call);
             return;
         }
-        QMetaObject::invokeMethod(worker, [worker, call, timeout] { worker->start(call, timeout); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker,
+            [call, timeout] {
+                call->reply = perform(call->request, timeout);
+                finish(call);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
     Network()
     {
+        initCurl();
         m_thread = new QThread;
         m_thread->setObjectName(QStringLiteral("webclient"));
-        m_worker = new Worker;
+        m_worker = new QObject;
         m_worker->moveToThread(m_thread);
         m_thread->start();
     }
     QThread *m_thread = nullptr;
-    Worker *m_worker = nullptr;
-    bool m_gone = false;
+    QObject *m_worker = nullptr;
     static Network *s_instance;
 };
 
 Network *Network::s_instance = nullptr;
-
-void logCall(const QByteArray &method, const QUrl &url, const Reply &r)
-{
-    const QString status = r.ok ? QString::number(r.status) : QStringLiteral("başarısız");
-    chatlog::info(QStringLiteral("webclient"),
-                  QString::fromLatin1(method) + QLatin1Char(' ') + url.path(QUrl::FullyEncoded) + QLatin1Char(' ')
-                      + status);
-}
-
-Reply refused(const QString &why)
-{
-    Reply r;
-    r.errorText = why;
-    return r;
-}
 
 bool addAuthorization(Request &req, const QString &token, Reply *failure)
 {
@@ -566,21 +415,13 @@ bool checkServiceUrl(const QUrl &url, Reply *failure)
     return true;
 }
 
-Reply runLogged(Request req)
-{
-    const QByteArray method = req.method;
-    const QUrl url = req.url;
-    Reply r = Network::instance().run(std::move(req));
-    logCall(method, url, r);
-    return r;
-}
+Reply runLogged(const Request &req) { return Network::instance().run(req); }
 
 // A request refused before sending reaches its handler the same way as a
 // reply: later, from the event loop.
 void refuseInBackground(const Reply &failure, QObject *receiver, ReplyHandler done)
 {
     auto call = std::make_shared<Call>();
-    call->background = true;
     call->reply = failure;
     call->receiver = receiver;
     call->handler = std::move(done);
@@ -600,7 +441,6 @@ bool formRequest(const QString &path, const Fields &fields, const QString &token
         return false;
     req->headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
     req->body = encodeForm(fields);
-    req->hasBody = true;
     return true;
 }
 
@@ -610,7 +450,6 @@ bool emptyRequest(const QString &path, const QString &token, Request *req, Reply
     req->url = serviceUrl(path);
     if (!checkServiceUrl(req->url, failure) || !addAuthorization(*req, token, failure))
         return false;
-    req->hasBody = false;
     return true;
 }
 
@@ -703,7 +542,7 @@ Reply postForm(const QString &path, const Fields &fields, const QString &token)
     Reply failure;
     if (!formRequest(path, fields, token, &req, &failure))
         return failure;
-    return runLogged(std::move(req));
+    return runLogged(req);
 }
 
 void postFormInBackground(const QString &path, const Fields &fields, const QString &token, QObject *receiver,
@@ -745,8 +584,7 @@ Reply postMultipart(const QString &path, const Fields &fields, const QVector<Fil
     body += "--" + boundary + "--\r\n";
     req.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("multipart/form-data; boundary=" + boundary)));
     req.body = body;
-    req.hasBody = true;
-    return runLogged(std::move(req));
+    return runLogged(req);
 }
 
 Reply postEmpty(const QString &path, const QString &token)
@@ -755,7 +593,7 @@ Reply postEmpty(const QString &path, const QString &token)
     Reply failure;
     if (!emptyRequest(path, token, &req, &failure))
         return failure;
-    return runLogged(std::move(req));
+    return runLogged(req);
 }
 
 void postEmptyInBackground(const QString &path, const QString &token, QObject *receiver, ReplyHandler done)
@@ -773,13 +611,12 @@ Reply get(const QUrl &url)
     req.method = "GET";
     req.url = url;
     req.followRedirects = true;
-    // Only https: the toolkit would also read files and resources for other
-    // schemes, and the index's replies are trusted only when verified.
+    // Only https: the index's replies are trusted only when verified.
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
         return refused(QStringLiteral("Paket dizini adresi geçersiz: https ile başlamalı (")
                        + url.toString(QUrl::RemoveUserInfo) + QLatin1Char(')'));
-    req.headers.append(qMakePair(QByteArray("User-Agent"), QByteArray(kUserAgent)));
-    return runLogged(std::move(req));
+    req.userAgent = kPackageUserAgent;
+    return runLogged(req);
 }
 
 bool okIsTrue(const nlohmann::ordered_json &ok)
@@ -869,5 +706,8 @@ Envelope readEnvelope(const Reply &reply, bool needResult)
 
 void setTimeoutMs(int ms) { g_timeoutMs.storeRelaxed(ms > 0 ? ms : 15000); }
 int timeoutMs() { return g_timeoutMs.loadRelaxed(); }
+
+void setReplyCapBytes(qint64 bytes) { g_replyCapBytes.store(bytes > 0 ? bytes : kDefaultReplyCapBytes); }
+qint64 replyCapBytes() { return g_replyCapBytes.load(); }
 
 } // namespace webclient

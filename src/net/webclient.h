@@ -3,16 +3,19 @@
 //
 // Every call blocks the calling (user-interface) thread until the reply is
 // read, the total time-out strikes or the transport fails, as the account,
-// cloud and exam windows expect; the network access itself lives on a worker
-// thread owned by this module, so no nested event loop runs the program's
-// timers meanwhile. The calls nobody asked for (the stored sign-in, the exam
-// badge's timed refresh) go in the background instead (`...InBackground`):
-// they return at once and hand the reply to the user-interface thread later.
+// cloud and exam windows expect; the exchange runs in libcurl on the calling
+// thread, so no nested event loop runs the program's timers meanwhile. The
+// calls nobody asked for (the stored sign-in, the exam badge's timed
+// refresh) go in the background instead (`...InBackground`), on a worker
+// thread owned by this module: they return at once and hand the reply to
+// the user-interface thread later.
 //
 // A call is one HTTP/1.1 exchange on a connection of its own, sent at most
 // once: when the connection breaks before the whole reply is read, the call
 // fails and is not sent again, so an upload or a hand-in is never stored
-// twice.
+// twice. A reply body past `replyCapBytes` fails the call. Compressed
+// replies are accepted; the proxy variables (https_proxy, all_proxy,
+// no_proxy) are honoured.
 //
 // The client never judges a reply: it hands back the status and the body,
 // and each caller applies its own rule (see `readEnvelope`, `okIsTrue`,
@@ -59,7 +62,7 @@ struct FilePart {
 
 struct Reply {
     bool ok = false;     // false: transport, TLS or time-out failure, or a refused request
-    QString errorText;   // what went wrong when !ok: Turkish, the toolkit's words in brackets
+    QString errorText;   // what went wrong when !ok: Turkish, curl's words in brackets
     int status = 0;      // HTTP status, 0 when no reply came
     QByteArray body;     // the raw reply body
 };
@@ -85,9 +88,10 @@ Reply postMultipart(const QString &path, const Fields &fields, const QVector<Fil
                     const QString &token = QString());
 Reply postEmpty(const QString &path, const QString &token = QString());
 
-// GET of a full https URL (the package index), redirects followed unless
-// they lead to plain http, with the fixed package-manager User-Agent. Any
-// other scheme is refused without a request.
+// GET of a full https URL (the package index), at most 10 redirects
+// followed, within https only, with the fixed package-manager User-Agent.
+// Any other scheme is refused without a request. A POST's redirect is a
+// reply like any other, never followed.
 Reply get(const QUrl &url);
 
 // ------------------------------------------------------------ in the background
@@ -145,5 +149,10 @@ bool hasControlCharacters(const QString &text);
 // The total time-out of a call in milliseconds (15000 by default).
 void setTimeoutMs(int ms);
 int timeoutMs();
+// The largest reply body a call accepts (64 MB by default); a test lowers
+// it to show the refusal without a stream of that size. 0 or less: the
+// default again.
+void setReplyCapBytes(qint64 bytes);
+qint64 replyCapBytes();
 
 } // namespace webclient
