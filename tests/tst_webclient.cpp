@@ -6,6 +6,7 @@
 // or address), that a call runs no event loop of the caller, and what it logs.
 #include "chatlog.h"
 #include "net/webclient.h"
+#include "rawhttpsserver.h"
 #include "standinservice.h"
 
 #include <QElapsedTimer>
@@ -67,6 +68,45 @@ int closedPort()
     return port;
 }
 
+const QByteArray kOkBody = R"({"ok": true, "description": "", "result": {"a": 1}})";
+
+using Script = RawHttpsServer::Script;
+using Writer = RawHttpsServer::Writer;
+
+Script sends(const QList<QByteArray> &pieces, int pauseMs = 200)
+{
+    return [pieces, pauseMs](const RawHttpsServer::Request &, Writer &w) {
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                w.pause(pauseMs);
+            w.send(pieces[i]);
+        }
+    };
+}
+
+// Points the service address and its trust at one server of the test's own.
+struct AtServer {
+    explicit AtServer(const RawHttpsServer &server, const QByteArray &host = "127.0.0.1")
+        : url("KIVRA_SERVICE_URL", "https://" + host + ':' + QByteArray::number(server.port())),
+          ca("KIVRA_SERVICE_CA", server.caFile().toUtf8())
+    {
+    }
+    EnvScope url;
+    EnvScope ca;
+};
+
+QByteArray chunked(const QByteArray &body, int size)
+{
+    QByteArray out;
+    for (int at = 0; at < body.size(); at += size) {
+        const QByteArray piece = body.mid(at, size);
+        out += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return out;
+}
+
+const QByteArray kChunkedHead = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+
 } // namespace
 
 class TestWebClient : public QObject {
@@ -110,6 +150,22 @@ private slots:
     void backgroundRefusalComesLater();
     void logHoldsMethodPathAndStatusOnly();
 
+    // against a hostile server of the test's own
+    void requestAsSent();
+    void cutReplyCountedOnce_data();
+    void cutReplyCountedOnce();
+    void chunkedEndsArriveApart_data();
+    void chunkedEndsArriveApart();
+    void replyPastTheCap_data();
+    void replyPastTheCap();
+    void hostileStreamFailsInTime_data();
+    void hostileStreamFailsInTime();
+    void proxyFromTheEnvironment_data();
+    void proxyFromTheEnvironment();
+    void redirectsOfTheIndex_data();
+    void redirectsOfTheIndex();
+    void postRedirectNotFollowed();
+
 private:
     std::unique_ptr<StandInService> m_service;
 };
@@ -123,6 +179,7 @@ void TestWebClient::initTestCase()
 void TestWebClient::cleanup()
 {
     webclient::setTimeoutMs(15000);
+    webclient::setReplyCapBytes(0);
     m_service->clearFaults();
 }
 
@@ -743,6 +800,363 @@ void TestWebClient::logHoldsMethodPathAndStatusOnly()
     for (const QString &secret : {QStringLiteral("gizli-sifre"), token, QStringLiteral("ICERIK"),
                                   QStringLiteral("gizli_dosya"), QStringLiteral("0xa"), QStringLiteral("ali@")})
         QVERIFY2(!log.contains(secret), qPrintable(secret));
+}
+
+// ------------------------------------------------------------ a hostile server of the test's own
+
+// What goes on the wire: HTTP/1.1, no "Expect: 100-continue" even for a
+// body of two megabytes (which would wait for the server's go-ahead), the
+// program's own User-Agent, compressed replies asked for and undone.
+void TestWebClient::requestAsSent()
+{
+    const QByteArray packed = qCompress(kOkBody).mid(4); // a zlib stream: "deflate"
+    RawHttpsServer server(sends({"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: "
+                                 + QByteArray::number(packed.size()) + "\r\n\r\n" + packed}));
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    AtServer at(server);
+    const QByteArray big(2 * 1024 * 1024, 'x');
+    const webclient::Reply r = webclient::postMultipart("/api/v1/user/file/upload", kMac,
+                                                        {FilePart{"file", "büyük.py", big, "text/x-python"}}, "ali-token");
+    QVERIFY2(r.ok, qPrintable(r.errorText));
+    QCOMPARE(r.body, kOkBody);
+    QCOMPARE(server.requestCount(), 1);
+    const RawHttpsServer::Request sent = server.requests().first();
+    QCOMPARE(sent.method, QByteArray("POST"));
+    QCOMPARE(sent.target, QByteArray("/api/v1/user/file/upload"));
+    QCOMPARE(sent.version, QByteArray("HTTP/1.1"));
+    QVERIFY(sent.header("expect").isNull());
+    QVERIFY(sent.header("cookie").isNull());
+    QCOMPARE(sent.header("user-agent"), QByteArray("KiVra Kod Editoru"));
+    QCOMPARE(sent.header("authorization"), QByteArray("Bearer ali-token"));
+    QVERIFY2(sent.header("accept-encoding").contains("deflate"), sent.header("accept-encoding").constData());
+    QVERIFY(sent.body.contains(big));
+    QCOMPARE(sent.header("content-length").toInt(), sent.body.size());
+}
+
+void TestWebClient::cutReplyCountedOnce_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("cutAt");
+    QTest::addColumn<bool>("reset");
+    const QByteArray whole = RawHttpsServer::reply(kOkBody);
+    const int head = whole.indexOf("\r\n\r\n") + 4;
+    const QByteArray inChunks = kChunkedHead + chunked(kOkBody, 10) + "0\r\n\r\n";
+    QTest::newRow("before any byte") << whole << 0 << false;
+    QTest::newRow("inside the status line") << whole << 7 << false;
+    QTest::newRow("after the head") << whole << head << false;
+    QTest::newRow("halfway through the body") << whole << head + kOkBody.size() / 2 << false;
+    QTest::newRow("halfway through the body, reset") << whole << head + kOkBody.size() / 2 << true;
+    QTest::newRow("before the last chunk") << inChunks << inChunks.size() - 5 << false;
+}
+
+// Each cut reply fails its call, form, multipart and empty POST alike, and
+// the server has read the request exactly once.
+void TestWebClient::cutReplyCountedOnce()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, cutAt);
+    QFETCH(bool, reset);
+    RawHttpsServer server([reply, cutAt, reset](const RawHttpsServer::Request &, Writer &w) {
+        if (cutAt > 0)
+            w.send(reply.left(cutAt));
+        if (reset)
+            w.abort();
+    });
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    AtServer at(server);
+    const QVector<std::function<webclient::Reply()>> calls{
+        [] { return webclient::postForm(kInfo, kMac, "ali-token"); },
+        [] {
+            return webclient::postMultipart("/api/v1/user/file/upload", kMac,
+                                            {FilePart{"file", "kesik.py", "print(1)\n", "text/x-python"}}, "ali-token");
+        },
+        [] { return webclient::postEmpty("/api/v1/user/institution/student/info", "ali-token"); },
+    };
+    for (int i = 0; i < calls.size(); ++i) {
+        const webclient::Reply r = calls[i]();
+        QVERIFY2(!r.ok, qPrintable(QString::number(i)));
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.body.isEmpty());
+        QVERIFY2(r.errorText.startsWith(QStringLiteral("Sunucu")), qPrintable(r.errorText));
+        QTest::qWait(300); // time for a resend to show
+        QCOMPARE(server.requestCount(), i + 1);
+    }
+}
+
+void TestWebClient::chunkedEndsArriveApart_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray small = kChunkedHead + chunked(kOkBody, 7);
+    QTest::newRow("last chunk, then the final line")
+        << QList<QByteArray>{small + "0\r\n", "\r\n"} << kOkBody;
+    QTest::newRow("last chunk, a trailer, then the final line")
+        << QList<QByteArray>{small + "0\r\n", "X-Son: 1\r\n", "\r\n"} << kOkBody;
+    QTest::newRow("the last chunk's own line broken")
+        << QList<QByteArray>{small + "0", "\r", "\n\r", "\n"} << kOkBody;
+    QTest::newRow("a size line broken") << QList<QByteArray>{kChunkedHead + "0", "a\r\n0123456789\r\n0\r\n\r\n"}
+                                        << QByteArray("0123456789");
+    for (const int length : {4007, 4008, 8102, 8103}) {
+        const QByteArray body(length, 'k');
+        QTest::newRow(qPrintable(QStringLiteral("%1 bytes in 7-byte chunks, in one piece").arg(length)))
+            << QList<QByteArray>{kChunkedHead + chunked(body, 7) + "0\r\n\r\n"} << body;
+    }
+}
+
+void TestWebClient::chunkedEndsArriveApart()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QByteArray, body);
+    RawHttpsServer server(sends(pieces));
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    AtServer at(server);
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY2(r.ok, qPrintable(r.errorText));
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, body);
+    QCOMPARE(server.requestCount(), 1);
+}
+
+void TestWebClient::replyPastTheCap_data()
+{
+    QTest::addColumn<qint64>("cap");      // 0: the client's own
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("stream");   // bytes of 'a' sent after the head, in pieces
+    QTest::addColumn<bool>("inChunks");
+    QTest::addColumn<bool>("accepted");
+    const qint64 real = 64LL * 1024 * 1024;
+    const qint64 low = 1024 * 1024;
+    QTest::newRow("a length past the cap, refused before the body")
+        << qint64(0) << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(real + 1) + "\r\n\r\n"
+        << qint64(0) << false << false;
+    QTest::newRow("a chunked stream past the cap")
+        << qint64(0) << kChunkedHead << real + 65536 << true << false;
+    QTest::newRow("an unframed stream past a lower cap")
+        << low << QByteArray("HTTP/1.1 200 OK\r\n\r\n") << 2 * low << false << false;
+    const QByteArray bomb = qCompress(QByteArray(int(2 * low), 'a'), 9).mid(4);
+    QTest::newRow("a small compressed body that unpacks past the cap")
+        << low
+        << "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " + QByteArray::number(bomb.size())
+               + "\r\n\r\n" + bomb
+        << qint64(0) << false << false;
+    QTest::newRow("a body just at the cap, accepted")
+        << low << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(low) + "\r\n\r\n" << low << false << true;
+}
+
+// A reply past the cap fails the call with a Turkish text; the program
+// goes on and the next call succeeds.
+void TestWebClient::replyPastTheCap()
+{
+    QFETCH(qint64, cap);
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, stream);
+    QFETCH(bool, inChunks);
+    QFETCH(bool, accepted);
+    QCOMPARE(webclient::replyCapBytes(), 64LL * 1024 * 1024);
+    webclient::setReplyCapBytes(cap);
+    RawHttpsServer server([head, stream, inChunks](const RawHttpsServer::Request &, Writer &w) {
+        w.send(head);
+        const QByteArray piece(65536, 'a');
+        for (qint64 sent = 0; sent < stream && w.connected(); sent += piece.size())
+            if (!w.send(inChunks ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece))
+                break;
+        if (inChunks)
+            w.send("0\r\n\r\n");
+        // Hold the connection until the client has gone.
+        for (int i = 0; i < 100 && w.connected() && stream == 0; ++i)
+            w.pause(50);
+    });
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    AtServer at(server);
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    if (accepted) {
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        QCOMPARE(qint64(r.body.size()), stream);
+    } else {
+        QVERIFY(!r.ok);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.body.isEmpty());
+        QVERIFY2(r.errorText.contains(QStringLiteral("çok büyük")), qPrintable(r.errorText));
+    }
+    webclient::setReplyCapBytes(0);
+    QCOMPARE(webclient::replyCapBytes(), 64LL * 1024 * 1024);
+    RawHttpsServer healthy(sends({RawHttpsServer::reply(kOkBody)}));
+    QVERIFY(healthy.start());
+    AtServer back(healthy);
+    const webclient::Reply next = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.body, kOkBody);
+    QCOMPARE(server.requestCount(), 1);
+}
+
+void TestWebClient::hostileStreamFailsInTime_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("drip"); // sent again and again until the client goes
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("an endless chunk-size line") << kChunkedHead << QByteArray(4096, '1') << 0;
+    QTest::newRow("a chunk size past any length")
+        << kChunkedHead + "7fffffffffffffff\r\n" << QByteArray("{\"ok\": true}") << 20;
+    QTest::newRow("a header line that never ends, a byte at a time")
+        << QByteArray("HTTP/1.1 200 OK\r\nX-Uzun: ") << QByteArray("a") << 20;
+}
+
+// A hostile stream fails its call within the call's limit, and a call to a
+// healthy address made meanwhile is not held up by it.
+void TestWebClient::hostileStreamFailsInTime()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, drip);
+    QFETCH(int, pauseMs);
+    const int limit = 2000;
+    webclient::setTimeoutMs(limit);
+    RawHttpsServer hostile([head, drip, pauseMs](const RawHttpsServer::Request &, Writer &w) {
+        w.send(head);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000 && w.send(drip))
+            if (pauseMs > 0)
+                w.pause(pauseMs);
+    });
+    RawHttpsServer healthy(sends({RawHttpsServer::reply(kOkBody)}));
+    QVERIFY2(hostile.start() && healthy.start(), qPrintable(hostile.errorText()));
+
+    QObject receiver;
+    std::optional<webclient::Reply> got;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 failedAfter = -1;
+    {
+        AtServer at(hostile);
+        webclient::postFormInBackground(kInfo, kMac, "ali-token", &receiver, [&](const webclient::Reply &r) {
+            got = r;
+            failedAfter = clock.elapsed();
+        });
+    }
+    QTest::qWait(100);
+    {
+        AtServer at(healthy);
+        QElapsedTimer own;
+        own.start();
+        const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        QCOMPARE(r.body, kOkBody);
+        QVERIFY2(own.elapsed() < 1500, qPrintable(QString::number(own.elapsed())));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), limit + 5000);
+    QVERIFY(!got->ok);
+    QCOMPARE(got->status, 0);
+    QVERIFY(got->body.isEmpty());
+    QVERIFY2(got->errorText.contains(QStringLiteral("Sunucu")) || got->errorText.contains(QStringLiteral("Zaman aşımı")),
+             qPrintable(got->errorText));
+    QVERIFY2(failedAfter <= limit + 1000, qPrintable(QString::number(failedAfter)));
+    QCOMPARE(hostile.requestCount(), 1);
+}
+
+void TestWebClient::proxyFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("variable"); // set to the proxy's address
+    QTest::addColumn<QByteArray>("noProxy");
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<bool>("viaProxy");
+    // kivra.test resolves nowhere: only the proxy can reach it.
+    QTest::newRow("https_proxy") << QByteArray("https_proxy") << QByteArray() << QByteArray("kivra.test") << true;
+    QTest::newRow("all_proxy") << QByteArray("all_proxy") << QByteArray() << QByteArray("kivra.test") << true;
+    QTest::newRow("https_proxy with the host in no_proxy")
+        << QByteArray("https_proxy") << QByteArray("127.0.0.1") << QByteArray("127.0.0.1") << false;
+}
+
+void TestWebClient::proxyFromTheEnvironment()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, noProxy);
+    QFETCH(QByteArray, host);
+    QFETCH(bool, viaProxy);
+    RawHttpsServer server(sends({RawHttpsServer::reply(kOkBody)}));
+    ConnectProxy proxy;
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    QVERIFY(proxy.start());
+    std::vector<std::unique_ptr<EnvScope>> env;
+    for (const char *name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
+        env.push_back(std::make_unique<EnvScope>(name, QByteArray()));
+    env.push_back(std::make_unique<EnvScope>(variable.constData(), proxy.url().toUtf8()));
+    if (!noProxy.isEmpty())
+        env.push_back(std::make_unique<EnvScope>("no_proxy", noProxy));
+    AtServer at(server, host);
+
+    const webclient::Reply r = webclient::postForm(kInfo, kMac, "ali-token");
+    QVERIFY2(r.ok, qPrintable(r.errorText));
+    QCOMPARE(r.body, kOkBody);
+    QCOMPARE(server.requestCount(), 1);
+    QCOMPARE(proxy.tunnelCount(), viaProxy ? 1 : 0);
+    if (viaProxy)
+        QCOMPARE(proxy.targets().first(), host + ':' + QByteArray::number(server.port()));
+    // The Host header names the service, not the proxy.
+    QCOMPARE(server.requests().first().header("host"), host + ':' + QByteArray::number(server.port()));
+}
+
+void TestWebClient::redirectsOfTheIndex_data()
+{
+    QTest::addColumn<QByteArray>("location"); // "%1": the number of the next request
+    QTest::addColumn<int>("redirects");       // replies that redirect before the 200
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("secondTarget");
+    QTest::newRow("to a query-only address") << QByteArray("?x=1") << 1 << true << QByteArray("/pypi/x/json?x=1");
+    QTest::newRow("ten, followed") << QByteArray("/pypi/x/json?n=%1") << 10 << true << QByteArray("/pypi/x/json?n=1");
+    QTest::newRow("eleven, refused") << QByteArray("/pypi/x/json?n=%1") << 11 << false << QByteArray("/pypi/x/json?n=1");
+}
+
+void TestWebClient::redirectsOfTheIndex()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(int, redirects);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, secondTarget);
+    RawHttpsServer server([location, redirects](const RawHttpsServer::Request &req, Writer &w) {
+        if (req.index < redirects)
+            w.send("HTTP/1.1 302 Found\r\nLocation: " + QByteArray(location).replace("%1", QByteArray::number(req.index + 1))
+                   + "\r\nContent-Length: 0\r\n\r\n");
+        else
+            w.send(RawHttpsServer::reply(kOkBody));
+    });
+    QVERIFY2(server.start(), qPrintable(server.errorText()));
+    EnvScope ca("KIVRA_SERVICE_CA", server.caFile().toUtf8());
+    const webclient::Reply r = webclient::get(QUrl(server.url() + "/pypi/x/json"));
+    QCOMPARE(r.ok, ok);
+    if (ok) {
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, kOkBody);
+    } else {
+        QVERIFY(r.body.isEmpty());
+        QVERIFY2(r.errorText.contains(QStringLiteral("yönlendirdi")), qPrintable(r.errorText));
+    }
+    const QVector<RawHttpsServer::Request> sent = server.requests();
+    QCOMPARE(sent.size(), ok ? redirects + 1 : 11);
+    QCOMPARE(sent[1].target, secondTarget);
+    for (const RawHttpsServer::Request &req : sent) {
+        // Every request line is a valid one: an absolute path, HTTP/1.1.
+        QCOMPARE(req.method, QByteArray("GET"));
+        QVERIFY2(req.target.startsWith('/'), req.head.constData());
+        QCOMPARE(req.version, QByteArray("HTTP/1.1"));
+        QCOMPARE(req.header("user-agent"), QByteArray("KiVra Paket Yoneticisi"));
+    }
+}
+
+// A POST's redirect is handed back as it came: the form goes nowhere else.
+void TestWebClient::postRedirectNotFollowed()
+{
+    for (const int status : {301, 302, 303, 307, 308}) {
+        RawHttpsServer server(sends({"HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: /elsewhere\r\n"
+                                     "Content-Length: 0\r\n\r\n"}));
+        QVERIFY2(server.start(), qPrintable(server.errorText()));
+        AtServer at(server);
+        const webclient::Reply r = webclient::postForm("/api/v1/user/login", kMac);
+        QVERIFY2(r.ok, qPrintable(r.errorText));
+        QCOMPARE(r.status, status);
+        QTest::qWait(200);
+        QCOMPARE(server.requestCount(), 1);
+        QCOMPARE(server.requests().first().target, QByteArray("/api/v1/user/login"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebClient)

@@ -57,6 +57,7 @@ struct Request {
     QByteArray body;
     bool followRedirects = false;
     QByteArray userAgent = kServiceUserAgent;
+    QByteArray authorities; // as they stood when the call was made (trustedAuthorities)
 };
 
 // A call in the background: who gets the reply, touched on the
@@ -255,7 +256,7 @@ Reply perform(const Request &req, int timeoutMs)
     sink.cap = g_replyCapBytes.load();
     char error[CURL_ERROR_SIZE] = {0};
     const QByteArray url = req.url.toEncoded(QUrl::RemoveFragment);
-    const QByteArray authorities = trustedAuthorities();
+    const QByteArray &authorities = req.authorities;
 
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
@@ -341,8 +342,9 @@ public:
         }
     }
 
-    Reply run(const Request &request)
+    Reply run(Request request)
     {
+        request.authorities = trustedAuthorities();
         const Reply r = perform(request, g_timeoutMs.loadRelaxed());
         logCall(request.method, request.url, r);
         return r;
@@ -353,6 +355,7 @@ public:
     {
         auto call = std::make_shared<Call>();
         call->request = std::move(request);
+        call->request.authorities = trustedAuthorities();
         call->receiver = receiver;
         call->handler = std::move(done);
         const int timeout = g_timeoutMs.loadRelaxed();
