@@ -133,11 +133,22 @@ void initCurl()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// The authorities a reply is verified against. Empty: curl's own, the
-// system's bundle and folder. With KIVRA_SERVICE_CA, that file is trusted as
-// well; a CA file given to curl would replace the system's bundle, so curl
-// gets both in one piece from memory instead (read again only when the
-// variable or the file changes).
+// The system's authorities are read from its certificate folder (curl's
+// CA path, /etc/ssl/certs on Debian), where OpenSSL looks up only the
+// issuer a server names. curl's default bundle file holds the same
+// certificates but is parsed whole on every connection, some 50 ms a call,
+// so it is left out when the folder is there.
+const char *systemAuthorityFolder()
+{
+    const curl_version_info_data *version = curl_version_info(CURLVERSION_NOW);
+    return version ? version->capath : nullptr;
+}
+
+// What curl gets in memory beside the system's authorities: empty without
+// KIVRA_SERVICE_CA, else that file's certificates (and, where curl has no
+// certificate folder, the system's bundle before them, since certificates
+// given in memory take the bundle's place). Read again only when the
+// variable or the file changes.
 QByteArray trustedAuthorities()
 {
     const QString caFile = qEnvironmentVariable("KIVRA_SERVICE_CA");
@@ -154,17 +165,17 @@ QByteArray trustedAuthorities()
         return cached;
     QByteArray pem;
     const curl_version_info_data *version = curl_version_info(CURLVERSION_NOW);
-    if (version && version->cainfo) {
+    if (!systemAuthorityFolder() && version && version->cainfo) {
         QFile system(QString::fromLocal8Bit(version->cainfo));
         if (system.open(QIODevice::ReadOnly))
-            pem = system.readAll();
+            pem = system.readAll() + '\n';
     }
     QFile extra(caFile);
     const QByteArray extraPem = extra.open(QIODevice::ReadOnly) ? extra.readAll() : QByteArray();
     if (!extraPem.contains("-----BEGIN CERTIFICATE-----"))
         chatlog::warning(QStringLiteral("webclient"),
                          QStringLiteral("KIVRA_SERVICE_CA: no certificate read from ") + caFile);
-    pem += '\n' + extraPem + '\n';
+    pem += extraPem + '\n';
     cachedKey = key;
     cached = pem;
     return cached;
@@ -269,6 +280,8 @@ Reply perform(const Request &req, int timeoutMs)
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (systemAuthorityFolder())
+        curl_easy_setopt(h, CURLOPT_CAINFO, nullptr); // the folder alone, see above
     if (!authorities.isEmpty()) {
         curl_blob blob{const_cast<char *>(authorities.constData()), size_t(authorities.size()), CURL_BLOB_COPY};
         curl_easy_setopt(h, CURLOPT_CAINFO_BLOB, &blob);
