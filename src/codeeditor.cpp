@@ -2,6 +2,7 @@
 
 #include "Components/TopMenu/Help/gpldialog.h"
 #include "editor/charactercounter.h"
+#include "editor/helpsnippet.h"
 #include "editor/helpwordmarker.h"
 #include "editor/namecompletion.h"
 #include "runthread.h"
@@ -564,17 +565,11 @@ void CodeEditor::inputMethodEvent(QInputMethodEvent *event)
 
 void CodeEditor::dropEvent(QDropEvent *event)
 {
-    // Text dragged inside an editor (this one or another tab) goes where it
-    // is dropped; text from elsewhere, the help menu's snippets, starts on a
-    // line of its own.
-    for (QObject *o = event->source(); o; o = o->parent()) {
-        if (qobject_cast<QsciScintillaBase *>(o)) {
-            QsciScintilla::dropEvent(event);
-            return;
-        }
-    }
+    // Only the help menu's snippets start on a line of their own; text from
+    // another program, the chat panel, the console or an editor goes where
+    // it is dropped, as the learner aimed it (between a call's brackets).
     const QMimeData *data = event->mimeData();
-    if (isReadOnly() || !data || !data->hasText()) {
+    if (isReadOnly() || !helpsnippet::isSnippet(data) || !data->hasText()) {
         QsciScintilla::dropEvent(event);
         return;
     }

@@ -238,11 +238,11 @@ protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     // Letters committed by an input method (dead keys, compose, IBus).
     void inputMethodEvent(QInputMethodEvent *event) override;
-    // Text from outside the editors (a help snippet) starts on a line of its
-    // own: dropped after or inside a line's text it goes on a new line under
-    // it, before the text on a line above it, below the last line after the
-    // whole text. The inserted text is left selected, the caret at its end.
-    // Text dragged within the editors goes where it is dropped.
+    // A help snippet of the left menu starts on a line of its own: dropped
+    // after or inside a line's text it goes on a new line under it, before
+    // the text on a line above it, below the last line after the whole text.
+    // The inserted text is left selected, the caret at its end. Any other
+    // text goes where it is dropped.
     void dropEvent(QDropEvent *event) override;
 
 private:
