@@ -180,6 +180,10 @@ private slots:
         QTest::newRow("ends in ğ") << sayisi << "print(öğ" << "öğ" << "öğrenci_sayısı";
         QTest::newRow("ends in ı") << "sayısı = 0\n" << "x = sayı" << "sayı" << "sayısı";
         QTest::newRow("ends in ş") << "kuşlar = []\n" << "x = kuş" << "kuş" << "kuşlar";
+        // Letters whose low byte is an ASCII word character (U+0131, U+015F)
+        // open the list on their own too.
+        QTest::newRow("ı alone") << "ışık = 1\n" << "x = ı" << "ı" << "ışık";
+        QTest::newRow("ş alone") << "şekil = 1\n" << "x = ş" << "ş" << "şekil";
         QTest::newRow("capital İ") << "İsimler = []\n" << "x = İ" << "İ" << "İsimler";
         QTest::newRow("after a point") << "öğrenci.adı = 'Ali'\n" << "print(öğrenci.a" << "a" << "adı";
         QTest::newRow("ASCII name") << "toplam = 0\n" << "x = top" << "top" << "toplam";
