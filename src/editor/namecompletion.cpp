@@ -109,8 +109,9 @@ NameCompletion::Context NameCompletion::read(const QString &before, const QStrin
 
 void NameCompletion::onCharacterAdded(int codePoint)
 {
-    // ASCII characters, and those whose low byte the component takes for a
-    // word character ("ı" is U+0131, "ş" U+015F), open the list there.
+    // After an ASCII character the component opens the list itself, and
+    // also after a letter whose low byte it takes for a word character ("ı"
+    // is U+0131, "ş" U+015F): its test looks at that byte alone.
     if (codePoint < 0x80 || !isNameCharacter(uint(codePoint)) ||
         m_editor->isWordCharacter(static_cast<char>(codePoint)))
         return;
