@@ -2,7 +2,9 @@
 
 #include "Components/TopMenu/Help/gpldialog.h"
 #include "editor/charactercounter.h"
+#include "editor/helpsnippet.h"
 #include "editor/helpwordmarker.h"
+#include "editor/namecompletion.h"
 #include "runthread.h"
 #include "textrules.h"
 #include "ui/sharedgl.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -285,6 +288,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), c()
         valueList = loadHelpWords(helpFile);
     m_helpWords = new HelpWordMarker(this, valueList);
     m_characters = new CharacterCounter(this);
+    m_names = new NameCompletion(this);
 }
 
 CodeEditor::~CodeEditor()
@@ -531,28 +535,41 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
         break;
     default:
         // A typed key shows the list anew with its own first entry.
-        m_entryChosen = false;
-        m_listFollowsTyping = true;
+        beginTyping();
     }
     QsciScintilla::keyPressEvent(event);
-    m_listFollowsTyping = false;
+    endTyping();
     if (event->key() == Qt::Key_K && QGuiApplication::keyboardModifiers() == Qt::ControlModifier)
         toggle_commenting();
 }
 
+void CodeEditor::beginTyping()
+{
+    m_entryChosen = false;
+    m_listFollowsTyping = true;
+}
+
+void CodeEditor::endTyping() { m_listFollowsTyping = false; }
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A dead key, a compose sequence or an input method delivers its letters
+    // here, not as key presses: they open and move the list as typed ones do.
+    const bool typed = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    if (typed)
+        beginTyping();
+    QsciScintilla::inputMethodEvent(event);
+    if (typed)
+        endTyping();
+}
+
 void CodeEditor::dropEvent(QDropEvent *event)
 {
-    // Text dragged inside an editor (this one or another tab) goes where it
-    // is dropped; text from elsewhere, the help menu's snippets, starts on a
-    // line of its own.
-    for (QObject *o = event->source(); o; o = o->parent()) {
-        if (qobject_cast<QsciScintillaBase *>(o)) {
-            QsciScintilla::dropEvent(event);
-            return;
-        }
-    }
+    // Only the help menu's snippets start on a line of their own; text from
+    // another program, the chat panel, the console or an editor goes where
+    // it is dropped, as the learner aimed it (between a call's brackets).
     const QMimeData *data = event->mimeData();
-    if (isReadOnly() || !data || !data->hasText()) {
+    if (isReadOnly() || !helpsnippet::isSnippet(data) || !data->hasText()) {
         QsciScintilla::dropEvent(event);
         return;
     }
@@ -602,6 +619,27 @@ int CodeEditor::snippetDropPosition(const QPoint &point)
     if (point.y() >= lastTop + int(SendScintilla(SCI_TEXTHEIGHT, last)))
         return int(SendScintilla(SCI_GETLENGTH));
     return int(SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(point.x()), long(point.y())));
+}
+
+QStringList CodeEditor::apiContext(int pos, int &context_start, int &last_word_start)
+{
+    // The component reads no further back than the line's start either.
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    QByteArray bytes;
+    if (pos > lineStart) {
+        if (const auto *p = reinterpret_cast<const char *>(SendScintilla(
+                SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart), long(pos - lineStart))))
+            bytes = QByteArray(p, int(pos - lineStart));
+    }
+    const QString before = QString::fromUtf8(bytes);
+    QsciLexer *current = QsciScintilla::lexer();
+    const NameCompletion::Context context =
+        NameCompletion::read(before, current ? current->autoCompletionWordSeparators() : QStringList());
+    auto bytePosition = [&](int index) { return int(lineStart) + before.left(index).toUtf8().size(); };
+    context_start = bytePosition(context.contextStart);
+    last_word_start = context.lastWordStart < 0 ? -1 : bytePosition(context.lastWordStart);
+    return context.words;
 }
 
 bool CodeEditor::returnTakesEntry()

@@ -3,10 +3,12 @@
 // UTF-8 mode with the Python lexer and its fixed colours, line-number,
 // breakpoint and fold margins, a completion list rebuilt from the text, help
 // words that open HTML pages, comment toggling over all selections and its
-// own context menu. Return takes the completion list's entry only when the
-// learner chose it or it completes a word of two letters or more; otherwise
-// it breaks the line as if no list were open (Tab and a double click take
-// the entry always).
+// own context menu. The completion list completes the whole Python name
+// before the caret, Turkish letters included. Return takes the list's entry
+// only when the learner chose it or it completes a word of two letters or
+// more; otherwise it breaks the line as if no list were open (Tab and a
+// double click take the entry always). A letter typed on the keyboard and
+// one committed by an input method are alike here.
 //
 // The main window builds every editor as its own subclass (`kivra::CodeEditor`)
 // and passes itself as the parent; it implements `EditorHost` (editorhost.h),
@@ -52,10 +54,12 @@
 
 class QAction;
 class QDropEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QsciAbstractAPIs;
 class CharacterCounter;
 class HelpWordMarker;
+class NameCompletion;
 
 namespace codeeditor {
 
@@ -224,14 +228,21 @@ public:
     using HelpPageOpener = std::function<void(QWidget *parent, const QUrl &url)>;
     static void setHelpPageOpener(HelpPageOpener opener);
 
+    // The names before `pos` that the completion list and the call tips
+    // complete: whole Python names, whatever their letters (the component's
+    // own reads only ASCII ones). Positions are byte positions.
+    QStringList apiContext(int pos, int &context_start, int &last_word_start) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *e) override;
-    // Text from outside the editors (a help snippet) starts on a line of its
-    // own: dropped after or inside a line's text it goes on a new line under
-    // it, before the text on a line above it, below the last line after the
-    // whole text. The inserted text is left selected, the caret at its end.
-    // Text dragged within the editors goes where it is dropped.
+    // Letters committed by an input method (dead keys, compose, IBus).
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    // A help snippet of the left menu starts on a line of its own: dropped
+    // after or inside a line's text it goes on a new line under it, before
+    // the text on a line above it, below the last line after the whole text.
+    // The inserted text is left selected, the caret at its end. Any other
+    // text goes where it is dropped.
     void dropEvent(QDropEvent *event) override;
 
 private:
@@ -251,6 +262,10 @@ private:
     // selected entry: the learner chose it, or the typed word has two
     // letters or more and the entry is more than the word.
     bool returnTakesEntry();
+    // Around the delivery of typed text: the list that opens or moves for it
+    // shows its own first entry, which the learner has not chosen.
+    void beginTyping();
+    void endTyping();
     // The document position a drop at `point` of the viewport aims at.
     int snippetDropPosition(const QPoint &point);
     QAction *addMenuAction(const QString &text, void (CodeEditor::*slot)());
@@ -258,12 +273,13 @@ private:
     bool m_fontFallbackReported = false;
     HelpWordMarker *m_helpWords = nullptr;
     CharacterCounter *m_characters = nullptr;
+    NameCompletion *m_names = nullptr;
     // The font of the margins, which keeps the screen style through a print.
     QFont m_marginFont;
     // True once the learner moved the completion list's selection since the
     // list was last shown for a typed key.
     bool m_entryChosen = false;
-    // True while a typed key is handled, during which the list follows it.
+    // True while typed text is handled, during which the list follows it.
     bool m_listFollowsTyping = false;
     // Where the word that the open list completes begins.
     long m_listWordStart = 0;

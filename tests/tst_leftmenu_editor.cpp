@@ -3,6 +3,7 @@
 // new page refuses a non-empty one with the editor's warning; the category
 // clicks are logged under their captions.
 #include "Components/LeftMenu/Menus/leftmenu.h"
+#include "editor/helpsnippet.h"
 #include "kivra.h"
 #include "resources.h"
 #include "tempprogramdir.h"
@@ -117,6 +118,7 @@ private slots:
         QString text;
         std::unique_ptr<QMimeData> data(snippetOf(0, &text));
         QCOMPARE(data->text(), text);
+        QVERIFY(helpsnippet::isSnippet(data.get()));
         QVERIFY(text.startsWith(QStringLiteral("for i in range(5):")));
         // A category without the rule takes snippets on a page with code too.
         editor->setText(QStringLiteral("# benim kodum\n"));
@@ -182,6 +184,29 @@ private slots:
         QCOMPARE(editor->text(), program);
     }
 
+    // At the same place between a call's brackets, the snippet goes on a
+    // line of its own and the same text copied from elsewhere goes inside.
+    void onlySnippetsGetALineOfTheirOwn()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        category(QStringLiteral("Döngüler"))->click();
+        QString text;
+        std::unique_ptr<QMimeData> snippet(snippetOf(0, &text));
+        QMimeData copied;
+        copied.setText(text);
+
+        editor->setText(QStringLiteral("print()"));
+        QVERIFY(enter(snippet.get()));
+        drop(snippet.get(), cell(0, 6));
+        QCOMPARE(editor->text(), "print()\n" + text);
+
+        editor->setText(QStringLiteral("print()"));
+        QVERIFY(enter(&copied));
+        drop(&copied, cell(0, 6));
+        QCOMPARE(editor->text(), "print(" + text + ")");
+    }
+
     void turtleWantsANewPage()
     {
         category(QStringLiteral("Turtle"))->click();
@@ -215,6 +240,7 @@ private slots:
         QAbstractItemModel *model = w->menus->treeView->model();
         std::unique_ptr<QMimeData> topic(model->mimeData({model->index(0, 0)}));
         QVERIFY(!topic->hasText());
+        QVERIFY(!helpsnippet::isSnippet(topic.get()));
         editor->setText(QString());
         QVERIFY(!enter(topic.get()));
     }

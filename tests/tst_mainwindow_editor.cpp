@@ -232,6 +232,51 @@ private slots:
         QVERIFY(enter(snippet));
     }
 
+    // Text dragged from another program, the chat panel or the console goes
+    // where it is dropped, not on a line of its own. "@" in `program` marks
+    // the drop point.
+    void plainTextGoesWhereItIsDropped_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("between the brackets") << "print(@)" << "isim" << "print(isim)";
+        QTest::newRow("inside a line") << "toplam = a + @b" << "2 * " << "toplam = a + 2 * b";
+        QTest::newRow("Turkish text, two lines") << "x = 1\nprint(@)\n" << "ad,\nsoyadı"
+                                                 << "x = 1\nprint(ad,\nsoyadı)\n";
+    }
+    void plainTextGoesWhereItIsDropped()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, dropped);
+        QFETCH(QString, expected);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int mark = program.indexOf(QLatin1Char('@'));
+        editor->setText(QString(program).remove(mark, 1));
+        // The point between the two characters around the mark.
+        const long pos = program.left(mark).toUtf8().size();
+        const QPoint at(int(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos)),
+                        int(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos)) +
+                            editor->textHeight(0) / 2);
+        QMimeData data;
+        data.setText(dropped);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &drop);
+        QCOMPARE(editor->text(), expected);
+        // The caret after the dropped text, nothing selected.
+        int line = 0, index = 0;
+        editor->getCursorPosition(&line, &index);
+        QCOMPARE(editor->positionFromLineIndex(line, index), int((program.left(mark) + dropped).toUtf8().size()));
+        QVERIFY(!editor->hasSelectedText());
+        QCOMPARE(actions(), QStringList{"Sürükle: " + dropped});
+    }
+
     void editorKeepsTheMainWindow()
     {
         QCOMPARE(editor->parent.data(), w.get());

@@ -1,6 +1,7 @@
 #include "leftmenu.h"
 
 #include "Components/MessageBox/messagebox.h"
+#include "editor/helpsnippet.h"
 #include "textrules.h"
 #include "ui/pictures.h"
 
@@ -116,8 +117,10 @@ QMimeData *SceneTreeModel::mimeData(const QModelIndexList &indexes) const
     auto *data = new QMimeData;
     if (!indexes.isEmpty()) {
         const QString text = indexes.first().data(Qt::DisplayRole).toString();
-        if (childNodes.contains(text))
+        if (childNodes.contains(text)) {
             data->setText(text);
+            helpsnippet::mark(data);
+        }
     }
     return data;
 }

@@ -87,8 +87,8 @@ public:
     explicit StandardItem(const QString &image_path = QString());
 };
 
-// The topic tree's model: a dragged snippet carries its text as "text/plain";
-// drags are copy drags.
+// The topic tree's model: a dragged snippet carries its text as "text/plain",
+// marked as a help snippet (editor/helpsnippet.h); drags are copy drags.
 class SceneTreeModel : public QStandardItemModel {
     Q_OBJECT
 public:
