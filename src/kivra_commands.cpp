@@ -489,8 +489,8 @@ void MainWindow::log_messenger(const QString &some_info)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Every tab is closed from the first, each with its save question. A tab
-    // whose text could not be saved after "Evet" stays, and so does the
-    // window, so no work is lost.
+    // whose text could not be saved after "Evet", or whose question was
+    // left with Escape, stays, and so does the window, so no work is lost.
     const int n = notebook->count();
     for (int k = 0; k < n && notebook->count() > 0; ++k) {
         const int before = notebook->count();
