@@ -151,9 +151,8 @@ QString readLearnerFile(const QString &path)
 bool confirmOverwrite(const QString &path)
 {
     bool yes = false;
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> adında bir dosya zaten var.<br><br>Üzerine yazılsın mı ?")
-                                   .arg(safefiles::baseName(path).toHtmlEscaped()),
-                               [&yes] { yes = true; });
+    CustomizeMessageBox_Yes_No_About(QStringLiteral("<b>%1</b> adında bir dosya zaten var.<br><br>Üzerine yazılsın mı ?"),
+                                     safefiles::baseName(path), [&yes] { yes = true; }, {}, Qt::RichText);
     return yes;
 }
 

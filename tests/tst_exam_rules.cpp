@@ -19,7 +19,9 @@
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QTextDocument>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -697,6 +699,43 @@ private slots:
         QVERIFY(!exam->timer->isActive());
         QVERIFY(!exam->timerWindow);
         QVERIFY(examLogsOf("Vize").isEmpty());
+    }
+
+    // A long exam name is shortened in the start question; the question
+    // itself and its warning stay whole on the screen with their buttons.
+    void startQuestionKeepsItsEndWithALongName()
+    {
+        w->new_();
+        std::string name;
+        for (int i = 0; i < 120; ++i)
+            name += "Programlamaya Giriş Final Sınavı ";
+        name += "sonu";
+        ExamWindow *exam = openWindow(examtest::record(3, name, 45));
+        QString read;
+        QRect box, yes;
+        ModalAnswerer boxes(20000);
+        boxes.act([&](QWidget *b) {
+            auto *m = qobject_cast<QMessageBox *>(b);
+            QTextDocument doc;
+            doc.setHtml(m->text());
+            read = doc.toPlainText();
+            box = m->frameGeometry();
+            QAbstractButton *ok = m->button(QMessageBox::Ok);
+            yes = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            m->button(QMessageBox::Cancel)->click();
+        });
+        exam->startExamClick();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(read.endsWith(QStringLiteral(" adlı sınavınızı başlatmak istediğinize emin misiniz?\n"
+                                              "Bu işlem geri alınamaz.")),
+                 qPrintable(read.right(120)));
+        QVERIFY(read.startsWith(QStringLiteral("Programlamaya Giriş Final Sınavı ")));
+        QVERIFY(read.contains(QStringLiteral("…")));
+        QVERIFY(read.size() < int(QString::fromStdString(name).size()));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(box));
+        QVERIFY(area.contains(yes));
+        QVERIFY(!exam->isStarted);
     }
 
     void startDeclinedOrFailing()

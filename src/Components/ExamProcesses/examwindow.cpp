@@ -568,10 +568,9 @@ void ExamWindow::inicializao()
 
 void ExamWindow::startExamClick()
 {
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + lesson.toHtmlEscaped()
-                                   + QStringLiteral("</b> adlı sınavınızı başlatmak istediğinize emin misiniz?<br/>"
+    CustomizeMessageBox_Yes_No_About(QStringLiteral("<b>%1</b> adlı sınavınızı başlatmak istediğinize emin misiniz?<br/>"
                                                     "Bu işlem <b>geri alınamaz.</b>"),
-                               [this] { startButton(); }, {}, Qt::RichText);
+                                     lesson, [this] { startButton(); }, {}, Qt::RichText);
 }
 
 void ExamWindow::startButton()
@@ -801,10 +800,9 @@ void ExamWindow::loadQuestion()
         if (showQuestion(&why))
             return;
         bool again = false;
-        CustomizeMessageBox_Yes_No(QStringLiteral("Sınav sorusu yüklenemedi: ") + why.toHtmlEscaped()
-                                       + QStringLiteral("<br/>Süreniz işlemeye devam ediyor. Soruyu yeniden "
-                                                        "yüklemek ister misiniz?"),
-                                   [&again] { again = true; }, {}, Qt::RichText);
+        CustomizeMessageBox_Yes_No_About(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Süreniz işlemeye devam "
+                                                        "ediyor. Soruyu yeniden yüklemek ister misiniz?"),
+                                         why, [&again] { again = true; }, {}, Qt::RichText);
         // The time may have run out while the question was open.
         if (!self || m_released || sendExam)
             return;
