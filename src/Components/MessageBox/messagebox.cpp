@@ -319,7 +319,7 @@ protected:
             if (chosen == copyAction)
                 copy(QClipboard::Clipboard);
             else if (chosen == all)
-                label->setSelection(0, plainOf(label->text(), label->textFormat()).size());
+                label->setSelection(0, m_shownPlain.size());
             return true;
         }
         case QEvent::MouseButtonRelease:
