@@ -151,9 +151,8 @@ QString readLearnerFile(const QString &path)
 bool confirmOverwrite(const QString &path)
 {
     bool yes = false;
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> adında bir dosya zaten var.<br><br>Üzerine yazılsın mı ?")
-                                   .arg(safefiles::baseName(path).toHtmlEscaped()),
-                               [&yes] { yes = true; });
+    CustomizeMessageBox_Yes_No_About(QStringLiteral("<b>%1</b> adında bir dosya zaten var.<br><br>Üzerine yazılsın mı ?"),
+                                     safefiles::baseName(path), [&yes] { yes = true; }, {}, Qt::RichText);
     return yes;
 }
 
@@ -489,8 +488,8 @@ void MainWindow::log_messenger(const QString &some_info)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Every tab is closed from the first, each with its save question. A tab
-    // whose text could not be saved after "Evet" stays, and so does the
-    // window, so no work is lost.
+    // whose text could not be saved after "Evet", or whose question was
+    // left with Escape, stays, and so does the window, so no work is lost.
     const int n = notebook->count();
     for (int k = 0; k < n && notebook->count() > 0; ++k) {
         const int before = notebook->count();

@@ -58,8 +58,11 @@ void TabWidget::closeTab(int i)
         setCurrentIndex(i);
     if (tabText(i).contains(QLatin1Char('*'))) {
         index = i;
+        // Only "Hayır" throws the changes away: Escape and the box's own
+        // close leave the tab open with its text, as a failed save does.
         CustomizeMessageBox_Yes_No(QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"),
-                                   [this] { saveYesClick(); }, [this] { saveNoClick(); });
+                                   [this] { saveYesClick(); }, [this] { saveNoClick(); }, Qt::AutoText,
+                                   BoxEscape::StepsBack);
     } else {
         removeAt(i);
     }

@@ -18,7 +18,10 @@
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 
+#include <QAbstractButton>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -560,6 +563,51 @@ private slots:
         QCOMPARE(boxes.icon(1), QMessageBox::Critical);
         QCOMPARE(readBytes(box + "eski.py"), QByteArray("yerel"));
         QCOMPARE(w->notebook->count(), tabs);
+    }
+
+    // A cloud file in deep folders, whose name is the local copy's: the
+    // question over the copy shortens the cloud name and keeps its own end,
+    // "Devam etmek istiyormusunuz?", with both buttons on the screen.
+    void downloadQuestionKeepsItsEndWithALongName()
+    {
+        const QString name = QStringLiteral("ders_klasörü/").repeated(90) + QStringLiteral("odev.py");
+        nlohmann::ordered_json seed = nlohmann::ordered_json::parse(R"({"learners": [{"email": "ali@okul.test",
+            "password": "gizli", "fullname": "Ali Veli", "institution": 1, "teacher": 7, "token": "t-ali",
+            "files": [{"content": "bulut"}]}]})");
+        seed["learners"][0]["files"][0]["name"] = name.toStdString();
+        QVERIFY(service->seed(QByteArray::fromStdString(seed.dump())));
+        QVERIFY(writeBytes(box + "odev.py", "yerel"));
+        signIn();
+        QString read;
+        QRect shown, yes, no;
+        ModalAnswerer boxes(20000);
+        boxes.act([](QWidget *win) { qobject_cast<FilesWindow *>(win)->buttonOpen->click(); })
+            .act([&](QWidget *b) {
+                auto *m = qobject_cast<QMessageBox *>(b);
+                read = m->text().remove(QChar(0x200B)); // places to break the long run
+                shown = m->frameGeometry();
+                QAbstractButton *ok = m->button(QMessageBox::Ok), *cancel = m->button(QMessageBox::Cancel);
+                yes = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+                no = QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size());
+                cancel->click();
+            })
+            .answer("Tamam")
+            .act([](QWidget *win) { qobject_cast<FilesWindow *>(win)->buttonClose->click(); });
+        w->installCloud();
+        QVERIFY2(boxes.problems().isEmpty(), qPrintable(boxes.problems()));
+        QVERIFY2(read.endsWith(QStringLiteral(" adlı bir dosya zaten var. Buluttan indirebilmeniz için KivraKutunuzdaki "
+                                              "dosyayı silmeniz veya farklı adlandırmanız gerekir.  Devam ederseniz "
+                                              "KivraKutunuzdaki dosya silinecek ve buluttan indirilen dosya "
+                                              "KivraKutunuza kaydedilecektir. Devam etmek istiyormusunuz?")),
+                 qPrintable(read.right(200)));
+        QVERIFY(read.startsWith(QStringLiteral("Kivrakutunuzda ders_klasörü/")));
+        QVERIFY(read.contains(QStringLiteral("…")));
+        QVERIFY(read.contains(QStringLiteral("/odev.py adlı")));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(shown));
+        QVERIFY(area.contains(yes) && area.contains(no));
+        QCOMPARE(boxes.text(2), QStringLiteral("İndirme iptal edildi."));
+        QCOMPARE(readBytes(box + "odev.py"), QByteArray("yerel"));
     }
 
     // ------------------------------------------------------ no tab open

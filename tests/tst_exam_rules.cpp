@@ -19,7 +19,9 @@
 #include "tabwidget.h"
 #include "tempprogramdir.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QTextDocument>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,6 +142,14 @@ private slots:
         QTest::newRow("negative text") << QByteArray("\"-5\"") << -1;
         QTest::newRow("negative whole float") << QByteArray("-45.0") << -1;
         QTest::newRow("negative that overflowed the time text") << QByteArray("-35791394") << -1;
+        // A countdown that starts at zero is never at zero after a tick.
+        QTest::newRow("zero") << QByteArray("0") << -1;
+        QTest::newRow("zero written 0.0") << QByteArray("0.0") << -1;
+        QTest::newRow("zero written -0.0") << QByteArray("-0.0") << -1;
+        QTest::newRow("zero as text") << QByteArray("\"0\"") << -1;
+        QTest::newRow("zero as text -0") << QByteArray("\"-0\"") << -1;
+        QTest::newRow("zero as text +00") << QByteArray("\"+00\"") << -1;
+        QTest::newRow("one minute") << QByteArray("1") << 60;
         QTest::newRow("longest whose seconds fit") << QByteArray("35791394") << 2147483640;
         QTest::newRow("longest as 35791394.0") << QByteArray("35791394.0") << 2147483640;
         QTest::newRow("one minute more") << QByteArray("35791395") << -1;
@@ -691,6 +701,43 @@ private slots:
         QVERIFY(examLogsOf("Vize").isEmpty());
     }
 
+    // A long exam name is shortened in the start question; the question
+    // itself and its warning stay whole on the screen with their buttons.
+    void startQuestionKeepsItsEndWithALongName()
+    {
+        w->new_();
+        std::string name;
+        for (int i = 0; i < 120; ++i)
+            name += "Programlamaya Giriş Final Sınavı ";
+        name += "sonu";
+        ExamWindow *exam = openWindow(examtest::record(3, name, 45));
+        QString read;
+        QRect box, yes;
+        ModalAnswerer boxes(20000);
+        boxes.act([&](QWidget *b) {
+            auto *m = qobject_cast<QMessageBox *>(b);
+            QTextDocument doc;
+            doc.setHtml(m->text());
+            read = doc.toPlainText();
+            box = m->frameGeometry();
+            QAbstractButton *ok = m->button(QMessageBox::Ok);
+            yes = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            m->button(QMessageBox::Cancel)->click();
+        });
+        exam->startExamClick();
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(read.endsWith(QStringLiteral(" adlı sınavınızı başlatmak istediğinize emin misiniz?\n"
+                                              "Bu işlem geri alınamaz.")),
+                 qPrintable(read.right(120)));
+        QVERIFY(read.startsWith(QStringLiteral("Programlamaya Giriş Final Sınavı ")));
+        QVERIFY(read.contains(QStringLiteral("…")));
+        QVERIFY(read.size() < int(QString::fromStdString(name).size()));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(box));
+        QVERIFY(area.contains(yes));
+        QVERIFY(!exam->isStarted);
+    }
+
     void startDeclinedOrFailing()
     {
         w->new_();
@@ -865,9 +912,9 @@ private slots:
         QCOMPARE(w->openExam, QStringLiteral("Vize"));
     }
 
-    // A length written 45.0 makes a 45-minute exam; a fraction or a length
-    // below zero is refused with the reason when its row is clicked, and no
-    // window opens.
+    // A length written 45.0 makes a 45-minute exam; a fraction, a length of
+    // zero or one below zero is refused with the reason when its row is
+    // clicked, and no window opens.
     void rowClickReadsTheLength()
     {
         ExamWindow *exam = openWindow(examtest::record(3, "Vize", nlohmann::ordered_json::parse("45.0")));
@@ -877,16 +924,17 @@ private slots:
         QVERIFY(!w->ExamWindow && w->openExam.isNull());
 
         w->examList = nlohmann::ordered_json::array(
-            {examtest::record(4, "Kesir", 45.5), examtest::record(5, "Eksi", -35791394)});
+            {examtest::record(4, "Kesir", 45.5), examtest::record(5, "Eksi", -35791394),
+             examtest::record(6, "Sıfır", 0), examtest::record(7, "Eksi sıfır", "-0")});
         QListWidget list;
         ModalAnswerer boxes;
-        for (const char *name : {"Kesir", "Eksi"}) {
+        for (const char *name : {"Kesir", "Eksi", "Sıfır", "Eksi sıfır"}) {
             auto *item = new QListWidgetItem(&list);
             item->setData(Qt::UserRole, QString::fromUtf8(name));
             boxes.answer("Tamam");
             w->onClickExamItem(item);
             QCOMPARE(boxes.text(),
-                     QStringLiteral("Bu sınav açılamadı: sınavın süresi (exam_time) bir tam sayı değil. "
+                     QStringLiteral("Bu sınav açılamadı: sınavın süresi (exam_time) sıfırdan büyük bir tam sayı değil. "
                                     "Öğretmeniniz ile iletişime geçiniz."));
             QVERIFY(!w->ExamWindow && w->openExam.isNull());
         }

@@ -10,6 +10,7 @@
 #include "codeview.h"
 #include "kivra.h"
 #include "mainwindow_testkit.h"
+#include "modalanswerer.h"
 #include "resources.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
@@ -159,6 +160,52 @@ private slots:
         QVERIFY(seen->seen);
         QCOMPARE(w->notebook->count(), 0);
         QVERIFY(!w->btnRun->isEnabled());
+    }
+
+    // Closing the window asks about every unsaved tab in turn; a learner who
+    // leaves the question with Escape or its close keeps that tab and the
+    // window, and is not asked about the tabs after it.
+    void windowCloseStopsAtATabLeftWithEscape_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close") << false;
+    }
+    void windowCloseStopsAtATabLeftWithEscape()
+    {
+        QFETCH(bool, escape);
+        dir->writeFile("kayitli.py", "x = 1\n");
+        w->openFile(dir->file("kayitli.py")); // saved: goes without a question
+        w->new_();
+        w->textPad->setText("ilk = 1\n");
+        kivra::CodeEditor *first = w->textPad;
+        w->new_();
+        w->textPad->setText("ikinci = 2\n");
+        kivra::CodeEditor *second = w->textPad;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        ModalAnswerer boxes;
+        if (escape)
+            boxes.escape();
+        else
+            boxes.closeWindow();
+        QVERIFY(!w->QMainWindow::close());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.text(), QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->notebook->count(), 2);
+        QCOMPARE(w->notebook->editorAt(0), first);
+        QCOMPARE(w->notebook->editorAt(1), second);
+        QCOMPARE(first->text(), QStringLiteral("ilk = 1\n"));
+        QCOMPARE(second->text(), QStringLiteral("ikinci = 2\n"));
+
+        // "Hayır" to both: the window goes
+        boxes.answer("Hayır").answer("Hayır");
+        QVERIFY(w->QMainWindow::close());
+        QCOMPARE(boxes.count(), 3);
+        QCOMPARE(w->notebook->count(), 0);
+        QVERIFY(!w->isVisible());
     }
 
     void examCount_data()

@@ -7,6 +7,8 @@
 #include "configuration.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +32,7 @@ private:
 
     // Runs the question box with recording callables and returns "accept",
     // "cancel" or "" (neither ran).
-    QString askWith(bool withAccept, bool withCancel)
+    QString askWith(bool withAccept, bool withCancel, BoxEscape escape = BoxEscape::AnswersNo)
     {
         QString ran;
         std::function<void()> accept, cancel;
@@ -38,8 +40,33 @@ private:
             accept = [&ran] { ran += QStringLiteral("accept"); };
         if (withCancel)
             cancel = [&ran] { ran += QStringLiteral("cancel"); };
-        CustomizeMessageBox_Yes_No(QStringLiteral("Soru?"), accept, cancel);
+        CustomizeMessageBox_Yes_No(QStringLiteral("Soru?"), accept, cancel, Qt::AutoText, escape);
         return ran;
+    }
+
+    static void queue(ModalAnswerer &boxes, const QString &answer)
+    {
+        if (answer == QLatin1String("<Escape>"))
+            boxes.escape();
+        else if (answer == QLatin1String("<close>"))
+            boxes.closeWindow();
+        else
+            boxes.answer(answer);
+    }
+
+    // The box's label, once shown.
+    static QLabel *labelOf(QWidget *box) { return box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); }
+
+    // The number of characters the label shows (markup read as it shows).
+    static int shownLength(QLabel *label)
+    {
+        const Qt::TextFormat f = label->textFormat();
+        if (f == Qt::RichText || (f == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+            QTextDocument doc;
+            doc.setHtml(label->text());
+            return doc.toPlainText().size();
+        }
+        return label->text().size();
     }
 
 private slots:
@@ -217,6 +244,8 @@ private slots:
         QTest::newRow("Escape, accept only") << "<Escape>" << true << false << "";
         QTest::newRow("Evet, cancel only") << "Evet" << false << true << "";
         QTest::newRow("Escape, cancel only") << "<Escape>" << false << true << "cancel";
+        QTest::newRow("close, both") << "<close>" << true << true << "cancel";
+        QTest::newRow("close, accept only") << "<close>" << true << false << "";
     }
     void answersRunTheRightCallable()
     {
@@ -225,12 +254,190 @@ private slots:
         QFETCH(bool, withCancel);
         QFETCH(QString, ran);
         ModalAnswerer boxes;
-        if (answer == QLatin1String("<Escape>"))
-            boxes.escape();
-        else
-            boxes.answer(answer);
+        queue(boxes, answer);
         QCOMPARE(askWith(withAccept, withCancel), ran);
         QCOMPARE(boxes.count(), 1);
+    }
+
+    // Where "Hayır" throws work away, Escape and the box's close only close
+    // the box: neither callable runs.
+    void escapeMayStepBack_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("ran");
+        QTest::newRow("Evet") << "Evet" << "accept";
+        QTest::newRow("Hayır") << "Hayır" << "cancel";
+        QTest::newRow("Escape") << "<Escape>" << "";
+        QTest::newRow("close") << "<close>" << "";
+    }
+    void escapeMayStepBack()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, ran);
+        ModalAnswerer boxes;
+        queue(boxes, answer);
+        QCOMPARE(askWith(true, true, BoxEscape::StepsBack), ran);
+        QCOMPARE(boxes.count(), 1);
+        // the next box takes Escape as "Hayır" again
+        boxes.escape();
+        QCOMPARE(askWith(true, true), QStringLiteral("cancel"));
+    }
+
+    // A cut text has places to break its long runs, for showing only: what
+    // the learner copies from the box (a selection and Ctrl+C, Ctrl+C on the
+    // box, the label's menu) is the text itself.
+    void copiedTextHasNoPlacesToBreak_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("shown"); // the shown text as it reads
+        QTest::addColumn<int>("from");      // the selection, in shown characters
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("copied");
+        QString path = QStringLiteral("/home/öğrenci/");
+        while (path.size() < 2600)
+            path += QStringLiteral("çalışma_klasörü_");
+        const QString shown = path.left(2000) + QStringLiteral("…");
+        // the shown characters 35 to 134 hold the places at 40, 81 and 122
+        QTest::newRow("plain, part of the path") << path << int(Qt::PlainText) << shown << 35 << 100
+                                                 << shown.mid(35, 97);
+        QTest::newRow("plain, all selected") << path << int(Qt::PlainText) << shown << 0 << -1 << shown;
+        QTest::newRow("plain, nothing selected") << path << int(Qt::PlainText) << shown << 0 << 0 << shown;
+        const QString rich = QStringLiteral("<b>Dosya açılamadı:</b><br>") + path.toHtmlEscaped();
+        const QString richShown = (QStringLiteral("Dosya açılamadı:\n") + path).left(2000) + QStringLiteral("…");
+        QTest::newRow("markup, all selected") << rich << int(Qt::RichText) << richShown << 0 << -1 << richShown;
+        QTest::newRow("markup, nothing selected")
+            << rich << int(Qt::AutoText) << richShown << 0 << 0 << richShown;
+        // a zero-width space of the text's own is the text's
+        const QString own = QStringLiteral("a\u200Bb") + path;
+        const QString ownShown = own.left(2000) + QStringLiteral("…");
+        QTest::newRow("a zero-width space of its own") << own << int(Qt::PlainText) << ownShown << 0 << -1
+                                                       << ownShown;
+    }
+    void copiedTextHasNoPlacesToBreak()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, format);
+        QFETCH(QString, shown);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, copied);
+        setSetting("Size", "historymenusize", "-4"); // the whole text fits the test screen
+        QString byLabelKeys, byBoxKeys, byMenu, labelText;
+        bool selectable = false;
+        ModalAnswerer boxes;
+        boxes.act([&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
+            QLabel *label = labelOf(box);
+            QVERIFY(label);
+            labelText = label->text();
+            selectable = label->textInteractionFlags() & Qt::TextSelectableByMouse;
+            if (length != 0)
+                label->setSelection(from, length < 0 ? shownLength(label) : length);
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            byLabelKeys = clipboard->text();
+            clipboard->clear();
+            if (length != 0) {
+                // the label's own menu: its first entry copies
+                QTimer::singleShot(100, [] {
+                    if (QWidget *menu = QApplication::activePopupWidget()) {
+                        QTest::keyClick(menu, Qt::Key_Down);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                    }
+                });
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(label, &menuEvent);
+                byMenu = clipboard->text();
+            }
+            // the label lets its selection go with the focus: Ctrl+C on the
+            // box copies the whole text
+            clipboard->clear();
+            box->button(QMessageBox::Ok)->setFocus();
+            QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_C, Qt::ControlModifier);
+            byBoxKeys = clipboard->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        CustomizeMessageBox_Ok(message, QMessageBox::Critical, Qt::TextFormat(format));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(selectable);
+        QVERIFY2(labelText.contains(QChar(0x200B)), "the long runs lost their places to break");
+        QCOMPARE(byBoxKeys, shown);
+        QCOMPARE(byLabelKeys, length == 0 ? shown : copied);
+        if (length != 0)
+            QCOMPARE(byMenu, copied);
+    }
+
+    // A question about a name from outside the program (an exam's, a file's)
+    // shortens the name, never the question: its end and its buttons stay
+    // on the screen, whatever the name and the font.
+    void questionAboutANameKeepsTheQuestion_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fontSize"); // the history-menu size; the box adds 6
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("whole");   // the name is shown whole
+        QTest::newRow("short name, markup") << QStringLiteral("Vize <1>") << 10 << int(Qt::RichText) << true;
+        QTest::newRow("short name, text") << QStringLiteral("Vize <1>") << 10 << int(Qt::PlainText) << true;
+        QTest::newRow("a name past the readable length")
+            << QStringLiteral("Sınav ").repeated(600) + "sonu" << 10 << int(Qt::RichText) << false;
+        QTest::newRow("a name without a blank") << QStringLiteral("klasör/").repeated(300) + "odev.py" << 10
+                                                << int(Qt::PlainText) << false;
+        QTest::newRow("a longer name in a large font")
+            << QStringLiteral("Matematik sınavı ").repeated(40) + "final" << 30 << int(Qt::RichText) << false;
+    }
+    void questionAboutANameKeepsTheQuestion()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, fontSize);
+        QFETCH(int, format);
+        QFETCH(bool, whole);
+        setSetting("Size", "historymenusize", QString::number(fontSize));
+        const QString question = QStringLiteral("adlı sınavınızı başlatmak istediğinize emin misiniz? "
+                                                "Bu işlem geri alınamaz.");
+        const QString message = format == Qt::RichText ? QStringLiteral("<b>%1</b> ") + question
+                                                       : QStringLiteral("%1 ") + question;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QString read;
+        QRect box, yes, no;
+        bool clipped = true;
+        ModalAnswerer boxes(20000);
+        boxes.act([&](QWidget *w) {
+            auto *b = static_cast<QMessageBox *>(w);
+            QLabel *label = labelOf(b);
+            QVERIFY(label);
+            clipped = label->heightForWidth(label->width()) > label->height();
+            label->setSelection(0, shownLength(label));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            read = QGuiApplication::clipboard()->text();
+            box = b->frameGeometry();
+            QAbstractButton *ok = b->button(QMessageBox::Ok), *cancel = b->button(QMessageBox::Cancel);
+            yes = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            no = QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size());
+            cancel->click();
+        });
+        bool cancelled = false;
+        CustomizeMessageBox_Yes_No_About(message, name, {}, [&] { cancelled = true; }, Qt::TextFormat(format));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(cancelled);
+        QVERIFY(area.contains(box));
+        QVERIFY(area.contains(yes));
+        QVERIFY(area.contains(no));
+        QVERIFY(!clipped);
+        QVERIFY2(read.endsWith(QLatin1Char(' ') + question), qPrintable(read.right(200)));
+        const QString shownName = read.left(read.size() - question.size() - 1);
+        if (whole) {
+            QCOMPARE(shownName, name); // as typed, markup or not
+            return;
+        }
+        QVERIFY2(shownName.size() < name.size(), qPrintable(QString::number(shownName.size())));
+        // its beginning and its end, "…" between
+        const int cut = shownName.indexOf(QStringLiteral("…"));
+        QVERIFY(cut > 0);
+        QVERIFY(name.startsWith(shownName.left(cut)));
+        QVERIFY(name.endsWith(shownName.mid(cut + 1)));
     }
 
     void callableRunsAfterTheBoxHasGoneAndBeforeReturn()

@@ -5,6 +5,7 @@
 #include "codeview.h"
 #include "kivra.h"
 #include "mainwindow_testkit.h"
+#include "modalanswerer.h"
 #include "resources.h"
 #include "tabwidget.h"
 #include "tempprogramdir.h"
@@ -127,19 +128,55 @@ private slots:
         QCOMPARE(tabs()->count(), 0);
     }
 
-    void escapeAndCloseActAsNo_data()
+    // A learner steps back with Escape or the box's own close: only "Hayır"
+    // throws the changes away, so the tab stays with its text, as after a
+    // failed save, and nothing is saved either.
+    void escapeAndCloseKeepTheTab_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Escape") << "<esc>";
-        QTest::newRow("close") << "<close>";
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("Escape, never saved") << true << false;
+        QTest::newRow("close, never saved") << false << false;
+        QTest::newRow("Escape, changed file") << true << true;
+        QTest::newRow("close, changed file") << false << true;
     }
-    void escapeAndCloseActAsNo()
+    void escapeAndCloseKeepTheTab()
     {
-        QFETCH(QString, how);
-        w->new_();
-        auto seen = mwtest::answerNextBox(how);
+        QFETCH(bool, escape);
+        QFETCH(bool, fromFile);
+        CodeEditor *editor = nullptr;
+        if (fromFile) {
+            editor = openFile("a.py");
+            editor->setText("x = 2  # değişti\n");
+        } else {
+            w->new_();
+            editor = w->textPad;
+            editor->setText("print('çiçek')\n");
+        }
+        const QString title = tabs()->tabText(0);
+        QVERIFY(title.contains('*'));
+        ModalAnswerer boxes;
+        if (escape)
+            boxes.escape();
+        else
+            boxes.closeWindow();
         tabs()->closeTab(0);
-        QVERIFY(seen->seen);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.text(), QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+        QCOMPARE(tabs()->count(), 1);
+        QCOMPARE(tabs()->editorAt(0), editor);
+        QCOMPARE(tabs()->tabText(0), title);
+        QCOMPARE(editor->text(), fromFile ? QStringLiteral("x = 2  # değişti\n") : QStringLiteral("print('çiçek')\n"));
+        QCOMPARE(w->textPad.data(), editor);
+        QVERIFY(w->btnRun->isEnabled());
+        QCOMPARE(pickerCalls, 0);
+        if (fromFile)
+            QCOMPARE(dir->readFile("a.py"), QByteArray("x = 1\n"));
+
+        // the question comes again, and "Hayır" now closes the tab
+        boxes.answer("Hayır");
+        tabs()->closeTab(0);
+        QCOMPARE(boxes.count(), 2);
         QCOMPARE(tabs()->count(), 0);
         QCOMPARE(pickerCalls, 0);
     }

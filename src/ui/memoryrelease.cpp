@@ -4,10 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
-#include <cstdio>
-#include <cstring>
 #include <malloc.h>
-#include <sys/mman.h>
 
 namespace memoryrelease {
 
@@ -48,43 +45,6 @@ private:
 
 Watcher *g_watcher = nullptr;
 
-// The web engine's library carries almost ten megabytes of relocation
-// records and symbol tables in the first, read-only part of its mapping.
-// The loader reads them all once, when the program starts, and they stay
-// resident although nothing reads them again until a web page is opened
-// (and then only the few symbol pages a look-up needs). They are the file's
-// own pages, never written (a mapping that holds a written page is left
-// alone), so dropping them loses nothing: whatever is read later comes
-// back from the file.
-void dropLoaderPages()
-{
-    FILE *smaps = std::fopen("/proc/self/smaps", "re");
-    if (!smaps)
-        return;
-    char line[4096];
-    unsigned long start = 0, end = 0;
-    bool candidate = false;
-    while (std::fgets(line, sizeof line, smaps)) {
-        unsigned long from = 0, to = 0, offset = 0;
-        char perms[8] = {0};
-        int pathAt = 0;
-        if (std::sscanf(line, "%lx-%lx %7s %lx %*s %*s %n", &from, &to, perms, &offset, &pathAt) == 4 && pathAt > 0) {
-            candidate = offset == 0 && std::strcmp(perms, "r--p") == 0
-                        && std::strstr(line + pathAt, "/libQt5WebEngineCore.so") != nullptr;
-            start = from;
-            end = to;
-            continue;
-        }
-        unsigned long kb = 0;
-        if (candidate && std::sscanf(line, "Anonymous: %lu kB", &kb) == 1) {
-            if (kb == 0)
-                madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
-            candidate = false;
-        }
-    }
-    std::fclose(smaps);
-}
-
 } // namespace
 
 void install(int pauseMs)
@@ -97,11 +57,6 @@ void install(int pauseMs)
 
 void releaseNow()
 {
-    static bool loaderPagesDropped = false;
-    if (!loaderPagesDropped) {
-        loaderPagesDropped = true;
-        dropLoaderPages();
-    }
     malloc_trim(0);
 }
 

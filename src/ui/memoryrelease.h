@@ -14,9 +14,7 @@ namespace memoryrelease {
 // Watches the application's input from now on; `pauseMs` after the last
 // key, click or wheel turn the free memory is returned.
 void install(int pauseMs = 1500);
-// Returns the free memory now; what the pause does. The first call also
-// lets go of the pages of the web engine's library that only the loader
-// read (see the source).
+// Returns the free memory now; what the pause does.
 void releaseNow();
 
 } // namespace memoryrelease

@@ -72,6 +72,12 @@ ModalAnswerer &ModalAnswerer::escape()
     return *this;
 }
 
+ModalAnswerer &ModalAnswerer::closeWindow()
+{
+    m_queue.append({Step::Close, QStringLiteral("<close>"), {}});
+    return *this;
+}
+
 ModalAnswerer &ModalAnswerer::act(std::function<void(QWidget *)> action)
 {
     m_queue.append({Step::Act, QStringLiteral("<act>"), std::move(action)});
@@ -220,6 +226,12 @@ void ModalAnswerer::handle(QWidget *w)
                 return;
             QWidget *focus = target->focusWidget();
             QTest::keyClick(focus && target->isAncestorOf(focus) ? focus : target.data(), Qt::Key_Escape);
+        });
+        break;
+    case Step::Close:
+        later(this, [target] {
+            if (target)
+                target->close();
         });
         break;
     case Step::Act: {

@@ -17,7 +17,9 @@
 // A sequence: boxes.answer("Evet").escape().answer("Tamam"); each box takes
 // the next answer in order. Buttons are matched by their text, with and
 // without "&" mnemonics. escape() presses the Escape key on the box, the way
-// the learner would (a message box runs its escape button). act(f) runs f on
+// the learner would (a message box runs its escape button). closeWindow()
+// closes the box as its window's close button (or the desktop) does: the
+// widget gets a close event. act(f) runs f on
 // the widget instead, for dialogs that need filling in (a file dialog, a name
 // field); f must close the widget.
 //
@@ -65,7 +67,7 @@ public:
         QString styleSheet;
         Qt::WindowFlags windowFlags;
         Qt::CursorShape cursor = Qt::ArrowCursor;
-        QString answer;          // what was done: the button text, "<Escape>", "<act>", "<unexpected>"
+        QString answer;          // what was done: the button text, "<Escape>", "<close>", "<act>", "<unexpected>"
     };
 
     explicit ModalAnswerer(int timeoutMs = 5000, QObject *parent = nullptr);
@@ -74,6 +76,7 @@ public:
     // Queue one answer; each returns the answerer so calls chain.
     ModalAnswerer &answer(const QString &buttonText);
     ModalAnswerer &escape();
+    ModalAnswerer &closeWindow();
     ModalAnswerer &act(std::function<void(QWidget *)> action);
 
     // Leave this widget to the test.
@@ -105,7 +108,7 @@ protected:
 
 private:
     struct Step {
-        enum Kind { Button, Escape, Act } kind;
+        enum Kind { Button, Escape, Act, Close } kind;
         QString text;
         std::function<void(QWidget *)> action;
     };

@@ -163,8 +163,8 @@ QString secs_to_minsec(int secs)
 
 std::optional<int> examSeconds(const nlohmann::ordered_json &record)
 {
-    // The countdowns count whole seconds in an int, and a length below zero
-    // would never reach its end.
+    // The countdowns count whole seconds in an int and end when they reach
+    // zero: a length of zero or below would never reach that end.
     constexpr qint64 longest = std::numeric_limits<int>::max() / 60;
     const auto *time = member(record, "exam_time");
     if (!time)
@@ -180,7 +180,7 @@ std::optional<int> examSeconds(const nlohmann::ordered_json &record)
     } else if (time->is_number_float()) {
         // Many services write a whole number as 45.0: the value counts.
         const double value = time->get<double>();
-        if (!std::isfinite(value) || value != std::floor(value) || value < 0 || value > double(longest))
+        if (!std::isfinite(value) || value != std::floor(value) || value <= 0 || value > double(longest))
             return std::nullopt;
         minutes = qint64(value);
     } else if (time->is_string()) {
@@ -195,7 +195,7 @@ std::optional<int> examSeconds(const nlohmann::ordered_json &record)
     } else {
         return std::nullopt;
     }
-    if (minutes < 0 || minutes > longest)
+    if (minutes <= 0 || minutes > longest)
         return std::nullopt;
     return static_cast<int>(minutes * 60);
 }
@@ -524,7 +524,7 @@ ExamWindow::ExamWindow(kivra::MainWindow *mainWindow, const QString &token_, con
     setWindowIcon(QIcon(QStringLiteral(":/icon/images/start.png")));
     const std::optional<int> seconds = examSeconds(info);
     if (!seconds)
-        throw std::invalid_argument("sınavın süresi (exam_time) bir tam sayı değil");
+        throw std::invalid_argument("sınavın süresi (exam_time) sıfırdan büyük bir tam sayı değil");
     DURATION_INT = *seconds;
     const auto *name = member(info, "exam_name");
     lesson = name ? formText(*name) : QString();
@@ -568,10 +568,9 @@ void ExamWindow::inicializao()
 
 void ExamWindow::startExamClick()
 {
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + lesson.toHtmlEscaped()
-                                   + QStringLiteral("</b> adlı sınavınızı başlatmak istediğinize emin misiniz?<br/>"
+    CustomizeMessageBox_Yes_No_About(QStringLiteral("<b>%1</b> adlı sınavınızı başlatmak istediğinize emin misiniz?<br/>"
                                                     "Bu işlem <b>geri alınamaz.</b>"),
-                               [this] { startButton(); }, {}, Qt::RichText);
+                                     lesson, [this] { startButton(); }, {}, Qt::RichText);
 }
 
 void ExamWindow::startButton()
@@ -801,10 +800,9 @@ void ExamWindow::loadQuestion()
         if (showQuestion(&why))
             return;
         bool again = false;
-        CustomizeMessageBox_Yes_No(QStringLiteral("Sınav sorusu yüklenemedi: ") + why.toHtmlEscaped()
-                                       + QStringLiteral("<br/>Süreniz işlemeye devam ediyor. Soruyu yeniden "
-                                                        "yüklemek ister misiniz?"),
-                                   [&again] { again = true; }, {}, Qt::RichText);
+        CustomizeMessageBox_Yes_No_About(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Süreniz işlemeye devam "
+                                                        "ediyor. Soruyu yeniden yüklemek ister misiniz?"),
+                                         why, [&again] { again = true; }, {}, Qt::RichText);
         // The time may have run out while the question was open.
         if (!self || m_released || sendExam)
             return;

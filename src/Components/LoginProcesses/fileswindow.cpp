@@ -147,13 +147,12 @@ void FilesWindow::open()
     m_localPath = directoryPath + cloudfolder::localBaseName(cloudName);
     const QFileInfo local(m_localPath);
     if (local.exists() || local.isSymLink()) {
-        CustomizeMessageBox_Yes_No(
-            QStringLiteral("Kivrakutunuzda ") + cloudName
-                + QStringLiteral(" adlı bir dosya zaten var. Buluttan indirebilmeniz için KivraKutunuzdaki dosyayı "
-                                 "silmeniz veya farklı adlandırmanız gerekir.  Devam ederseniz KivraKutunuzdaki "
-                                 "dosya silinecek ve buluttan indirilen dosya KivraKutunuza kaydedilecektir. Devam "
-                                 "etmek istiyormusunuz?"),
-            [this] { downSuccess(); }, [this] { downCancel(); }, Qt::PlainText);
+        CustomizeMessageBox_Yes_No_About(
+            QStringLiteral("Kivrakutunuzda %1 adlı bir dosya zaten var. Buluttan indirebilmeniz için KivraKutunuzdaki "
+                           "dosyayı silmeniz veya farklı adlandırmanız gerekir.  Devam ederseniz KivraKutunuzdaki "
+                           "dosya silinecek ve buluttan indirilen dosya KivraKutunuza kaydedilecektir. Devam "
+                           "etmek istiyormusunuz?"),
+            cloudName, [this] { downSuccess(); }, [this] { downCancel(); }, Qt::PlainText);
         return;
     }
     writeDownload();

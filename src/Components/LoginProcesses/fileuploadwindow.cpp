@@ -264,10 +264,9 @@ void fileUploadWindow::sendTeacherClick()
 {
     if (!textpad)
         return;
-    CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + safefiles::baseName(textpad->filename).toHtmlEscaped()
-                                   + QStringLiteral("</b> adlı dosya öğretmeninize gönderilecektir, Devam etmek "
-                                                    "istiyor musunuz?"),
-                               [this] {
+    CustomizeMessageBox_Yes_No_About(QStringLiteral("<b>%1</b> adlı dosya öğretmeninize gönderilecektir, Devam "
+                                                    "etmek istiyor musunuz?"),
+                               safefiles::baseName(textpad->filename), [this] {
                                    try {
                                        sendTeacherButton();
                                    } catch (const std::exception &e) {
