@@ -151,6 +151,7 @@ import re
 import secrets
 import shutil
 import signal
+import socket
 import socketserver
 import sqlite3
 import ssl
@@ -534,6 +535,10 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
         # The handshake runs on the connection's own thread, so a client that
         # never finishes it holds up nobody else.
         request.settimeout(30)
+        # TLS 1.3 sends its session tickets in segments of their own; without
+        # this the second waits for the client's delayed acknowledgement
+        # (about 40 ms on every call).
+        request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         try:
             tls = self.context.wrap_socket(request, server_side=True)
         except (ssl.SSLError, OSError) as e:
