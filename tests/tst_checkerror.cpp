@@ -791,6 +791,7 @@ private slots:
         QTest::newRow("closing bracket before a colon") << "if ( a ~ :" << "if ( a ) :" << fix;
         QTest::newRow("call brackets after a known word") << "Print ~ ~" << "print ( )" << fix;
         QTest::newRow("call brackets in the middle") << "x = len ~ ~ + 1" << "x = len ( ) + 1" << other;
+        QTest::newRow("call brackets after a learner's name") << "return x ~ ~" << "return x ( )" << other;
     }
     void changeOf()
     {
@@ -840,9 +841,12 @@ private slots:
         for (const QString &row : QString::fromUtf8(f.readAll()).split('\n')) {
             if (row.isEmpty() || row.startsWith('#'))
                 continue;
-            const QString line = row.section('\t', 0, 0), right = row.section('\t', 1);
+            // the lines of the learner's file before the failing one end with "⏎"
+            const QStringList file = row.section('\t', 0, 0).split(QChar(0x23CE));
+            const QString line = file.last(), right = row.section('\t', 1);
             (right.isEmpty() ? withoutFix : withFix) += 1;
-            const QString offered = checkError(data + "/CodeDataset", data + "/Python_Words").run({line}, 0).suggestedLine;
+            const QString offered =
+                checkError(data + "/CodeDataset", data + "/Python_Words").run(file, file.size() - 1).suggestedLine;
             if (offered.isEmpty())
                 continue;
             if (!right.isEmpty() && bare(offered) == bare(right))
@@ -951,8 +955,6 @@ private slots:
                                                         << QByteArray("x = f(a), g(b)\n") << "";
         QTest::newRow("closing bracket inside an open pair") << QStringList{"sonuc = (a + b * c"} << 0
                                                              << QByteArray("sonuc = (a + b) * c\n") << "";
-        QTest::newRow("call brackets after a learner's name") << QStringList{"return x"} << 0
-                                                              << QByteArray("return f()\n") << "";
         QTest::newRow("missing closing bracket") << QStringList{"print(\"Toplam:\", toplam"} << 0
                                                  << QByteArray("print(\"Sonuç:\", toplam)\n")
                                                  << "print(\"Toplam:\", toplam)";
