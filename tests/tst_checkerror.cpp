@@ -962,6 +962,8 @@ private slots:
                                                         << QByteArray("print(len(x))\n") << "print(len(x))";
         QTest::newRow("missing opening bracket") << QStringList{"print x)"} << 0 << QByteArray("print(x)\n")
                                                  << "print(x)";
+        QTest::newRow("open call with a keyword argument") << QStringList{"prnt(x, sep=y"} << 0
+                                                           << QByteArray("print(x, sep=y)\n") << "print(x , sep = y)";
         // a bracket inside the learner's text stays in the text
         QTest::newRow("bracket in a text of an open call") << QStringList{"print(\"(1) Başla\""} << 0
                                                            << QByteArray("print(\"a\")\n") << "print(\"(1) Başla\")";
@@ -1025,6 +1027,11 @@ private slots:
         QTest::newRow("except as") << QStringList{"except ValueError as hata:"} << 0 << "hata" << true;
         QTest::newRow("walrus") << QStringList{"if (n := len(a)) > 3:"} << 0 << "n" << true;
         QTest::newRow("misspelt import binds nothing") << QStringList{"improt math"} << 0 << "math" << false;
+        QTest::newRow("loop head without in") << QStringList{"for i rnage(5):"} << 0 << "rnage" << false;
+        QTest::newRow("loop target without in") << QStringList{"for i rnage(5):"} << 0 << "i" << true;
+        QTest::newRow("keyword argument of an open call") << QStringList{"prnt(x, end=\"\""} << 0 << "prnt" << false;
+        QTest::newRow("assignment before an open call") << QStringList{"ad = imput(\"Ad: \""} << 0 << "ad" << true;
+        QTest::newRow("line the tokenizer refuses") << QStringList{"x = 1", "s = \"\"\"abc"} << 1 << "x" << true;
     }
 
     void learnersNames()
@@ -1032,9 +1039,7 @@ private slots:
         QFETCH(QStringList, file);
         QFETCH(int, failing);
         QFETCH(QString, name);
-        const QSet<QString> names =
-            checkError::fileNames(file, failing) + checkError::boundNames(checkError::token(file.at(failing)));
-        QTEST(names.contains(name), "learners");
+        QTEST(checkError::learnersNames(file, failing).contains(name), "learners");
     }
 
 };

@@ -417,7 +417,80 @@ bool bracketsAsMissing(const std::vector<Bracket> &learners, const std::vector<B
     return true;
 }
 
+// The learner's line cut into tokens (its indentation left out), with
+// where each token starts in the line and, when the line's brackets were
+// blanked before it was cut, those brackets with their places among the
+// tokens (brackets inside a text or a comment are none of the code's).
+struct CutLine {
+    QStringList tokens;
+    std::vector<int> offsets;
+    std::optional<std::vector<std::pair<int, QChar>>> blankedBrackets;
+
+    // The tokens with the blanked brackets back in their places.
+    QStringList withBrackets() const
+    {
+        QStringList out = tokens;
+        if (blankedBrackets) {
+            for (auto b = blankedBrackets->rbegin(); b != blankedBrackets->rend(); ++b)
+                out.insert(b->first, QString(b->second));
+        }
+        return out;
+    }
+};
+
+CutLine cutLearnersLine(const QString &errorLine)
+{
+    CutLine out;
+    std::vector<bool> literal;
+    const QString cut = checkError::checkBalance(errorLine);
+    int from = 0;
+    for (const Entry &e : tokenEntries(errorLine)) {
+        const int offset = std::max(0, int(cut.indexOf(e.text, from)));
+        from = offset + e.text.size();
+        if (e.indentation)
+            continue;
+        out.tokens << e.text;
+        out.offsets.push_back(offset);
+        literal.push_back(e.literal);
+    }
+    if (cut == errorLine)
+        return out;
+    std::vector<std::pair<int, QChar>> brackets;
+    size_t k = 0;
+    for (int p = 0; p < errorLine.size(); ++p) {
+        if (!isBracket(QString(errorLine.at(p))))
+            continue;
+        while (k < out.offsets.size() && out.offsets[k] < p)
+            ++k;
+        if (k < out.offsets.size() && out.offsets[k] == p && literal[k])
+            continue;
+        if (k > 0 && literal[k - 1] && out.offsets[k - 1] + out.tokens[int(k - 1)].size() > p)
+            continue;
+        brackets.emplace_back(int(k), errorLine.at(p));
+    }
+    out.blankedBrackets = std::move(brackets);
+    return out;
+}
+
 } // namespace
+
+QSet<QString> checkError::learnersNames(const QStringList &text, int line)
+{
+    if (line < 0 || line >= text.size())
+        return {};
+    QString errorLine = text.at(line);
+    errorLine.remove(QLatin1Char('\n'));
+    // What the line binds is read with its brackets back in place, so that
+    // «prnt(x, end=""» is a call with a keyword argument, not an assignment
+    // to prnt.
+    QSet<QString> names = fileNames(text, line);
+    try {
+        names += boundNames(cutLearnersLine(errorLine).withBrackets());
+    } catch (const std::exception &) {
+        // a line the tokenizer refuses: only the other lines' names
+    }
+    return names;
+}
 
 QSet<QString> checkError::boundNames(const QStringList &tokens)
 {
@@ -468,7 +541,10 @@ QSet<QString> checkError::boundNames(const QStringList &tokens)
         else if (t == QLatin1String(":=") && isName(at(i - 1)))
             names << at(i - 1);
         else if (t == QLatin1String("for")) {
-            for (int k = i + 1; k < n && tokens[k] != QLatin1String("in"); ++k)
+            // Without its "in" the head says only that its first name is
+            // the loop's: «for i rnage(5):» binds i, not rnage.
+            const int in = int(tokens.indexOf(QStringLiteral("in"), i + 1));
+            for (int k = i + 1; k < (in < 0 ? std::min(n, i + 2) : in); ++k)
                 if (isName(tokens[k]))
                     names << tokens[k];
         } else if (t == QLatin1String("lambda")) {
@@ -877,51 +953,19 @@ Suggestion checkError::kNN(const QString &errorLine, const QSet<QString> &fileNa
         // of every candidate (they are stripped), so it is left out here:
         // the suggestion carries no indentation and the panel puts the
         // line's own back.
-        QStringList errorDataRAW;
-        // Where each token starts in the line; the line's brackets when they
-        // were blanked before it was cut (their places among the tokens).
-        std::vector<int> offsets;
-        std::vector<bool> literal;
+        const CutLine cutLine = cutLearnersLine(errorLine);
+        const QStringList &errorDataRAW = cutLine.tokens;
         LearnerLine learnerLine;
-        const QString cut = checkBalance(errorLine);
-        {
-            int from = 0;
-            for (const Entry &e : tokenEntries(errorLine)) {
-                const int offset = std::max(0, int(cut.indexOf(e.text, from)));
-                from = offset + e.text.size();
-                if (e.indentation)
-                    continue;
-                errorDataRAW << e.text;
-                offsets.push_back(offset);
-                literal.push_back(e.literal);
-            }
-        }
-        if (cut != errorLine) {
-            std::vector<std::pair<int, QChar>> brackets;
-            size_t k = 0;
-            for (int p = 0; p < errorLine.size(); ++p) {
-                if (!isBracket(QString(errorLine.at(p))))
-                    continue;
-                while (k < offsets.size() && offsets[k] < p)
-                    ++k;
-                // A bracket inside a text or a comment is no bracket of the code.
-                if (k < offsets.size() && offsets[k] == p && literal[k])
-                    continue;
-                if (k > 0 && literal[k - 1] && offsets[k - 1] + errorDataRAW[int(k - 1)].size() > p)
-                    continue;
-                brackets.emplace_back(int(k), errorLine.at(p));
-            }
-            learnerLine.blankedBrackets = std::move(brackets);
-        }
+        learnerLine.blankedBrackets = cutLine.blankedBrackets;
         const QStringList errorData = userStrings(errorDataRAW, words);
         QStringList originalStrings;
         for (int i = 0; i < errorData.size(); ++i) {
             // The learner's text as written: the blanks put in for its
             // brackets are no part of it.
             if (errorData[i] == kStringMark)
-                originalStrings << errorLine.mid(offsets[size_t(i)], errorDataRAW[i].size());
+                originalStrings << errorLine.mid(cutLine.offsets[size_t(i)], errorDataRAW[i].size());
         }
-        learnerLine.names = fileNames + boundNames(errorDataRAW);
+        learnerLine.names = fileNames + boundNames(cutLine.withBrackets());
 
         // The learner's texts do not count in the distance.
         QString comparison = errorLine;

@@ -73,6 +73,10 @@ public:
     // and attributes, also those inside the braces of an f-string; the words
     // of other texts and of comments are not names.
     static QSet<QString> fileNames(const QStringList &text, int line);
+    // The names that are the learner's own for line `line` of `text`: those
+    // of fileNames and those the line binds (boundNames); a line the
+    // tokenizer refuses binds nothing it can tell.
+    static QSet<QString> learnersNames(const QStringList &text, int line);
     // The names a line binds, from its tokens: the targets of an assignment
     // or a loop, a function with its parameters, a class, what an import,
     // "as", "global", "nonlocal", "lambda" or ":=" names.
