@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(countContaining(shown(), u("Hatalı satır düzeltildi")), 0);
     }
 
+    // The panel hands the whole file to the suggestion: «ort», a name of the
+    // learner's file, is not turned into the built-in «ord» of the nearest
+    // correct line. The balloon shows the empty suggestion under its
+    // heading, the examples, and no fix button.
+    void learnersNameIsNotCorrected()
+    {
+        openWithDataset("ort = 7\nprint(ort)\n", "print(ord)\nzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz\n"
+                                                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\nqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq\n"
+                                                 "jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n");
+        // the same line alone would be "corrected"
+        QCOMPARE(checkerror::checkError().run({"print(ort)"}, 0).suggestedLine, QString("print(ord)"));
+        const QString before = editor->text();
+        DiagnosticList errors = DiagnosticList::array({record(1, u("Hata metni"))});
+        panel->RunErrorMessage(errors, lines);
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        const QString balloon = shown().last();
+        QVERIFY2(balloon.contains(u("Bu hatayı düzeltmek için önerimiz şöyle:")), qPrintable(balloon));
+        const int examples = balloon.indexOf(u("Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsin"));
+        QVERIFY(examples > 0);
+        // «print(ord)» stands only among the examples, the nearest first
+        QVERIFY(balloon.indexOf("print(ord)") > examples);
+        QVERIFY(panel->trueData.isEmpty());
+        QVERIFY(!errorButton(UcChatBotView::fixedBtnTxt));
+        QCOMPARE(editor->text(), before);
+    }
+
     // Whatever the fix button is given, it says a line was fixed only when
     // the line's text changed.
     void fixThatChangesNothingIsNotReported()
