@@ -792,6 +792,10 @@ private slots:
         QTest::newRow("call brackets after a known word") << "Print ~ ~" << "print ( )" << fix;
         QTest::newRow("call brackets in the middle") << "x = len ~ ~ + 1" << "x = len ( ) + 1" << other;
         QTest::newRow("call brackets after a learner's name") << "return x ~ ~" << "return x ( )" << other;
+        QTest::newRow("known call round the rest") << "print ~ _STR_ , x ~" << "print ( _STR_ , x )" << fix;
+        QTest::newRow("known call round the value") << "y = len ~ x ~" << "y = len ( x )" << fix;
+        QTest::newRow("learner's call round the value") << "y = a ~ b ~" << "y = a ( b )" << other;
+        QTest::newRow("known call round a part") << "print ~ x ~ + 1" << "print ( x ) + 1" << other;
     }
     void changeOf()
     {
@@ -804,7 +808,7 @@ private slots:
             return l;
         };
         QSet<QString> words;
-        for (const QByteArray &w : (kBasicWords + "while\nelif\nnot\nreturn\nopen\n<\n>=\n!=\n%\n*\n[\n]\n")
+        for (const QByteArray &w : (kBasicWords + "while\nelif\nnot\nreturn\nopen\nlen\n<\n>=\n!=\n%\n*\n[\n]\n")
                                        .split('\n'))
             words.insert(QString::fromUtf8(w));
         QTEST(int(checkError::changeOf(aligned(learner), aligned(built), words)), "change");

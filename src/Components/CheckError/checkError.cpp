@@ -392,26 +392,30 @@ bool bracketsAsMissing(const std::vector<Bracket> &learners, const std::vector<B
         return QString();
     };
 
+    // An opening bracket that makes a call of the rest of the line: «print
+    // x)» becomes «print(x)», «y = len x)» «y = len(x)».
+    auto callsTheRest = [&](const Bracket &b) {
+        const int s = b.slot;
+        if (s < 1 || !isName(learnerTokens[s - 1]))
+            return false;
+        return s < 2 || learnerTokens[s - 2] == QLatin1String("=") || learnerTokens[s - 2] == QLatin1String("return");
+    };
     if (missing == 0) {
+        if (added.size() != 2 || added[0].kind != QLatin1Char('(') || added[1].kind != QLatin1Char(')')
+            || !atEnd(added[1].slot) || !words.contains(builtBefore(added[0].at)))
+            return false;
         // Empty call brackets: «Print» becomes «print()».
-        return added.size() == 2 && addedIndex[1] == addedIndex[0] + 1 && added[0].kind == QLatin1Char('(')
-               && added[1].kind == QLatin1Char(')') && added[0].slot == added[1].slot && atEnd(added[0].slot)
-               && added[0].slot > 0 && isName(learnerTokens[added[0].slot - 1])
-               && words.contains(builtBefore(added[0].at));
+        if (addedIndex[1] == addedIndex[0] + 1 && added[0].slot == added[1].slot && added[0].slot > 0
+            && isName(learnerTokens[added[0].slot - 1]))
+            return true;
+        // A known function called on the rest: «print "a", x» becomes
+        // «print("a", x)».
+        return callsTheRest(added[0]);
     }
     if (int(added.size()) != missing || removed != 0)
         return false;
     for (const Bracket &b : added) {
-        if (!isOpener(b.kind)) {
-            if (!atEnd(b.slot))
-                return false;
-            continue;
-        }
-        // «print x)» becomes «print(x)», «y = len x)» «y = len(x)».
-        const int s = b.slot;
-        if (s < 1 || !isName(learnerTokens[s - 1]))
-            return false;
-        if (s >= 2 && learnerTokens[s - 2] != QLatin1String("=") && learnerTokens[s - 2] != QLatin1String("return"))
+        if (isOpener(b.kind) ? !callsTheRest(b) : !atEnd(b.slot))
             return false;
     }
     return true;

@@ -131,8 +131,10 @@ public:
     // differ; Fix for a misspelt word that becomes the known word it
     // stands for (never one of the learner's names), a missing bracket
     // added (a closing one at the end of the line, before a last colon or
-    // a comment; an opening one after the call that starts the line; empty
-    // call brackets after a last name), a missing colon at the end, a
+    // a comment; an opening one after the call that starts the line or the
+    // value; a known function's call brackets round the rest of the line or
+    // empty at its end: «print x» becomes «print(x)», «Print» «print()»), a
+    // missing colon at the end, a
     // missing comma or dot between two operands, "=" become "==" at the top
     // level of a condition, brackets dropped around a whole condition, an
     // operator added between two operands, the "in" of a loop head;
