@@ -860,7 +860,7 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         QVERIFY2(withFix >= 55 && withoutFix >= 25, qPrintable(QString("%1 %2").arg(withFix).arg(withoutFix)));
-        QVERIFY2(fixed >= 54, qPrintable(QString::number(fixed)));
+        QVERIFY2(fixed >= 58, qPrintable(QString::number(fixed)));
         qInfo("%d of %d lines with a fix fixed; no wrong suggestion on %d lines", fixed, withFix, withFix + withoutFix);
     }
 
