@@ -96,6 +96,8 @@ private slots:
 
     // A suggested line that is the learner's line itself, blanks aside, is
     // no suggestion: no fix is offered or claimed, and the tab is not marked.
+    // The balloon still shows the heading of the suggestion, empty, and the
+    // five nearest correct lines.
     void suggestionEqualToTheLineIsNone_data()
     {
         QTest::addColumn<QByteArray>("program");
@@ -118,10 +120,10 @@ private slots:
         QFETCH(int, failing);
         QFETCH(QByteArray, dataset);
         openWithDataset(program, dataset);
-        // what the suggestion gives for this line: nothing but the line itself
-        const QString suggested = checkerror::checkError().run(lines, failing).suggestedLine;
-        QVERIFY2(suggested.isEmpty() || UcChatBotView::sameLineBlanksAside(suggested, lines.at(failing).trimmed()),
-                 qPrintable(suggested));
+        // what the suggestion gives for this line: no line, five examples
+        const checkerror::Suggestion suggestion = checkerror::checkError().run(lines, failing);
+        QVERIFY2(suggestion.suggestedLine.isEmpty(), qPrintable(suggestion.suggestedLine));
+        QCOMPARE(suggestion.examples.size(), 5);
 
         const int tab = w->notebook->indexOf(editor);
         const QString before = editor->text();
@@ -130,15 +132,46 @@ private slots:
         DiagnosticList errors = DiagnosticList::array({record(failing, u("Hata metni"))});
         panel->RunErrorMessage(errors, lines);
         QVERIFY(clickAndWaitForError("Evet", 1));
-        QVERIFY2(shown().last().contains(u("Bu satır için bir düzeltme önerisi hazırlayamadım.")),
-                 qPrintable(shown().last()));
+        const QString balloon = shown().last();
+        QVERIFY2(balloon.contains(u("Bu hatayı düzeltmek için önerimiz şöyle:")), qPrintable(balloon));
+        QVERIFY(!balloon.contains(u("hazırlayamadım")));
+        QVERIFY(balloon.contains(u("Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsin")));
+        for (const QString &example : suggestion.examples)
+            QVERIFY2(balloon.contains(example), qPrintable(example));
         QVERIFY(panel->trueData.isEmpty());
+        QVERIFY(panel->errorButtons.isEmpty());
         QVERIFY(!errorButton(UcChatBotView::fixedBtnTxt));
         QCOMPARE(editor->text(), before);
         QCOMPARE(editor->isModified(), modified);
         QCOMPARE(w->notebook->tabText(tab), title);
         QVERIFY(!title.contains('*'));
         QCOMPARE(countContaining(shown(), u("Hatalı satır düzeltildi")), 0);
+    }
+
+    // The panel hands the whole file to the suggestion: «ort», a name of the
+    // learner's file, is not turned into the built-in «ord» of the nearest
+    // correct line. The balloon shows the empty suggestion under its
+    // heading, the examples, and no fix button.
+    void learnersNameIsNotCorrected()
+    {
+        openWithDataset("ort = 7\nprint(ort)\n", "print(ord)\nzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz\n"
+                                                 "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\nqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq\n"
+                                                 "jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n");
+        // the same line alone would be "corrected"
+        QCOMPARE(checkerror::checkError().run({"print(ort)"}, 0).suggestedLine, QString("print(ord)"));
+        const QString before = editor->text();
+        DiagnosticList errors = DiagnosticList::array({record(1, u("Hata metni"))});
+        panel->RunErrorMessage(errors, lines);
+        QVERIFY(clickAndWaitForError("Evet", 1));
+        const QString balloon = shown().last();
+        QVERIFY2(balloon.contains(u("Bu hatayı düzeltmek için önerimiz şöyle:")), qPrintable(balloon));
+        const int examples = balloon.indexOf(u("Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsin"));
+        QVERIFY(examples > 0);
+        // «print(ord)» stands only among the examples, the nearest first
+        QVERIFY(balloon.indexOf("print(ord)") > examples);
+        QVERIFY(panel->trueData.isEmpty());
+        QVERIFY(!errorButton(UcChatBotView::fixedBtnTxt));
+        QCOMPARE(editor->text(), before);
     }
 
     // Whatever the fix button is given, it says a line was fixed only when

@@ -592,14 +592,17 @@ private slots:
     }
 
     // Every candidate turns the condition or is the line itself: no
-    // suggestion at all, not even the examples.
+    // suggested line, but the five examples all the same.
     void noCandidateKeepsTheMeaning()
     {
         Folder folder;
         folder.words("w.txt", kBasicWords + "<\n>=\n>\n");
         folder.dataset("1.py", "if yas >= 18:\nif yas > 18:\nif a >= 18:\nif x >= 1:\nif yas < 18\n");
         checkError c(folder.path());
-        QVERIFY(c.run({"if yas < 18"}, 0).isEmpty());
+        const auto refused = c.run({"if yas < 18"}, 0);
+        QCOMPARE(refused.suggestedLine, QString());
+        QCOMPARE(refused.examples,
+                 QStringList({"if yas < 18", "if yas > 18:", "if yas >= 18:", "if a >= 18:", "if x >= 1:"}));
         // with a line that keeps the comparison among them, that one
         Folder other;
         other.words("w.txt", kBasicWords + "<\n>=\n>\n");
@@ -729,12 +732,14 @@ private slots:
         QTEST(checkError::statementParses(line), "parses");
     }
 
-    // A built line that does not parse is not offered: no suggestion at all.
+    // A built line that does not parse is not offered; the examples are.
     void refusedSuggestionIsNotOffered()
     {
         const QString data = TempProgramDir::buildProgramDir() + "/Data";
         checkError c(data + "/CodeDataset", data + "/Python_Words");
-        QVERIFY(c.run({"elif x > 3"}, 0).isEmpty());
+        const auto s = c.run({"elif x > 3"}, 0);
+        QCOMPARE(s.suggestedLine, QString());
+        QCOMPARE(s.examples.size(), 5);
     }
 
     // What a built line does to the learner's, position by position (the
@@ -777,6 +782,20 @@ private slots:
         QTest::newRow("comma before a bracket") << "print ( x ~ )" << "print ( x , )" << other;
         QTest::newRow("known word for another") << "print ( x )" << "input ( x )" << other;
         QTest::newRow("far from the word") << "yazdir ( x )" << "print ( x )" << other;
+        QTest::newRow("pair round a part") << "s = ~ a + b ~ * c" << "s = ( a + b ) * c" << other;
+        QTest::newRow("pair round the whole value") << "s = ~ a + b ~" << "s = ( a + b )" << other;
+        QTest::newRow("keyword argument made a comparison") << "if f ( x = 1 ) ~" << "if f ( x == 1 ) :" << other;
+        QTest::newRow("bracket dropped") << "print ( ( x )" << "print ( ~ x )" << other;
+        QTest::newRow("closing bracket at the end") << "print ( f ( x ~" << "print ( f ( x )" << other;
+        QTest::newRow("both closing brackets at the end") << "print ( f ( x ~ ~" << "print ( f ( x ) )" << fix;
+        QTest::newRow("closing bracket before a colon") << "if ( a ~ :" << "if ( a ) :" << fix;
+        QTest::newRow("call brackets after a known word") << "Print ~ ~" << "print ( )" << fix;
+        QTest::newRow("call brackets in the middle") << "x = len ~ ~ + 1" << "x = len ( ) + 1" << other;
+        QTest::newRow("call brackets after a learner's name") << "return x ~ ~" << "return x ( )" << other;
+        QTest::newRow("known call round the rest") << "print ~ _STR_ , x ~" << "print ( _STR_ , x )" << fix;
+        QTest::newRow("known call round the value") << "y = len ~ x ~" << "y = len ( x )" << fix;
+        QTest::newRow("learner's call round the value") << "y = a ~ b ~" << "y = a ( b )" << other;
+        QTest::newRow("known call round a part") << "print ~ x ~ + 1" << "print ( x ) + 1" << other;
     }
     void changeOf()
     {
@@ -789,22 +808,27 @@ private slots:
             return l;
         };
         QSet<QString> words;
-        for (const QByteArray &w : (kBasicWords + "while\nelif\nnot\nreturn\nopen\n<\n>=\n!=\n%\n*\n[\n]\n")
+        for (const QByteArray &w : (kBasicWords + "while\nelif\nnot\nreturn\nopen\nlen\n<\n>=\n!=\n%\n*\n[\n]\n")
                                        .split('\n'))
             words.insert(QString::fromUtf8(w));
         QTEST(int(checkError::changeOf(aligned(learner), aligned(built), words)), "change");
     }
 
     // A correct line that failed when run (the body of an if left
-    // unindented, a division by zero) gets no suggestion: the line itself,
-    // blanks aside, is none, and any other line would change it.
+    // unindented, a division by zero) gets no suggested line: the line
+    // itself, blanks aside, is none, and any other line would change it.
+    // The examples stay.
     void lineItselfIsNoSuggestion()
     {
         const QString data = TempProgramDir::buildProgramDir() + "/Data";
         checkError c(data + "/CodeDataset", data + "/Python_Words");
-        QVERIFY(c.run({"yas = 12", "if yas > 10:", "print(\"büyük\")"}, 2).isEmpty());
-        QVERIFY(c.run({"a = 1", "b = 0", "print(a / b)"}, 2).isEmpty());
-        QVERIFY(c.run({"    print(a / b)"}, 0).isEmpty());
+        for (const auto &[text, line] : {std::pair<QStringList, int>{{"yas = 12", "if yas > 10:", "print(\"büyük\")"}, 2},
+                                         {{"a = 1", "b = 0", "print(a / b)"}, 2},
+                                         {{"    print(a / b)"}, 0}}) {
+            const auto s = c.run(text, line);
+            QVERIFY2(s.suggestedLine.isEmpty(), qPrintable(s.suggestedLine));
+            QCOMPARE(s.examples.size(), 5);
+        }
     }
 
     // The corpus of learner lines the line-fix benchmark measures: no
@@ -821,9 +845,12 @@ private slots:
         for (const QString &row : QString::fromUtf8(f.readAll()).split('\n')) {
             if (row.isEmpty() || row.startsWith('#'))
                 continue;
-            const QString line = row.section('\t', 0, 0), right = row.section('\t', 1);
+            // the lines of the learner's file before the failing one end with "⏎"
+            const QStringList file = row.section('\t', 0, 0).split(QChar(0x23CE));
+            const QString line = file.last(), right = row.section('\t', 1);
             (right.isEmpty() ? withoutFix : withFix) += 1;
-            const QString offered = checkError(data + "/CodeDataset", data + "/Python_Words").run({line}, 0).suggestedLine;
+            const QString offered =
+                checkError(data + "/CodeDataset", data + "/Python_Words").run(file, file.size() - 1).suggestedLine;
             if (offered.isEmpty())
                 continue;
             if (!right.isEmpty() && bare(offered) == bare(right))
@@ -833,7 +860,7 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         QVERIFY2(withFix >= 55 && withoutFix >= 25, qPrintable(QString("%1 %2").arg(withFix).arg(withoutFix)));
-        QVERIFY2(fixed >= 54, qPrintable(QString::number(fixed)));
+        QVERIFY2(fixed >= 58, qPrintable(QString::number(fixed)));
         qInfo("%d of %d lines with a fix fixed; no wrong suggestion on %d lines", fixed, withFix, withFix + withoutFix);
     }
 
@@ -892,6 +919,131 @@ private slots:
         const auto s = c.run({line}, 0);
         QCOMPARE(s.examples.size(), 5);
         QTEST(s.suggestedLine, "expected");
+    }
+
+    // ---- what a suggestion may change ---------------------------------------
+
+    // The suggestion for the failing line of a learner's file, against a
+    // dataset whose nearest line changes what the line means. Each row is
+    // the smallest file and dataset that show one way of changing it; the
+    // other dataset lines are far from every failing line. "" is no
+    // suggested line: the five examples come all the same.
+    void meaningIsKept_data()
+    {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QByteArray>("dataset");
+        QTest::addColumn<QString>("expected");
+        // a name of the learner's file is no misspelling of a known word
+        QTest::newRow("name assigned in the file") << QStringList{"ort = toplam / 3", "print(ort)"} << 1
+                                                   << QByteArray("print(ord)\n") << "";
+        QTest::newRow("name only read elsewhere") << QStringList{"print(ort)", "yaz(ort)"} << 0
+                                                  << QByteArray("print(ord)\n") << "";
+        QTest::newRow("parameter of the function") << QStringList{"def goster(ort):", "    print(ort)"} << 1
+                                                   << QByteArray("print(ord)\n") << "";
+        QTest::newRow("name assigned on the line itself") << QStringList{"top = top + sayi"} << 0
+                                                          << QByteArray("pop = pop + sayi\n") << "";
+        QTest::newRow("name assigned above") << QStringList{"top = 0", "for sayi in sayilar:", "    top = top + sayi"}
+                                             << 2 << QByteArray("pop = pop + sayi\n") << "";
+        QTest::newRow("list of the file") << QStringList{"liste = [3, 1, 2]", "for i in liste"} << 1
+                                          << QByteArray("for i in list:\n") << "";
+        // ... while a misspelling that is no name of the file is still mended
+        QTest::newRow("misspelt call in a file with names") << QStringList{"x = 5", "prnt(x)"} << 1
+                                                            << QByteArray("print(x)\n") << "print(x)";
+        QTest::newRow("name in a text elsewhere is no name") << QStringList{"yaz(\"prnt\")", "prnt(x)"} << 1
+                                                             << QByteArray("print(x)\n") << "print(x)";
+        // brackets only where one is missing
+        QTest::newRow("pair round a part of a balanced line") << QStringList{"sonuc = a + b * c"} << 0
+                                                              << QByteArray("sonuc = (a + b) * c\n") << "";
+        QTest::newRow("closing bracket before the end") << QStringList{"x = f(a, g(b)"} << 0
+                                                        << QByteArray("x = f(a), g(b)\n") << "";
+        QTest::newRow("closing bracket inside an open pair") << QStringList{"sonuc = (a + b * c"} << 0
+                                                             << QByteArray("sonuc = (a + b) * c\n") << "";
+        QTest::newRow("missing closing bracket") << QStringList{"print(\"Toplam:\", toplam"} << 0
+                                                 << QByteArray("print(\"Sonuç:\", toplam)\n")
+                                                 << "print(\"Toplam:\", toplam)";
+        QTest::newRow("missing closing bracket of two") << QStringList{"print(len(x)"} << 0
+                                                        << QByteArray("print(len(x))\n") << "print(len(x))";
+        QTest::newRow("missing opening bracket") << QStringList{"print x)"} << 0 << QByteArray("print(x)\n")
+                                                 << "print(x)";
+        QTest::newRow("open call with a keyword argument") << QStringList{"prnt(x, sep=y"} << 0
+                                                           << QByteArray("print(x, sep=y)\n") << "print(x , sep = y)";
+        // a bracket inside the learner's text stays in the text
+        QTest::newRow("bracket in a text of an open call") << QStringList{"print(\"(1) Başla\""} << 0
+                                                           << QByteArray("print(\"a\")\n") << "print(\"(1) Başla\")";
+        // "=" becomes "==" at the top level of a condition only
+        QTest::newRow("keyword argument in a condition") << QStringList{"if kontrol(x=1)"} << 0
+                                                         << QByteArray("if kontrol(x == 1):\n") << "";
+        QTest::newRow("assignment in a condition") << QStringList{"if x = 1:"} << 0 << QByteArray("if x == 1:\n")
+                                                   << "if x == 1 : ";
+    }
+
+    void meaningIsKept()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(int, failing);
+        QFETCH(QByteArray, dataset);
+        Folder folder;
+        folder.words("w.txt", kBasicWords + "ord\npop\nlist\nlen\nreturn\n*\n");
+        folder.dataset("1.py", dataset + "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz\nwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n"
+                                         "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq\njjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj\n");
+        const auto s = checkError(folder.path()).run(file, failing);
+        QCOMPARE(s.examples.size(), 5);
+        QCOMPARE(s.examples.value(0), QString::fromUtf8(dataset.left(dataset.indexOf('\n'))));
+        QTEST(s.suggestedLine, "expected");
+    }
+
+    // Which names count as the learner's own for the failing line: those
+    // of the code of the other lines, and those the failing line binds.
+    void learnersNames_data()
+    {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("learners");
+        QTest::newRow("assigned elsewhere") << QStringList{"ort = 5", "print(ort)"} << 1 << "ort" << true;
+        QTest::newRow("read elsewhere") << QStringList{"print(ort)", "x = ort + 1"} << 0 << "ort" << true;
+        QTest::newRow("keyword argument elsewhere") << QStringList{"f(ort=1)", "print(ort)"} << 1 << "ort" << true;
+        QTest::newRow("attribute elsewhere") << QStringList{"o.ort = 1", "print(ort)"} << 1 << "ort" << true;
+        QTest::newRow("read on the failing line only") << QStringList{"print(ort)"} << 0 << "ort" << false;
+        QTest::newRow("in a text elsewhere") << QStringList{"print(\"ort\")", "print(ort)"} << 1 << "ort" << false;
+        QTest::newRow("in a comment elsewhere") << QStringList{"x = 1  # ort", "print(ort)"} << 1 << "ort" << false;
+        QTest::newRow("in an f-string's braces") << QStringList{"print(f\"{ort:.2f}\")", "print(ort)"} << 1 << "ort"
+                                                 << true;
+        QTest::newRow("in an f-string's text") << QStringList{"print(f\"ort {x}\")", "print(ort)"} << 1 << "ort"
+                                               << false;
+        QTest::newRow("in a text over lines") << QStringList{"s = \"\"\"", "ort", "\"\"\"", "print(ort)"} << 3
+                                              << "ort" << false;
+        QTest::newRow("after a text over lines") << QStringList{"s = '''a", "b'''; ort = 1", "print(ort)"} << 2
+                                                 << "ort" << true;
+        QTest::newRow("prefix of a text") << QStringList{"print(rb'x')", "rb(x)"} << 1 << "rb" << false;
+        QTest::newRow("assignment target") << QStringList{"top = top + sayi"} << 0 << "top" << true;
+        QTest::newRow("read in an assignment") << QStringList{"top = top + sayi"} << 0 << "sayi" << false;
+        QTest::newRow("call before an assignment") << QStringList{"lst(x)[0] = 1"} << 0 << "lst" << false;
+        QTest::newRow("augmented assignment") << QStringList{"top += sayi"} << 0 << "top" << true;
+        QTest::newRow("loop target") << QStringList{"for i in liste"} << 0 << "i" << true;
+        QTest::newRow("loop's list") << QStringList{"for i in liste"} << 0 << "liste" << false;
+        QTest::newRow("function") << QStringList{"def topla(a, b)"} << 0 << "topla" << true;
+        QTest::newRow("parameter after a star") << QStringList{"def f(a, *geri, son=0):"} << 0 << "geri" << true;
+        QTest::newRow("parameter with a default") << QStringList{"def f(a, *geri, son=0):"} << 0 << "son" << true;
+        QTest::newRow("import as") << QStringList{"import math as m"} << 0 << "m" << true;
+        QTest::newRow("from import") << QStringList{"from random import randint, choice"} << 0 << "choice" << true;
+        QTest::newRow("except as") << QStringList{"except ValueError as hata:"} << 0 << "hata" << true;
+        QTest::newRow("walrus") << QStringList{"if (n := len(a)) > 3:"} << 0 << "n" << true;
+        QTest::newRow("misspelt import binds nothing") << QStringList{"improt math"} << 0 << "math" << false;
+        QTest::newRow("loop head without in") << QStringList{"for i rnage(5):"} << 0 << "rnage" << false;
+        QTest::newRow("loop target without in") << QStringList{"for i rnage(5):"} << 0 << "i" << true;
+        QTest::newRow("keyword argument of an open call") << QStringList{"prnt(x, end=\"\""} << 0 << "prnt" << false;
+        QTest::newRow("assignment before an open call") << QStringList{"ad = imput(\"Ad: \""} << 0 << "ad" << true;
+        QTest::newRow("line the tokenizer refuses") << QStringList{"x = 1", "s = \"\"\"abc"} << 1 << "x" << true;
+    }
+
+    void learnersNames()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(int, failing);
+        QFETCH(QString, name);
+        QTEST(checkError::learnersNames(file, failing).contains(name), "learners");
     }
 
 };

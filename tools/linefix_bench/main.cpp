@@ -100,10 +100,13 @@ int runCorpus(const QString &data, const QString &path)
         if (row.isEmpty() || row.startsWith(QLatin1Char('#')))
             continue;
         ++lines;
-        const QString line = row.section(QLatin1Char('\t'), 0, 0);
+        // The learner's file: the lines before the failing one, each ended
+        // by "⏎", then the failing line.
+        const QStringList file = row.section(QLatin1Char('\t'), 0, 0).split(QChar(0x23CE));
+        const QString line = file.last();
         const QString right = row.section(QLatin1Char('\t'), 1);
         checkerror::checkError fixer(data + "/CodeDataset", data + "/Python_Words");
-        const QString offered = fixer.run({line}, 0).suggestedLine;
+        const QString offered = fixer.run(file, file.size() - 1).suggestedLine;
         const char *verdict;
         if (offered.isEmpty()) {
             ++none;

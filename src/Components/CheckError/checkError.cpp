@@ -86,6 +86,7 @@ bool listFolder(const QString &dir, QStringList &names)
 struct Entry {
     QString text;
     bool indentation;
+    bool literal = false; // a text (or a part of one) or a comment
 };
 
 // An entry that opens or closes a string literal: a quote character, alone
@@ -121,18 +122,20 @@ std::vector<Entry> tokenEntries(const QString &data)
         if (text.isEmpty() || text == QLatin1String("\n"))
             continue;
         if (text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')) && text.size() > 2) {
-            out.push_back({kQuote, false});
-            out.push_back({text.mid(1, text.size() - 2), false});
-            out.push_back({kQuote, false});
+            out.push_back({kQuote, false, true});
+            out.push_back({text.mid(1, text.size() - 2), false, true});
+            out.push_back({kQuote, false, true});
         } else if (const int open = literalOpening(tokens[i].type, text); open > 0) {
             // A single-quoted or prefixed literal is split the same way, so
             // that the learner's text in it survives: its prefix with the
             // opening quote, the body, the closing quote.
-            out.push_back({text.left(open), false});
-            out.push_back({text.mid(open, text.size() - open - 1), false});
-            out.push_back({text.right(1), false});
+            out.push_back({text.left(open), false, true});
+            out.push_back({text.mid(open, text.size() - open - 1), false, true});
+            out.push_back({text.right(1), false, true});
         } else {
-            out.push_back({text, tokens[i].type == PyTokenType::INDENT});
+            const PyTokenType type = tokens[i].type;
+            out.push_back({text, type == PyTokenType::INDENT,
+                           type == PyTokenType::STRING || type == PyTokenType::COMMENT});
         }
     }
     return out;
@@ -184,9 +187,7 @@ bool isArithmetic(const QString &t)
     return ops.contains(t);
 }
 
-// A name or a number; the words of the language's statements and operators
-// ("return", "in", "not", ...) are neither.
-bool isNameOrNumber(const QString &t)
+const QSet<QString> &pythonKeywords()
 {
     static const QSet<QString> keywords{
         QStringLiteral("and"),    QStringLiteral("as"),     QStringLiteral("assert"), QStringLiteral("async"),
@@ -197,7 +198,14 @@ bool isNameOrNumber(const QString &t)
         QStringLiteral("is"),     QStringLiteral("lambda"), QStringLiteral("nonlocal"), QStringLiteral("not"),
         QStringLiteral("or"),     QStringLiteral("pass"),   QStringLiteral("raise"),  QStringLiteral("return"),
         QStringLiteral("try"),    QStringLiteral("while"),  QStringLiteral("with"),   QStringLiteral("yield")};
-    return !t.isEmpty() && (t.at(0).isLetterOrNumber() || t.at(0) == QLatin1Char('_')) && !keywords.contains(t);
+    return keywords;
+}
+
+// A name or a number; the words of the language's statements and operators
+// ("return", "in", "not", ...) are neither.
+bool isNameOrNumber(const QString &t)
+{
+    return !t.isEmpty() && (t.at(0).isLetterOrNumber() || t.at(0) == QLatin1Char('_')) && !pythonKeywords().contains(t);
 }
 
 // The token at `i` of the aligned list has an operand ending just before it
@@ -258,20 +266,422 @@ int editDistance(const QString &a, const QString &b)
 // The learner's word is a misspelling of the known word: the learner's is
 // not a known word itself, and the two differ in letter case only or by one
 // slip of the keyboard (two in a long word).
-bool misspeltWord(const QString &learners, const QString &known, const QSet<QString> &words)
+bool misspeltWord(const QString &learners, const QString &known, const QSet<QString> &words,
+                  const QSet<QString> &learnersNames)
 {
     if (!isWord(learners) || !isWord(known) || learners == kStringMark || words.contains(learners)
-        || !words.contains(known))
+        || !words.contains(known) || learnersNames.contains(learners))
         return false;
     if (learners.toLower() == known.toLower())
         return true;
     return editDistance(learners, known) <= (std::min(learners.size(), known.size()) >= 6 ? 2 : 1);
 }
 
+// A name that is no keyword of the language.
+bool isName(const QString &t)
+{
+    return isWord(t) && t != kStringMark && !pythonKeywords().contains(t);
+}
+
+QChar closerOf(QChar opener)
+{
+    return opener == QLatin1Char('(') ? QLatin1Char(')') : opener == QLatin1Char('[') ? QLatin1Char(']')
+                                                                                       : QLatin1Char('}');
+}
+
+bool isOpener(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+// A bracket of one line: its kind, how many of the learner's other tokens
+// stand before it, and where it stands in the aligned list (none for the
+// brackets that were blanked before the line was cut into tokens).
+struct Bracket {
+    QChar kind;
+    int slot;
+    int at;
+    bool operator==(const Bracket &o) const { return kind == o.kind && slot == o.slot; }
+};
+
+// The brackets a line adds to the learner's are the ones it misses: with
+// the learner's own brackets all kept in their places (only the pair round
+// a whole condition may go), a line whose brackets balance gets none but
+// empty call brackets after a known word at its end; a line whose brackets
+// do not balance gets exactly the missing ones, every closing bracket at
+// the end of the line (before a last colon or a comment), every opening
+// one after the call that starts the line or the value. Brackets anywhere
+// else would change what is computed first: «a + b * c» is no «(a + b) * c».
+bool bracketsAsMissing(const std::vector<Bracket> &learners, const std::vector<Bracket> &built,
+                       const QStringList &learnerTokens, const alignment::AlignedList &builtList,
+                       const QSet<QString> &words, int openAt, int closeAt)
+{
+    // The built line's brackets balance.
+    {
+        std::vector<QChar> open;
+        for (const Bracket &b : built) {
+            if (isOpener(b.kind)) {
+                open.push_back(closerOf(b.kind));
+            } else {
+                if (open.empty() || open.back() != b.kind)
+                    return false;
+                open.pop_back();
+            }
+        }
+        if (!open.empty())
+            return false;
+    }
+    // The learner's: how many are missing, and whether a closing bracket
+    // meets an opening one of another kind (no added bracket mends that).
+    int missing = 0;
+    {
+        std::vector<QChar> open;
+        for (const Bracket &b : learners) {
+            if (isOpener(b.kind)) {
+                open.push_back(closerOf(b.kind));
+            } else if (open.empty()) {
+                ++missing;
+            } else if (open.back() != b.kind) {
+                return false;
+            } else {
+                open.pop_back();
+            }
+        }
+        missing += int(open.size());
+    }
+
+    // The learner's brackets in order among the built ones.
+    auto removable = [&](const Bracket &b) { return b.at >= 0 && (b.at == openAt || b.at == closeAt); };
+    std::vector<Bracket> added;
+    std::vector<size_t> addedIndex;
+    int removed = 0;
+    size_t j = 0;
+    for (size_t i = 0; i < built.size(); ++i) {
+        while (j < learners.size() && !(learners[j] == built[i]) && removable(learners[j])) {
+            ++removed;
+            ++j;
+        }
+        if (j < learners.size() && learners[j] == built[i]) {
+            ++j;
+        } else {
+            added.push_back(built[i]);
+            addedIndex.push_back(i);
+        }
+    }
+    for (; j < learners.size(); ++j) {
+        if (!removable(learners[j]))
+            return false;
+        ++removed;
+    }
+    if (removed != 0 && removed != 2)
+        return false;
+    if (added.empty())
+        return true;
+
+    // Where the line ends: before a last colon and a comment.
+    const int count = int(learnerTokens.size());
+    int end = count;
+    while (end > 0
+           && (learnerTokens[end - 1] == QLatin1String(":") || learnerTokens[end - 1].startsWith(QLatin1Char('#'))))
+        --end;
+    auto atEnd = [&](int slot) { return slot >= end && slot <= count; };
+    auto builtBefore = [&](int at) {
+        for (int k = at - 1; k >= 0; --k)
+            if (!alignment::isGap(builtList[size_t(k)]))
+                return *builtList[size_t(k)];
+        return QString();
+    };
+
+    // An opening bracket that makes a call of the rest of the line: «print
+    // x)» becomes «print(x)», «y = len x)» «y = len(x)».
+    auto callsTheRest = [&](const Bracket &b) {
+        const int s = b.slot;
+        if (s < 1 || !isName(learnerTokens[s - 1]))
+            return false;
+        return s < 2 || learnerTokens[s - 2] == QLatin1String("=") || learnerTokens[s - 2] == QLatin1String("return");
+    };
+    if (missing == 0) {
+        if (added.size() != 2 || added[0].kind != QLatin1Char('(') || added[1].kind != QLatin1Char(')')
+            || !atEnd(added[1].slot) || !words.contains(builtBefore(added[0].at)))
+            return false;
+        // Empty call brackets: «Print» becomes «print()».
+        if (addedIndex[1] == addedIndex[0] + 1 && added[0].slot == added[1].slot && added[0].slot > 0
+            && isName(learnerTokens[added[0].slot - 1]))
+            return true;
+        // A known function called on the rest: «print "a", x» becomes
+        // «print("a", x)».
+        return callsTheRest(added[0]);
+    }
+    if (int(added.size()) != missing || removed != 0)
+        return false;
+    for (const Bracket &b : added) {
+        if (isOpener(b.kind) ? !callsTheRest(b) : !atEnd(b.slot))
+            return false;
+    }
+    return true;
+}
+
+// The learner's line cut into tokens (its indentation left out), with
+// where each token starts in the line and, when the line's brackets were
+// blanked before it was cut, those brackets with their places among the
+// tokens (brackets inside a text or a comment are none of the code's).
+struct CutLine {
+    QStringList tokens;
+    std::vector<int> offsets;
+    std::optional<std::vector<std::pair<int, QChar>>> blankedBrackets;
+
+    // The tokens with the blanked brackets back in their places.
+    QStringList withBrackets() const
+    {
+        QStringList out = tokens;
+        if (blankedBrackets) {
+            for (auto b = blankedBrackets->rbegin(); b != blankedBrackets->rend(); ++b)
+                out.insert(b->first, QString(b->second));
+        }
+        return out;
+    }
+};
+
+CutLine cutLearnersLine(const QString &errorLine)
+{
+    CutLine out;
+    std::vector<bool> literal;
+    const QString cut = checkError::checkBalance(errorLine);
+    int from = 0;
+    for (const Entry &e : tokenEntries(errorLine)) {
+        const int offset = std::max(0, int(cut.indexOf(e.text, from)));
+        from = offset + e.text.size();
+        if (e.indentation)
+            continue;
+        out.tokens << e.text;
+        out.offsets.push_back(offset);
+        literal.push_back(e.literal);
+    }
+    if (cut == errorLine)
+        return out;
+    std::vector<std::pair<int, QChar>> brackets;
+    size_t k = 0;
+    for (int p = 0; p < errorLine.size(); ++p) {
+        if (!isBracket(QString(errorLine.at(p))))
+            continue;
+        while (k < out.offsets.size() && out.offsets[k] < p)
+            ++k;
+        if (k < out.offsets.size() && out.offsets[k] == p && literal[k])
+            continue;
+        if (k > 0 && literal[k - 1] && out.offsets[k - 1] + out.tokens[int(k - 1)].size() > p)
+            continue;
+        brackets.emplace_back(int(k), errorLine.at(p));
+    }
+    out.blankedBrackets = std::move(brackets);
+    return out;
+}
+
 } // namespace
 
+QSet<QString> checkError::learnersNames(const QStringList &text, int line)
+{
+    if (line < 0 || line >= text.size())
+        return {};
+    QString errorLine = text.at(line);
+    errorLine.remove(QLatin1Char('\n'));
+    // What the line binds is read with its brackets back in place, so that
+    // «prnt(x, end=""» is a call with a keyword argument, not an assignment
+    // to prnt.
+    QSet<QString> names = fileNames(text, line);
+    try {
+        names += boundNames(cutLearnersLine(errorLine).withBrackets());
+    } catch (const std::exception &) {
+        // a line the tokenizer refuses: only the other lines' names
+    }
+    return names;
+}
+
+QSet<QString> checkError::boundNames(const QStringList &tokens)
+{
+    QSet<QString> names;
+    const int n = tokens.size();
+    auto at = [&](int i) { return i >= 0 && i < n ? tokens[i] : QString(); };
+    const QString first = at(0);
+    if ((first == QLatin1String("def") || first == QLatin1String("class")) && isName(at(1)))
+        names << at(1);
+    if (first == QLatin1String("def")) {
+        // Parameters: the names after "(", "," or a star inside the brackets.
+        int depth = 0;
+        for (int i = 2; i < n; ++i) {
+            const QString &t = tokens[i];
+            if (t == QLatin1String("(") || t == QLatin1String("[") || t == QLatin1String("{"))
+                ++depth;
+            else if (t == QLatin1String(")") || t == QLatin1String("]") || t == QLatin1String("}"))
+                --depth;
+            else if (depth == 1 && isName(t)
+                     && (at(i - 1) == QLatin1String("(") || at(i - 1) == QLatin1String(",")
+                         || at(i - 1) == QLatin1String("*") || at(i - 1) == QLatin1String("**")))
+                names << t;
+        }
+    }
+    if (first == QLatin1String("import") || first == QLatin1String("from")) {
+        // «import os.path, sys» binds os and sys; «from m import a, b» a and b.
+        int i = first == QLatin1String("import") ? 1 : int(tokens.indexOf(QStringLiteral("import"))) + 1;
+        bool expectName = true;
+        for (; i > 0 && i < n; ++i) {
+            const QString &t = tokens[i];
+            if (t == QLatin1String(","))
+                expectName = true;
+            else if (expectName && isName(t)) {
+                names << t;
+                expectName = false;
+            }
+        }
+    }
+    if (first == QLatin1String("global") || first == QLatin1String("nonlocal")) {
+        for (int i = 1; i < n; ++i)
+            if (isName(tokens[i]))
+                names << tokens[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString &t = tokens[i];
+        if (t == QLatin1String("as") && isName(at(i + 1)))
+            names << at(i + 1);
+        else if (t == QLatin1String(":=") && isName(at(i - 1)))
+            names << at(i - 1);
+        else if (t == QLatin1String("for")) {
+            // Without its "in" the head says only that its first name is
+            // the loop's: «for i rnage(5):» binds i, not rnage.
+            const int in = int(tokens.indexOf(QStringLiteral("in"), i + 1));
+            for (int k = i + 1; k < (in < 0 ? std::min(n, i + 2) : in); ++k)
+                if (isName(tokens[k]))
+                    names << tokens[k];
+        } else if (t == QLatin1String("lambda")) {
+            for (int k = i + 1; k < n && tokens[k] != QLatin1String(":"); ++k)
+                if (isName(tokens[k]) && at(k - 1) != QLatin1String("="))
+                    names << tokens[k];
+        }
+    }
+    // The targets of an assignment: the names before its last "=" (or
+    // augmented operator) outside brackets, calls aside.
+    static const QSet<QString> assignments{
+        QStringLiteral("="),   QStringLiteral("+="), QStringLiteral("-="),  QStringLiteral("*="),
+        QStringLiteral("/="),  QStringLiteral("//="), QStringLiteral("%="), QStringLiteral("**="),
+        QStringLiteral("@="),  QStringLiteral("&="), QStringLiteral("|="),  QStringLiteral("^="),
+        QStringLiteral(">>="), QStringLiteral("<<=")};
+    int depth = 0, last = -1;
+    for (int i = 0; i < n; ++i) {
+        const QString &t = tokens[i];
+        if (t == QLatin1String("(") || t == QLatin1String("[") || t == QLatin1String("{"))
+            ++depth;
+        else if (t == QLatin1String(")") || t == QLatin1String("]") || t == QLatin1String("}"))
+            --depth;
+        else if (depth == 0 && assignments.contains(t))
+            last = i;
+    }
+    for (int i = 0; i < last; ++i) {
+        if (isName(tokens[i]) && at(i + 1) != QLatin1String("("))
+            names << tokens[i];
+    }
+    return names;
+}
+
+QSet<QString> checkError::fileNames(const QStringList &text, int line)
+{
+    QSet<QString> names;
+    auto wordStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+    auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark(); };
+    static const QRegularExpression prefix(QStringLiteral("^(?i:[rbuf]|rb|br|fr|rf)$"));
+    // The names of a piece of code; inside a string, nothing (the code in
+    // an f-string's braces aside). A triple-quoted string may go on over
+    // several lines: `open` holds its quotes until they close.
+    QString open;   // the quotes of a string that goes on to the next line
+    bool openF = false;
+    auto scan = [&](const QString &code, bool collect) {
+        int i = 0;
+        const int n = code.size();
+        auto readString = [&](const QString &quotes, bool fString) {
+            // from i, just after the opening quotes, to just after the closing ones
+            int braces = 0;
+            while (i < n) {
+                const QChar c = code.at(i);
+                if (c == QLatin1Char('\\')) {
+                    i += 2;
+                    continue;
+                }
+                if (braces == 0 && code.midRef(i, quotes.size()) == quotes) {
+                    i += quotes.size();
+                    return true;
+                }
+                if (fString && c == QLatin1Char('{')) {
+                    if (braces == 0 && i + 1 < n && code.at(i + 1) == QLatin1Char('{')) {
+                        i += 2;
+                        continue;
+                    }
+                    ++braces;
+                } else if (fString && c == QLatin1Char('}') && braces > 0) {
+                    --braces;
+                } else if (braces > 0 && wordStart(c)) {
+                    const int from = i;
+                    while (i < n && wordChar(code.at(i)))
+                        ++i;
+                    if (collect)
+                        names << code.mid(from, i - from);
+                    continue;
+                }
+                ++i;
+            }
+            return quotes.size() != 3; // a one-line string ends with its line
+        };
+        if (!open.isEmpty() && !readString(open, openF))
+            return;
+        open.clear();
+        while (i < n) {
+            const QChar c = code.at(i);
+            if (c == QLatin1Char('#'))
+                return;
+            if (wordStart(c)) {
+                const int from = i;
+                while (i < n && wordChar(code.at(i)))
+                    ++i;
+                const QString word = code.mid(from, i - from);
+                if (i < n && (code.at(i) == QLatin1Char('"') || code.at(i) == QLatin1Char('\''))
+                    && prefix.match(word).hasMatch()) {
+                    const bool fString = word.contains(QLatin1Char('f'), Qt::CaseInsensitive);
+                    const QString quotes = code.mid(i, 3) == QString(3, code.at(i)) ? QString(3, code.at(i))
+                                                                                    : QString(code.at(i));
+                    i += quotes.size();
+                    if (!readString(quotes, fString)) {
+                        open = quotes;
+                        openF = fString;
+                        return;
+                    }
+                } else if (collect) {
+                    names << word;
+                }
+                continue;
+            }
+            if (c.isDigit()) {
+                while (i < n && (wordChar(code.at(i)) || code.at(i) == QLatin1Char('.')))
+                    ++i;
+                continue;
+            }
+            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                const QString quotes = code.mid(i, 3) == QString(3, c) ? QString(3, c) : QString(c);
+                i += quotes.size();
+                if (!readString(quotes, false)) {
+                    open = quotes;
+                    openF = false;
+                    return;
+                }
+                continue;
+            }
+            ++i;
+        }
+    };
+    for (int k = 0; k < text.size(); ++k)
+        scan(text.at(k), k != line);
+    return names;
+}
+
 checkError::LineChange checkError::changeOf(const alignment::AlignedList &learner,
-                                            const alignment::AlignedList &built, const QSet<QString> &words)
+                                            const alignment::AlignedList &built, const QSet<QString> &words,
+                                            const LearnerLine &line)
 {
     const size_t n = std::max(learner.size(), built.size());
     auto at = [](const alignment::AlignedList &l, size_t i) -> alignment::AlignedToken {
@@ -315,6 +725,39 @@ checkError::LineChange checkError::changeOf(const alignment::AlignedList &learne
         }
     }
 
+    // The learner's brackets, each with the number of the learner's other
+    // tokens before it; how deep in brackets each built position is.
+    std::vector<Bracket> learnersBrackets;
+    QStringList learnerTokens;
+    // Where each of the learner's other tokens stands in the built line: at
+    // its own position, or, when the built line writes it another way (a
+    // misspelling mended), where that other way stands.
+    std::vector<size_t> standsAt(n, n);
+    std::vector<int> depth(n + 1, 0);
+    {
+        int d = 0;
+        for (size_t i = 0; i < n; ++i) {
+            depth[i] = d;
+            const auto le = at(learner, i), be = at(built, i);
+            if (!alignment::isGap(be) && isBracket(*be))
+                d += isOpener(be->at(0)) ? 1 : -1;
+            if (!alignment::isGap(le)) {
+                if (isBracket(*le)) {
+                    learnersBrackets.push_back({le->at(0), int(learnerTokens.size()), int(i)});
+                } else {
+                    learnerTokens << *le;
+                    standsAt[i] = i;
+                }
+            }
+        }
+        depth[n] = d;
+    }
+    if (line.blankedBrackets) {
+        learnersBrackets.clear();
+        for (const auto &b : *line.blankedBrackets)
+            learnersBrackets.push_back({b.second, b.first, -1});
+    }
+
     bool changed = false;
     for (size_t i = 0; i < n;) {
         const auto e = at(learner, i), b = at(built, i);
@@ -325,23 +768,28 @@ checkError::LineChange checkError::changeOf(const alignment::AlignedList &learne
         // One run of positions where the two lines differ.
         const size_t start = i;
         QStringList removed, inserted;
+        std::vector<size_t> removedAt, insertedAt;
         for (; i < n && at(learner, i) != at(built, i); ++i) {
             const auto le = at(learner, i), be = at(built, i);
+            // Brackets dropped or added are judged below, all together.
             if (!alignment::isGap(le)) {
-                // Brackets of the learner's go only as the pair around a condition.
-                if (isBracket(*le) && (int(i) == openAt || int(i) == closeAt))
+                if (isBracket(*le)) {
                     changed = true;
-                else
+                } else {
                     removed << *le;
+                    removedAt.push_back(i);
+                }
             }
-            // Missing brackets may be added anywhere, a missing colon at the
-            // end of the line, a missing comma or dot between two operands.
+            // A missing colon at the end of the line, a missing comma or dot
+            // between two operands.
             if (!alignment::isGap(be)) {
                 if (isBracket(*be) || (*be == QLatin1String(":") && endsAt(built, i))
-                    || ((*be == QLatin1String(",") || *be == QLatin1String(".")) && betweenOperands(built, i)))
+                    || ((*be == QLatin1String(",") || *be == QLatin1String(".")) && betweenOperands(built, i))) {
                     changed = true;
-                else
+                } else {
                     inserted << *be;
+                    insertedAt.push_back(i);
+                }
             }
         }
         if (removed.isEmpty() && inserted.isEmpty())
@@ -350,12 +798,15 @@ checkError::LineChange checkError::changeOf(const alignment::AlignedList &learne
         if (removed.size() == inserted.size()) {
             for (int k = 0; k < removed.size(); ++k) {
                 const QString &r = removed[k], &w = inserted[k];
-                if (misspeltWord(r, w, words))
+                if (misspeltWord(r, w, words, line.names))
                     continue;
-                if (condition && r == QLatin1String("=") && w == QLatin1String("=="))
+                // A keyword argument («kontrol(x=1)») is no comparison.
+                if (condition && r == QLatin1String("=") && w == QLatin1String("==") && depth[insertedAt[size_t(k)]] == 0)
                     continue;
                 return LineChange::OtherMeaning;
             }
+            for (size_t k = 0; k < removedAt.size(); ++k)
+                standsAt[removedAt[k]] = insertedAt[k];
             continue;
         }
         // An operator missing between two operands: "a  b" becomes "a - b".
@@ -369,6 +820,22 @@ checkError::LineChange checkError::changeOf(const alignment::AlignedList &learne
             continue;
         return LineChange::OtherMeaning;
     }
+    // The built line's brackets, placed among the learner's tokens.
+    std::vector<size_t> learnersPlaces;
+    for (size_t i = 0; i < n; ++i)
+        if (standsAt[i] < n)
+            learnersPlaces.push_back(standsAt[i]);
+    std::sort(learnersPlaces.begin(), learnersPlaces.end());
+    std::vector<Bracket> builtBrackets;
+    for (size_t i = 0; i < n; ++i) {
+        const auto be = at(built, i);
+        if (!alignment::isGap(be) && isBracket(*be)) {
+            const int slot = int(std::lower_bound(learnersPlaces.begin(), learnersPlaces.end(), i) - learnersPlaces.begin());
+            builtBrackets.push_back({be->at(0), slot, int(i)});
+        }
+    }
+    if (!bracketsAsMissing(learnersBrackets, builtBrackets, learnerTokens, built, words, openAt, closeAt))
+        return LineChange::OtherMeaning;
     return changed ? LineChange::Fix : LineChange::Same;
 }
 
@@ -471,10 +938,15 @@ Suggestion checkError::parse(const QStringList &text, int line)
     this->line = line;
     QString errorLine = text.at(line);
     errorLine.remove(QLatin1Char('\n'));
-    return kNN(errorLine);
+    return kNN(errorLine, fileNames(text, line));
 }
 
 Suggestion checkError::kNN(const QString &errorLine)
+{
+    return kNN(errorLine, QSet<QString>());
+}
+
+Suggestion checkError::kNN(const QString &errorLine, const QSet<QString> &fileNames)
 {
     try {
         if (!m_foldersReadable)
@@ -485,17 +957,19 @@ Suggestion checkError::kNN(const QString &errorLine)
         // of every candidate (they are stripped), so it is left out here:
         // the suggestion carries no indentation and the panel puts the
         // line's own back.
-        QStringList errorDataRAW;
-        for (const Entry &e : tokenEntries(errorLine)) {
-            if (!e.indentation)
-                errorDataRAW << e.text;
-        }
+        const CutLine cutLine = cutLearnersLine(errorLine);
+        const QStringList &errorDataRAW = cutLine.tokens;
+        LearnerLine learnerLine;
+        learnerLine.blankedBrackets = cutLine.blankedBrackets;
         const QStringList errorData = userStrings(errorDataRAW, words);
         QStringList originalStrings;
         for (int i = 0; i < errorData.size(); ++i) {
+            // The learner's text as written: the blanks put in for its
+            // brackets are no part of it.
             if (errorData[i] == kStringMark)
-                originalStrings << errorDataRAW[i];
+                originalStrings << errorLine.mid(cutLine.offsets[size_t(i)], errorDataRAW[i].size());
         }
+        learnerLine.names = fileNames + boundNames(cutLine.withBrackets());
 
         // The learner's texts do not count in the distance.
         QString comparison = errorLine;
@@ -566,7 +1040,7 @@ Suggestion checkError::kNN(const QString &errorLine)
                 return result; // nothing built: the examples without a line
             // The learner's own line again, or a line that means something
             // else, is no fix.
-            if (changeOf(c.learner, built, words) != LineChange::Fix)
+            if (changeOf(c.learner, built, words, learnerLine) != LineChange::Fix)
                 continue;
             std::vector<bool> isPlaceholder(built.size(), false);
             for (size_t i = 0; i < built.size(); ++i) {
@@ -593,9 +1067,8 @@ Suggestion checkError::kNN(const QString &errorLine)
             result.suggestedLine = filled;
             return result;
         }
-        // Every candidate refused: no suggestion at all, so that the chat-bot
-        // says it has none rather than showing an empty one.
-        return {};
+        // Every candidate refused: the examples without a line.
+        return result;
     } catch (const std::exception &) {
         // a refused line, an unreadable file, nothing to align: no suggestion
         return {};

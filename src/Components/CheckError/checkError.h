@@ -22,17 +22,22 @@
 //                         It may end with one space.
 //   No suggestion is an empty `examples` and an empty `suggestedLine`: index
 //   outside the lines, fewer than five dataset lines, a missing or
-//   unreadable folder or file, a line the tokenizer refuses, no candidate
-//   whose built line is a fix that keeps the line's meaning (see changeOf)
-//   and that Python's parser takes. `run` never
-//   throws and shows nothing; it reads the dataset once per call.
+//   unreadable folder or file, a line the tokenizer refuses. When the five
+//   nearest lines are found but no candidate's built line is a fix that
+//   keeps the line's meaning (see changeOf) and that Python's parser takes,
+//   the examples come back with an empty `suggestedLine`. The names of the
+//   learner's file (editorLines) are never turned into other names. `run`
+//   never throws and shows nothing; it reads the dataset once per call.
 #include "Components/CheckError/alignment.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace checkerror {
 
@@ -59,6 +64,23 @@ public:
     Suggestion run(const QStringList &text, int line);
     Suggestion parse(const QStringList &text, int line);
     Suggestion kNN(const QString &errorLine);
+    // `fileNames`: the names the learner's file uses outside the failing
+    // line (see fileNames); they and the names the failing line itself
+    // binds are the learner's own, never a misspelling of a known word.
+    Suggestion kNN(const QString &errorLine, const QSet<QString> &fileNames);
+
+    // Every name the code of `text` holds outside line `line`: names, keywords
+    // and attributes, also those inside the braces of an f-string; the words
+    // of other texts and of comments are not names.
+    static QSet<QString> fileNames(const QStringList &text, int line);
+    // The names that are the learner's own for line `line` of `text`: those
+    // of fileNames and those the line binds (boundNames); a line the
+    // tokenizer refuses binds nothing it can tell.
+    static QSet<QString> learnersNames(const QStringList &text, int line);
+    // The names a line binds, from its tokens: the targets of an assignment
+    // or a loop, a function with its parameters, a class, what an import,
+    // "as", "global", "nonlocal", "lambda" or ":=" names.
+    static QSet<QString> boundNames(const QStringList &tokens);
 
     // The token list joined into one line: "(" and ")" take the place of a
     // trailing space, tokens ending in a double quote too, line feeds and
@@ -92,19 +114,37 @@ public:
     // interpreter on PATH every line passes.
     static bool statementParses(const QString &suggested);
 
+    // What the caller knows of the learner's line besides its tokens.
+    struct LearnerLine {
+        // Names of the learner's own (fileNames, boundNames): none of them
+        // is a misspelling, whatever known word it resembles.
+        QSet<QString> names;
+        // A line whose brackets did not balance was cut into tokens with its
+        // brackets blanked: these are its brackets outside texts and
+        // comments, in order, each with the number of the line's tokens
+        // before it. Unset: the brackets are among the tokens.
+        std::optional<std::vector<std::pair<int, QChar>>> blankedBrackets;
+    };
+
     // What the built line does to the learner's line, both as aligned
     // token lists (gaps where a line has no token): Same when only blanks
     // differ; Fix for a misspelt word that becomes the known word it
-    // stands for, a missing bracket added, a missing colon at the end, a
-    // missing comma or dot between two operands, "=" become "==" in a
-    // condition, brackets dropped around a whole condition, an operator
-    // added between two operands, the "in" of a loop head; OtherMeaning for
-    // every other change (a comparison or operator turned or swapped, a
-    // number or text changed, a name, call or keyword dropped, added or
-    // replaced by another).
+    // stands for (never one of the learner's names), a missing bracket
+    // added (a closing one at the end of the line, before a last colon or
+    // a comment; an opening one after the call that starts the line or the
+    // value; a known function's call brackets round the rest of the line or
+    // empty at its end: «print x» becomes «print(x)», «Print» «print()»), a
+    // missing colon at the end, a
+    // missing comma or dot between two operands, "=" become "==" at the top
+    // level of a condition, brackets dropped around a whole condition, an
+    // operator added between two operands, the "in" of a loop head;
+    // OtherMeaning for every other change (a comparison or operator turned
+    // or swapped, a number or text changed, a name, call or keyword dropped,
+    // added or replaced by another, brackets added around a part of the
+    // line, which changes what is computed first).
     enum class LineChange { Same, Fix, OtherMeaning };
     static LineChange changeOf(const alignment::AlignedList &learner, const alignment::AlignedList &built,
-                               const QSet<QString> &words);
+                               const QSet<QString> &words, const LearnerLine &line = LearnerLine());
 
     // The known words: every line of every word file, file after file.
     QSet<QString> knownWords() const;
