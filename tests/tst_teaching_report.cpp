@@ -368,15 +368,52 @@ private slots:
         QTest::newRow("input compared with a number")
             << "İşleç \">\", \"str\" ve \"Literal[18]\" türleri için desteklenmiyor"
             << "\">\" işlemi metin ile tam sayı arasında yapılamaz" + sameType;
+        QTest::newRow("float plus text")
+            << "İşleç \"+\", \"float\" ve \"str\" türleri için desteklenmiyor"
+            << "\"+\" işlemi ondalıklı sayı ile metin arasında yapılamaz" + sameType;
+        // the advice holds for the types named: no str()/int() for a list,
+        // None or two texts
+        const QString toList = QStringLiteral(". Bir listeye + ile yalnızca başka bir liste eklenebilir: tek bir eleman "
+                                              "eklemek için append() kullan (liste.append(x)) ya da elemanı köşeli "
+                                              "parantez içine al (liste + [x]).");
         QTest::newRow("list plus number")
             << "İşleç \"+\", \"list[int]\" ve \"Literal[3]\" türleri için desteklenmiyor"
-            << "\"+\" işlemi liste ile tam sayı arasında yapılamaz" + sameType;
+            << "\"+\" işlemi liste ile tam sayı arasında yapılamaz" + toList;
+        QTest::newRow("number plus list")
+            << "İşleç \"+\", \"int\" ve \"list[str]\" türleri için desteklenmiyor"
+            << "\"+\" işlemi tam sayı ile liste arasında yapılamaz" + toList;
+        QTest::newRow("list plus number, expected type named")
+            << "\"+\" işleci, beklenen tür \"list[int]\" olduğunda \"list[int]\" ve \"Literal[3]\" türleri için "
+               "desteklenmez"
+            << "\"+\" işlemi liste ile tam sayı arasında yapılamaz" + toList;
+        QTest::newRow("list divided by a number")
+            << "İşleç \"/\", \"list[int]\" ve \"Literal[2]\" türleri için desteklenmiyor"
+            << "\"/\" işlemi liste ile tam sayı arasında yapılamaz. Bu işlem listenin kendisiyle yapılamaz: "
+               "elemanlarıyla yapmak için onları bir döngüyle tek tek al (for x in liste:).";
         QTest::newRow("None plus number")
             << "İşleç \"+\", \"None\" ve \"Literal[1]\" türleri için desteklenmiyor"
-            << "\"+\" işlemi None (boş değer) ile tam sayı arasında yapılamaz" + sameType;
+            << "\"+\" işlemi None (boş değer) ile tam sayı arasında yapılamaz. Değerlerden biri None (boş değer): "
+               "değişkene burada bir değer verildiğinden, onu veren fonksiyonun da return ile bir değer "
+               "döndürdüğünden emin ol.";
         QTest::newRow("text minus text")
             << "İşleç \"-\", \"Literal['elma']\" ve \"Literal['e']\" türleri için desteklenmiyor"
-            << "\"-\" işlemi metin ile metin arasında yapılamaz" + sameType;
+            << "\"-\" işlemi metin ile metin arasında yapılamaz. Metinler + ile birleştirilir, * ile bir sayı kadar "
+               "tekrarlanır; başka bir işlem yapılamaz. Metinden bir parçayı çıkarmak için replace() kullanabilirsin "
+               "(metin.replace(\"e\", \"\")).";
+        QTest::newRow("text plus a dictionary")
+            << "İşleç \"+\", \"str\" ve \"dict[str, int]\" türleri için desteklenmiyor"
+            << "\"+\" işlemi metin ile sözlük arasında yapılamaz. Değerlerin türlerini kontrol et: bir metinle yalnızca "
+               "başka bir metin birleştirilebilir; bir değeri metne çevirmek için str() kullan.";
+        QTest::newRow("a class of the learner's plus a number")
+            << "İşleç \"+\", \"Kedi\" ve \"int | float\" türleri için desteklenmiyor"
+            << "\"+\" işlemi \"Kedi\" ile tam sayı ya da ondalıklı sayı arasında yapılamaz. Değerlerin türlerini "
+               "kontrol et: değişkenlerin burada beklediğin türde değerler tuttuğundan emin ol.";
+        // a number or a text is iterated: plain words, not the checker's
+        QTest::newRow("for over a number")
+            << QString::fromUtf8("\"Literal[5]\" yeniden kullanılamaz\n\u00a0\u00a0\"__iter__\" metodu tanımlanmadı")
+            << QString::fromUtf8("tam sayı üzerinde döngüyle dolaşılamaz (bir sayıya kadar saymak için range() "
+                                 "kullanılır).\n\u00a0\u00a0Döngüyle yalnızca birden çok eleman tutan bir değerin "
+                                 "(liste, metin, demet, sözlük, küme ya da range(...)) üzerinde dolaşılabilir.");
         // two types of one kind are told apart by their own names
         QTest::newRow("a function for another function")
             << "\"Overload[(key: str) -> int]\" türünde bağımsız değişken, \"sorted\" işlevi içinde \"key\" türündeki "

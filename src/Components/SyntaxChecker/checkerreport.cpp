@@ -943,6 +943,50 @@ void ReportRules::load(const QString &programDir)
         texts.clear();
         QTextStream(stdout) << "checker texts: " << QString::fromUtf8(e.what()) << '\n';
     }
+    advices.clear();
+    try {
+        for (const QVariantList &r :
+             readRows(programDir + QStringLiteral("/Config/checker_texts.db"),
+                      QStringLiteral("SELECT leftType, rightType, operator, turkish FROM operatorAdvice ORDER BY rowid")))
+            advices << AdviceRow{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                                 r.value(3).toString()};
+    } catch (const std::exception &e) {
+        advices.clear();
+        QTextStream(stdout) << "checker advice: " << QString::fromUtf8(e.what()) << '\n';
+    }
+}
+
+QString ReportRules::operandType(const QString &type)
+{
+    // A union whose parts are all of one kind is that kind.
+    const QStringList parts = topLevelParts(withoutLiterals(type.trimmed()), QStringLiteral(" | "));
+    QString kind;
+    for (const QString &part : parts) {
+        const int bracket = part.indexOf(QLatin1Char('['));
+        const QString name = bracket > 0 ? part.left(bracket) : part;
+        static const QStringList numbers{QStringLiteral("int"), QStringLiteral("float"), QStringLiteral("complex"),
+                                         QStringLiteral("bool")};
+        QString k = name;
+        if (numbers.contains(name))
+            k = QStringLiteral("number");
+        else if (name == QLatin1String("List"))
+            k = QStringLiteral("list");
+        if (!kind.isNull() && kind != k)
+            return QStringLiteral("*");
+        kind = k;
+    }
+    return kind;
+}
+
+QString ReportRules::advice(const QString &op, const QString &leftType, const QString &rightType) const
+{
+    const QString left = operandType(leftType), right = operandType(rightType);
+    auto fits = [](const QString &want, const QString &type) { return want == QLatin1String("*") || want == type; };
+    for (const AdviceRow &a : advices)
+        if ((a.op == QLatin1String("*") || a.op == op)
+            && ((fits(a.left, left) && fits(a.right, right)) || (fits(a.left, right) && fits(a.right, left))))
+            return a.turkish;
+    return QString();
 }
 
 QStringList ReportRules::codeOnly(const QStringList &lines)
@@ -1037,6 +1081,15 @@ QString ReportRules::turkish(const QString &message) const
                 } else {
                     text.replace(marker, value);
                 }
+            }
+            if (text.contains(QLatin1String("{advice}"))) {
+                const int op = row.names.indexOf(QStringLiteral("operator"));
+                const int left = row.names.indexOf(QStringLiteral("leftType"));
+                const int right = row.names.indexOf(QStringLiteral("rightType"));
+                text.replace(QLatin1String("{advice}"),
+                             advice(op < 0 ? QString() : m.captured(op + 1), left < 0 ? QString() : m.captured(left + 1),
+                                    right < 0 ? QString() : m.captured(right + 1)));
+                text = text.trimmed();
             }
             out << line.left(indent) + withoutLiterals(text);
             break;

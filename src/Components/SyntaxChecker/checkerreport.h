@@ -10,7 +10,9 @@
 //   Config/checker_texts.db (the checker's text with {name} markers, the
 //   Turkish text with the same markers; a type shown as its kind where the
 //   Turkish text asks for it), and writes every literal type the checker
-//   names ("Literal['a']", "Literal[5]") as its plain type (str, int);
+//   names ("Literal['a']", "Literal[5]") as its plain type (str, int); the
+//   advice for an operation two types cannot do comes from the table
+//   operatorAdvice of the same file, by the two types;
 // - counts the summary's errors, warnings and notes anew.
 //
 // Both tables are read once, when the coordinator is built.
@@ -30,6 +32,12 @@ struct FilterRow {
     QString rule;
     QRegularExpression pattern; // on the message's first line
     QString condition;          // see ReportRules::holds
+};
+
+struct AdviceRow {
+    QString left, right; // str, number, list, None or *
+    QString op;          // the operator or *
+    QString turkish;
 };
 
 struct TextRow {
@@ -115,6 +123,13 @@ public:
     // "}}", a "!r" and the text of a format spec are blanked.
     static QStringList codeOnly(const QStringList &lines);
 
+    // What the learner can do about `op` between the two types the checker
+    // names: the text of the first advice row that fits, or empty.
+    QString advice(const QString &op, const QString &leftType, const QString &rightType) const;
+    // The advice table's name for a type: str, number, list, None, or the
+    // type's own name.
+    static QString operandType(const QString &type);
+
     // The checker's text of a catalogue entry as a pattern of a whole line.
     static TextRow textRow(const QString &checker, const QString &turkish);
 
@@ -128,6 +143,7 @@ public:
 
     QList<FilterRow> filters;
     QList<TextRow> texts;
+    QList<AdviceRow> advices;
 
 private:
     bool holds(const QString &condition, const QRegularExpressionMatch &m, const Diagnostic &d,
