@@ -249,6 +249,27 @@ private slots:
         QTest::newRow("given and read in the same function")
             << bird + "def yeni():\n    k = Kus(\"b\")\n    k.renk = 1\n    print(k.renk)\n" << 8 << "k.renk" << 0
             << true;
+        // a function reads the file's own object when it is called
+        QTest::newRow("global object, given before the call")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    print(k.renk)\ngoster()\n" << 8 << "k.renk" << 0
+            << true;
+        QTest::newRow("global object, function defined first")
+            << bird + "def goster():\n    print(k.renk)\nk = Kus(\"a\")\nk.renk = 1\ngoster()\n" << 6 << "k.renk" << 0
+            << true;
+        QTest::newRow("global object, called before the giving")
+            << bird + "def goster():\n    print(k.renk)\nk = Kus(\"a\")\ngoster()\nk.renk = 1\ngoster()\n" << 6
+            << "k.renk" << 0 << false;
+        QTest::newRow("global object, never called")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    print(k.renk)\n" << 8 << "k.renk" << 0 << false;
+        QTest::newRow("a parameter of the same name")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster(k):\n    print(k.renk)\ngoster(Kus(\"b\"))\n" << 8
+            << "k.renk" << 0 << false;
+        QTest::newRow("a local of the same name")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    k = Kus(\"b\")\n    print(k.renk)\ngoster()\n"
+            << 9 << "k.renk" << 0 << false;
+        QTest::newRow("global object made anew before the call")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    print(k.renk)\nk = Kus(\"b\")\ngoster()\n" << 8
+            << "k.renk" << 0 << false;
         QTest::newRow("given in a one-line function")
             << bird + "def boya(k): k.renk = 1\nk = Kus(\"a\")\nprint(k.renk)\n" << 7 << "k.renk" << 0 << false;
         QTest::newRow("k made anew after the giving")
@@ -260,6 +281,13 @@ private slots:
             << false;
         QTest::newRow("k made anew before the giving")
             << bird + "k = Kus(\"a\")\nk = Kus(\"b\")\nk.renk = 1\nprint(k.renk)\n" << 8 << "k.renk" << 0 << true;
+        QTest::newRow("read by a one-line if, not given")
+            << bird + "k = Kus(\"a\")\nif k.ad: k.renk = 1\nif k.renk: x = 1\nprint(k.renk)\n" << 8 << "k.renk" << 0
+            << true;
+        QTest::newRow("only read by a one-line if")
+            << bird + "k = Kus(\"a\")\nif k.renk: x = 1\nprint(k.renk)\n" << 7 << "k.renk" << 0 << false;
+        QTest::newRow("given with a type")
+            << bird + "k = Kus(\"a\")\nk.renk: str = \"mavi\"\nprint(k.renk)\n" << 7 << "k.renk" << 0 << true;
         QTest::newRow("given inside an if above")
             << bird + "k = Kus(\"a\")\nif k.ad:\n    k.renk = 1\nprint(k.renk)\n" << 8 << "k.renk" << 0 << true;
         // the same expression text is the same object

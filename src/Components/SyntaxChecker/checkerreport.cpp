@@ -60,8 +60,9 @@ const QString kChain = QStringLiteral("(?:%1)(?:\\s*\\.\\s*(?:%1))*").arg(kName)
 const QString kNoNameBefore = QStringLiteral("(?<![\\p{L}\\p{Nl}\\p{Mn}\\p{Mc}\\p{Nd}\\p{Pc}.])");
 const QString kNoNameAfter = QStringLiteral("(?![\\p{L}\\p{Nl}\\p{Mn}\\p{Mc}\\p{Nd}\\p{Pc}])");
 // What follows the target of an assignment: "= ..." or ": type = ...",
-// not "==" (the type holds no bracket, so "x[k.a:b] = 1" is no target).
-const QString kAssigned = QStringLiteral("\\s*(?::[^=\\n\\[\\](){};]*)?=(?!=)");
+// not "==". The type holds no bracket and no dot, so neither "x[k.a:b] = 1"
+// nor "if k.a: k.b = 1" makes k.a a target.
+const QString kAssigned = QStringLiteral("\\s*(?::[^=\\n\\[\\](){};.]*)?=(?!=)");
 
 QRegularExpression unicodePattern(const QString &pattern)
 {
@@ -403,11 +404,80 @@ bool reboundBetween(const CheckedSource &src, const QString &target, int from, i
     return false;
 }
 
+// A read inside a function of the file's top level, of an object whose name
+// the function binds neither as a parameter nor by an assignment: the name
+// is the file's own, and the read runs when the function is called. The
+// attribute counts as given when a statement at the top level gave it to the
+// same object before the first call of the function at the top level (there
+// is one), and the object was not made anew in between.
+bool givenBeforeTheCalls(const CheckedSource &src, const QString &object, int line,
+                         const QVector<CheckedSource::Given> &givings)
+{
+    const int def = src.scope.at(line);
+    if (def < 0 || src.scope.at(def) != -1 || src.classAround.at(line) >= 0)
+        return false;
+    const int headerStart = src.lineStart.at(def);
+    const QString header = src.text.mid(headerStart, src.statementEnd(headerStart) - headerStart);
+    static const QRegularExpression head =
+        unicodePattern(QStringLiteral("^\\s*(?:async\\s+)?def\\s+(%1)\\s*\\(").arg(kName));
+    const QRegularExpressionMatch h = head.match(header);
+    if (!h.hasMatch())
+        return false;
+    const QString root = rootOf(object);
+    // the parameters: each name before its ":" or "=", without its stars
+    int depth = 0, from = h.capturedEnd();
+    for (int i = h.capturedEnd(); i < header.size() && depth >= 0; ++i) {
+        const QChar c = header.at(i);
+        if (isOpen(c))
+            ++depth;
+        else if (isClose(c))
+            --depth;
+        if ((c == QLatin1Char(',') && depth == 0) || depth < 0) {
+            QString parameter = withoutBlanks(header.mid(from, i - from)).section(QLatin1Char('='), 0, 0);
+            parameter = parameter.section(QLatin1Char(':'), 0, 0);
+            while (parameter.startsWith(QLatin1Char('*')))
+                parameter.remove(0, 1);
+            if (parameter == root)
+                return false;
+            from = i + 1;
+        }
+    }
+    for (const CheckedSource::Bound &b : src.bound.value(root))
+        if (src.scope.at(b.line) == def)
+            return false;
+    // the first call at the top level
+    const QRegularExpression call = src.pattern(kNoNameBefore + QRegularExpression::escape(h.captured(1))
+                                                + QStringLiteral("\\s*\\("));
+    int first = -1;
+    QRegularExpressionMatchIterator it = call.globalMatch(src.text, src.lineStart.at(def) + h.capturedEnd());
+    while (it.hasNext() && first < 0) {
+        const int at = it.next().capturedStart();
+        const int l = src.lineOf(at);
+        if (src.scope.at(l) == -1 && src.statement.at(l) != def)
+            first = at;
+    }
+    if (first < 0)
+        return false;
+    for (const CheckedSource::Given &g : givings) {
+        if (g.done > first)
+            break;
+        if (g.object != object || src.scope.at(g.line) != -1)
+            continue;
+        if (reboundBetween(src, root, g.at, first, g.line)
+            || (root != object && reboundBetween(src, object, g.at, first, g.line)))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 // print(k.yas) after k.yas = 3: every read of the attribute on the record's
 // line (the ones the record marks, where it marks some) is of an object
 // that was given the attribute before the read: by a statement that ended
 // before it, in the same scope (`self` in the same class), with the object
-// not bound anew in between. The object is the expression's text, so
+// not bound anew in between; or, for a function's read of the file's own
+// object, at the top level before the function is called. The object is the
+// expression's text, so
 // "sinif[1].not_ort = 85" gives "sinif[1]" its attribute.
 bool readAfterAssignment(const CheckedSource &src, const Diagnostic &d, const QString &attribute)
 {
@@ -460,7 +530,7 @@ bool readAfterAssignment(const CheckedSource &src, const Diagnostic &d, const QS
             given = true;
             break;
         }
-        if (!given)
+        if (!given && (self || !givenBeforeTheCalls(src, r.object, line, givings)))
             return false;
     }
     return true;
@@ -569,6 +639,15 @@ CheckedSource::CheckedSource(const QString &source)
         const int line = lineOf(start);
         if (headers.contains(statement.at(line)))
             continue;
+        // "k.a: int = 3" stands at the start of its statement; "if k.a: x = 1"
+        // reads k.a and gives x.
+        if (m.captured(0).contains(QLatin1Char(':'))) {
+            int before = start;
+            while (before > 0 && (text.at(before - 1) == QLatin1Char(' ') || text.at(before - 1) == QLatin1Char('\t')))
+                --before;
+            if (before > 0 && text.at(before - 1) != QLatin1Char('\n') && text.at(before - 1) != QLatin1Char(';'))
+                continue;
+        }
         const QString object = withoutBlanks(text.mid(start, dot - start));
         const int done = statementEnd(m.capturedEnd());
         // "k.yas = k.yas + 1" reads the attribute before it gives it: it
