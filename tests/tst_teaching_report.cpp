@@ -581,6 +581,35 @@ private slots:
         QTEST(checkerreport::ReportRules::codeOnly(lines), "code");
     }
 
+    // A file cut anywhere (the learner is still typing it) keeps every line
+    // its length once blanked, and the filter judges its records without
+    // reading outside it.
+    void cutSourcesKeepTheirShape()
+    {
+        const QString full = QString::fromUtf8(
+            "class Kuş:\n    def __init__(self, ad):  # ad\n        self.ad = ad\n\n\n"
+            "k = Kuş(\"a\"); k.renk = f'{k.ad!r:>{10}}'\nprint(rf\"\"\"\\d{k.renk}\n{{x}}\"\"\", k.renk)\n"
+            "s = f\"\\N{DEGREE SIGN} {max(d, key=d.get)}\" \\\n    + 'a\\\nb'\n"
+            "def f(x=(1,\n      2)):\n    return [x.y for x in k.renk]\nf()\n");
+        for (int n = 0; n <= full.size(); ++n) {
+            const QString source = full.left(n);
+            const QStringList lines = source.split('\n');
+            const QStringList code = checkerreport::ReportRules::codeOnly(lines);
+            QCOMPARE(code.size(), lines.size());
+            for (int i = 0; i < lines.size(); ++i)
+                QCOMPARE(code.at(i).size(), lines.at(i).size());
+            for (int line = 0; line < lines.size(); ++line) {
+                nlohmann::ordered_json report = {
+                    {"diagnostics",
+                     {rec("reportAttributeAccessIssue", kCannotAccess.arg("Kuş", "renk"), line, "error", 0, 200),
+                      rec("reportCallIssue", kNoOverload.arg("max"), line, "error", 3, 1)}},
+                    {"summary", {{"errorCount", 2}}}};
+                rules.apply(report, source);
+                QVERIFY(report["diagnostics"].size() <= 2);
+            }
+        }
+    }
+
     // Without the tables the report goes through as it came.
     void missingTables()
     {

@@ -202,7 +202,8 @@ private:
                 if (f && !raw && at(i + 1) == QLatin1Char('N') && at(i + 2) == QLatin1Char('{')) {
                     while (i < t.size() && at(i) != QLatin1Char('}') && at(i) != QLatin1Char('\n'))
                         blank(i++);
-                    blank(i++);
+                    if (at(i) == QLatin1Char('}'))
+                        blank(i++);
                     continue;
                 }
                 // In an f-string a backslash does not hide a brace.
@@ -269,7 +270,7 @@ private:
             ++i;
         }
         --literals;
-        return i;
+        return qMin(i, int(t.size()));
     }
 };
 

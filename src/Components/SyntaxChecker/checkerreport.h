@@ -15,7 +15,7 @@
 //   operatorAdvice of the same file, by the two types;
 // - counts the summary's errors, warnings and notes anew.
 //
-// Both tables are read once, when the coordinator is built.
+// The tables are read once, when the coordinator is built.
 #include "diagnostic.h"
 
 #include <QHash>
@@ -86,8 +86,9 @@ public:
     // Where the statement that goes on at `from` ends: its line feed at the
     // bracket depth where it started (not after a backslash), or a ";".
     int statementEnd(int from) const;
-    // The expression whose attribute the "." at `dot` reads: the name,
-    // dotted chain, index or call just before it, or empty.
+    // Where the expression starts whose attribute the "." at `dot` reads:
+    // the name, dotted chain, index or call just before it; -1 when there
+    // is none (a text, a number).
     int objectStart(int dot) const;
 
     // The source with comments and literal text blanked, line feeds kept;
