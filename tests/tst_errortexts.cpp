@@ -23,6 +23,19 @@ struct Case {
     const char *turkish;    // the explanation
 };
 
+// The forms that speak to the learner as "siz": the second person plural
+// ("istediniz", "kullanabilirsiniz"), its imperative ("atayın", "yazın",
+// "kontrol edin") and the pronoun.
+const QRegularExpression &formalForms()
+{
+    static const QRegularExpression formal(
+        "(?<!\\w)(?:\\w*(?:s[ıiuü]n[ıiuü]z|[ıiuü]n[ıiuü]z|y[ıiuü]n)|siz|sizin|size|sizi"
+        "|(?:yaz|kullan|ed|yap|ver|çevir|bak|gir|sil|koy|al|seç|düzelt|değiştir|aç|kapat|kur|çalıştır|bırak"
+        "|yazdır|kaydet)[ıiuü]n)(?!\\w)",
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    return formal;
+}
+
 // clang-format off
 const Case kCases[] = {
 {"name, did you mean", "x.py", "sayi = 5\nprint(sayı)\n", 2, "print(sayı)",
@@ -691,6 +704,25 @@ class TestErrorTexts : public QObject {
     std::unique_ptr<Rig> rig;
     QMap<QString, QString> englishByHash; // as stored in the shipped table
     QStringList turkishTexts;
+    QStringList checkerTexts; // the type check's own Turkish and its advice
+
+    static QStringList column(const QString &path, const QString &sql)
+    {
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shipped-column");
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(sql))
+                    while (q.next())
+                        out << q.value(0).toString();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase("shipped-column");
+        return out;
+    }
 
 private slots:
     void initTestCase()
@@ -711,6 +743,37 @@ private slots:
         }
         QSqlDatabase::removeDatabase("shipped");
         QCOMPARE(englishByHash.size(), rig->log->runtimeErrorList.size());
+        const QString checker = rig->dir.file("Config/checker_texts.db");
+        checkerTexts = column(checker, "SELECT turkish FROM checkerText WHERE turkish != ''")
+                       + column(checker, "SELECT turkish FROM operatorAdvice");
+        QVERIFY(checkerTexts.size() >= 100);
+    }
+
+    // Every shipped text speaks to the learner as "sen": no "yazın",
+    // "atayın", "istediniz", "kullanabilirsiniz".
+    void addressTheLearnerAsSen_data()
+    {
+        QTest::addColumn<QString>("text");
+        int i = 0;
+        for (const QString &t : turkishTexts + checkerTexts)
+            QTest::newRow(qPrintable(QString::number(i++) + " " + t.left(40))) << t;
+    }
+    void addressTheLearnerAsSen()
+    {
+        QFETCH(QString, text);
+        const QRegularExpression &formal = formalForms();
+        const QRegularExpressionMatch m = formal.match(text);
+        QVERIFY2(!m.hasMatch(), qPrintable(m.captured(0) + ": " + text));
+    }
+    // The forms caught are the ones a text must not have.
+    void formalFormsAreCaught()
+    {
+        const QRegularExpression &formal = formalForms();
+        for (const char *t : {"dosyanın en başına yazın", "sonucu bir değişkene atayın", "sözlük mü yazmak istediniz?",
+                              "Container türünü kullanabilirsiniz", "kontrol edin"})
+            QVERIFY2(formal.match(QString::fromUtf8(t)).hasMatch(), t);
+        for (const char *t : {"sözlük mü yazmak istedin?", "metnin uzunluğu", "fonksiyonun içinde", "yaz", "kullanabilirsin"})
+            QVERIFY2(!formal.match(QString::fromUtf8(t)).hasMatch(), t);
     }
     void cleanupTestCase() { rig.reset(); }
 
@@ -790,6 +853,11 @@ private slots:
         row("range(1, 10)", "print(list(range(5)), list(range(1, 10)))\n");
         row("15.03.2025", "from datetime import datetime\nprint(datetime.strptime('15.03.2025', '%d.%m.%Y'))\n");
         row("raise ValueError(\"açıklama\")", "raise ValueError(\"açıklama\")\n", "ValueError: açıklama");
+        // the type check's advice
+        row("liste.append(x)", "liste = [1, 2]\nx = 3\nliste.append(x)\nprint(liste)\n");
+        row("liste + [x]", "liste = [1, 2]\nx = 3\nprint(liste + [x])\n");
+        row("for x in liste:", "liste = [4, 6]\nfor x in liste:\n    print(x / 2)\n");
+        row("metin.replace(\"e\", \"\")", "metin = 'elma'\nprint(metin.replace(\"e\", \"\"))\n");
     }
     void offeredCodeRuns()
     {
@@ -797,7 +865,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, raises);
         bool offered = false;
-        for (const QString &t : turkishTexts)
+        for (const QString &t : turkishTexts + checkerTexts)
             offered = offered || t.contains(fragment);
         QVERIFY2(offered, qPrintable("no text offers " + fragment));
         QTemporaryDir dir;

@@ -449,6 +449,18 @@ private slots:
                                      "satırları aynı sayıda boşlukla başlat."},
             {"sekme_bosluk.py", "Girintide sekme (Tab) ile boşluk karışık kullanılmış: girintileri yalnızca boşlukla "
                                 "yap."},
+            // advice that holds for a list, and plain words for a loop over a number
+            {"liste_arti_sayi.py", "\"+\" işlemi liste ile tam sayı arasında yapılamaz. Bir listeye + ile yalnızca "
+                                   "başka bir liste eklenebilir: tek bir eleman eklemek için append() kullan "
+                                   "(liste.append(x)) ya da elemanı köşeli parantez içine al (liste + [x])."},
+            {"metin_eksi.py", "\"-\" işlemi metin ile metin arasında yapılamaz. Metinler + ile birleştirilir, * ile "
+                              "bir sayı kadar tekrarlanır; başka bir işlem yapılamaz. Metinden bir parçayı çıkarmak "
+                              "için replace() kullanabilirsin (metin.replace(\"e\", \"\"))."},
+            {"sayi_uzerinde_dongu.py", QString::fromUtf8("tam sayı üzerinde döngüyle dolaşılamaz (bir sayıya kadar "
+                                                         "saymak için range() kullanılır).\n\u00a0\u00a0Döngüyle "
+                                                         "yalnızca birden çok eleman tutan bir değerin (liste, metin, "
+                                                         "demet, sözlük, küme ya da range(...)) üzerinde "
+                                                         "dolaşılabilir.")},
             {"bilinmeyen_modul.py", "\"turtel\" adında bir modül bulunamadı: adını doğru yazıp yazmadığını kontrol et; "
                                     "doğru yazdıysan bu modül bilgisayarında kurulu değil."},
         };

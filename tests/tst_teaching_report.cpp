@@ -8,13 +8,14 @@
 
 namespace {
 
-Diagnostic rec(const char *rule, const QString &message, int line, const char *severity = "error")
+Diagnostic rec(const char *rule, const QString &message, int line, const char *severity = "error", int from = 0,
+               int to = 4)
 {
     return Diagnostic{{"file", "/tmp/a.py"},
                       {"severity", severity},
                       {"message", message.toStdString()},
                       {"range",
-                       {{"start", {{"line", line}, {"character", 0}}}, {"end", {{"line", line}, {"character", 4}}}}},
+                       {{"start", {{"line", line}, {"character", from}}}, {"end", {{"line", line}, {"character", to}}}}},
                       {"rule", rule}};
 }
 
@@ -102,6 +103,33 @@ private slots:
             << bird << "reportAttributeAccessIssue" << kCannotAssign.arg("Kuş", "renk") << 5 << true;
         QTest::newRow("Turkish class, given attribute read")
             << bird << "reportAttributeAccessIssue" << kCannotAccess.arg("Kuş", "renk") << 6 << true;
+        // the other arguments must be ones the function takes
+        const QString marks = "notlar = {\"Ali\": 70}\n";
+        QTest::newRow("max key=get reverse") << marks + "print(max(notlar, key=notlar.get, reverse=True))\n"
+                                             << "reportCallIssue" << kNoOverload.arg("max") << 1 << false;
+        QTest::newRow("max key=get default") << marks + "print(max(notlar, key=notlar.get, default=None))\n"
+                                             << "reportCallIssue" << kNoOverload.arg("max") << 1 << true;
+        QTest::newRow("sorted key=get default") << marks + "print(sorted(notlar, key=notlar.get, default=0))\n"
+                                                << "reportCallIssue" << kNoOverload.arg("sorted") << 1 << false;
+        QTest::newRow("min key=get, unpacked keywords")
+            << marks + "print(min(notlar, key=notlar.get, **secenek))\n" << "reportCallIssue"
+            << kNoOverload.arg("min") << 1 << false;
+        QTest::newRow("max key=get, unpacked positional")
+            << marks + "print(max(*notlar, key=notlar.get))\n" << "reportCallIssue" << kNoOverload.arg("max") << 1
+            << false;
+        // the code in an f-string's braces is code
+        QTest::newRow("max key=get in an f-string")
+            << marks + "print(f\"En iyi: {max(notlar, key=notlar.get)}\")\n" << "reportCallIssue"
+            << kNoOverload.arg("max") << 1 << true;
+        QTest::newRow("max key=get in an f-string, argument")
+            << marks + "print(f\"En iyi: {max(notlar, key=notlar.get)}\")\n" << "reportArgumentType"
+            << kKeyArgument.arg("max") << 1 << true;
+        QTest::newRow("max key=get only as the text of an f-string")
+            << marks + "print(max(notlar, key=liste.get), f\"{{max(notlar, key=notlar.get)}}\")\n"
+            << "reportCallIssue" << kNoOverload.arg("max") << 1 << false;
+        QTest::newRow("call split over lines")
+            << marks + "print(max(\n    notlar,\n    key=notlar.get,\n))\n" << "reportCallIssue"
+            << kNoOverload.arg("max") << 1 << true;
         QTest::newRow("keys of the same dictionary")
             << "s = {}\nprint(max(s.keys(), key=s.get))\n" << "reportCallIssue" << kNoOverload.arg("max") << 1 << true;
         // the key of another dictionary, or no iterable at all, fails when run
@@ -173,6 +201,149 @@ private slots:
                  QStringLiteral("başka"));
     }
 
+    // Whether the object read was given the attribute before: the records
+    // mark the attribute as the checker does, so the read they name is the
+    // one judged.
+    void attributeGiven_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("read"); // the object and attribute read on that line, e.g. "k.yas"
+        QTest::addColumn<int>("occurrence"); // which of the line's reads of it (from 0)
+        QTest::addColumn<bool>("dropped");
+
+        const QString bird = "class Kus:\n    def __init__(self, ad):\n        self.ad = ad\n\n\n";
+        // 5: the first line after the class
+        QTest::newRow("given, read in an f-string")
+            << bird + "o = Kus(\"a\")\no.numara = 12\nprint(f\"{o.ad} {o.numara}\")\n" << 7 << "o.numara" << 0
+            << true;
+        QTest::newRow("given, read in an f-string with conversion and spec")
+            << bird + "o = Kus(\"a\")\no.numara = 12\nprint(f'{o.numara!r:>{genislik}}')\n" << 7 << "o.numara"
+            << 0 << true;
+        QTest::newRow("given, read in a raw f-string of three quotes")
+            << bird + "o = Kus(\"a\")\no.numara = 12\nprint(rf\"\"\"\\d\n{o.numara}\"\"\")\n" << 8 << "o.numara"
+            << 0 << true;
+        QTest::newRow("given only in an f-string's text")
+            << bird + "o = Kus(\"a\")\nprint(f\"{{o.numara = 12}}\")\nprint(o.numara)\n" << 7 << "o.numara" << 0
+            << false;
+        QTest::newRow("given only as an f-string's {x=}")
+            << bird + "o = Kus(\"a\")\nprint(f\"{o.numara=}\")\nprint(o.numara)\n" << 7 << "o.numara" << 0 << false;
+        // the right side is read before the attribute is given
+        QTest::newRow("k.yas = k.yas + 1, the read")
+            << bird + "k = Kus(\"a\")\nk.yas = k.yas + 1\n" << 6 << "k.yas" << 1 << false;
+        QTest::newRow("k.yas = k.yas + 1, a read below")
+            << bird + "k = Kus(\"a\")\nk.yas = k.yas + 1\nprint(k.yas)\n" << 7 << "k.yas" << 0 << false;
+        QTest::newRow("k.yas = k.yas + 1 after k.yas = 0")
+            << bird + "k = Kus(\"a\")\nk.yas = 0\nk.yas = k.yas + 1\nprint(k.yas)\n" << 7 << "k.yas" << 1 << true;
+        QTest::newRow("the right side over two lines")
+            << bird + "k = Kus(\"a\")\nk.yas = (\n    k.yas + 1)\n" << 7 << "k.yas" << 0 << false;
+        QTest::newRow("self.x = self.x + 1 only")
+            << "class K:\n    def __init__(self):\n        self.x = self.x + 1\n" << 2 << "self.x" << 1 << false;
+        // the same object in the same scope
+        QTest::newRow("given in a function never called")
+            << bird + "def boya(k):\n    k.renk = \"mavi\"\n\n\nk = Kus(\"a\")\nprint(k.renk)\n" << 10 << "k.renk"
+            << 0 << false;
+        QTest::newRow("given to another k in a function")
+            << bird + "def yeni():\n    k = Kus(\"b\")\n    k.renk = 1\n    return k\n\n\nk = Kus(\"a\")\nprint(k.renk)\n"
+            << 12 << "k.renk" << 0 << false;
+        QTest::newRow("given and read in the same function")
+            << bird + "def yeni():\n    k = Kus(\"b\")\n    k.renk = 1\n    print(k.renk)\n" << 8 << "k.renk" << 0
+            << true;
+        // a function reads the file's own object when it is called
+        QTest::newRow("global object, given before the call")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    print(k.renk)\ngoster()\n" << 8 << "k.renk" << 0
+            << true;
+        QTest::newRow("global object, function defined first")
+            << bird + "def goster():\n    print(k.renk)\nk = Kus(\"a\")\nk.renk = 1\ngoster()\n" << 6 << "k.renk" << 0
+            << true;
+        QTest::newRow("global object, called before the giving")
+            << bird + "def goster():\n    print(k.renk)\nk = Kus(\"a\")\ngoster()\nk.renk = 1\ngoster()\n" << 6
+            << "k.renk" << 0 << false;
+        QTest::newRow("global object, never called")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    print(k.renk)\n" << 8 << "k.renk" << 0 << false;
+        QTest::newRow("a parameter of the same name")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster(k):\n    print(k.renk)\ngoster(Kus(\"b\"))\n" << 8
+            << "k.renk" << 0 << false;
+        QTest::newRow("a local of the same name")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    k = Kus(\"b\")\n    print(k.renk)\ngoster()\n"
+            << 9 << "k.renk" << 0 << false;
+        QTest::newRow("global object made anew before the call")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\ndef goster():\n    print(k.renk)\nk = Kus(\"b\")\ngoster()\n" << 8
+            << "k.renk" << 0 << false;
+        QTest::newRow("given in a one-line function")
+            << bird + "def boya(k): k.renk = 1\nk = Kus(\"a\")\nprint(k.renk)\n" << 7 << "k.renk" << 0 << false;
+        QTest::newRow("k made anew after the giving")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\nk = Kus(\"b\")\nprint(k.renk)\n" << 8 << "k.renk" << 0 << false;
+        QTest::newRow("k made anew on the same line")
+            << bird + "k = Kus(\"a\")\nk.renk = 1; k = Kus(\"b\"); print(k.renk)\n" << 6 << "k.renk" << 1 << false;
+        QTest::newRow("k made anew by a loop")
+            << bird + "k = Kus(\"a\")\nk.renk = 1\nfor k in [Kus(\"b\")]:\n    print(k.renk)\n" << 8 << "k.renk" << 0
+            << false;
+        QTest::newRow("k made anew before the giving")
+            << bird + "k = Kus(\"a\")\nk = Kus(\"b\")\nk.renk = 1\nprint(k.renk)\n" << 8 << "k.renk" << 0 << true;
+        QTest::newRow("read by a one-line if, not given")
+            << bird + "k = Kus(\"a\")\nif k.ad: k.renk = 1\nif k.renk: x = 1\nprint(k.renk)\n" << 8 << "k.renk" << 0
+            << true;
+        QTest::newRow("only read by a one-line if")
+            << bird + "k = Kus(\"a\")\nif k.renk: x = 1\nprint(k.renk)\n" << 7 << "k.renk" << 0 << false;
+        QTest::newRow("given with a type")
+            << bird + "k = Kus(\"a\")\nk.renk: str = \"mavi\"\nprint(k.renk)\n" << 7 << "k.renk" << 0 << true;
+        QTest::newRow("given inside an if above")
+            << bird + "k = Kus(\"a\")\nif k.ad:\n    k.renk = 1\nprint(k.renk)\n" << 8 << "k.renk" << 0 << true;
+        // the same expression text is the same object
+        QTest::newRow("given through an index")
+            << bird + "sinif = [Kus(\"a\"), Kus(\"b\")]\nsinif[1].not_ort = 85\nprint(sinif[1].not_ort)\n" << 7
+            << "sinif[1].not_ort" << 0 << true;
+        QTest::newRow("given through an index, blanks differ")
+            << bird + "sinif = [Kus(\"a\")]\nsinif [0] . not_ort = 85\nprint(sinif[0].not_ort)\n" << 7
+            << "sinif[0].not_ort" << 0 << true;
+        QTest::newRow("another index")
+            << bird + "sinif = [Kus(\"a\"), Kus(\"b\")]\nsinif[1].not_ort = 85\nprint(sinif[0].not_ort)\n" << 7
+            << "sinif[0].not_ort" << 0 << false;
+        QTest::newRow("the element replaced")
+            << bird + "sinif = [Kus(\"a\")]\nsinif[0].not_ort = 85\nsinif[0] = Kus(\"b\")\nprint(sinif[0].not_ort)\n"
+            << 8 << "sinif[0].not_ort" << 0 << false;
+        QTest::newRow("given through a call")
+            << bird + "okul = {\"9A\": [Kus(\"a\")]}\nokul.get(\"9A\")[0].puan = 3\nprint(okul.get(\"9A\")[0].puan)\n"
+            << 7 << "okul.get(\"9A\")[0].puan" << 0 << true;
+        QTest::newRow("given to a chain")
+            << bird + "class Okul:\n    pass\n\n\nokul = Okul()\nokul.mudur = Kus(\"a\")\nokul.mudur.yas = 50\n"
+               "print(okul.mudur.yas)\n"
+            << 12 << "okul.mudur.yas" << 0 << true;
+    }
+    void attributeGiven()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, line);
+        QFETCH(QString, read);
+        QFETCH(int, occurrence);
+        QFETCH(bool, dropped);
+        // The column of the attribute's name in the chosen read, as the
+        // checker marks it; the read's text may stand with other blanks.
+        const QString text = source.split('\n').value(line);
+        const QString attribute = read.section('.', -1);
+        const QString object = read.left(read.size() - attribute.size() - 1);
+        int column = -1;
+        for (int i = 0, found = 0; i < text.size(); ++i) {
+            if (QStringRef(&text, i, text.size() - i).startsWith(read)
+                && (i == 0 || !(text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == '_'))) {
+                if (found++ == occurrence) {
+                    column = i + object.size() + 1;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(column >= 0, qPrintable(text));
+        nlohmann::ordered_json report = {
+            {"diagnostics",
+             {rec("reportAttributeAccessIssue", kCannotAccess.arg(source.startsWith("class K:") ? "K" : "Kus", attribute),
+                  line, "error", column, column + attribute.size())}},
+            {"summary", {{"errorCount", 1}}}};
+        rules.apply(report, source);
+        QCOMPARE(report["diagnostics"].size(), size_t(dropped ? 0 : 1));
+        QCOMPARE(report["summary"]["errorCount"].get<int>(), dropped ? 0 : 1);
+    }
+
     void english_data()
     {
         QTest::addColumn<QString>("message");
@@ -225,15 +396,52 @@ private slots:
         QTest::newRow("input compared with a number")
             << "İşleç \">\", \"str\" ve \"Literal[18]\" türleri için desteklenmiyor"
             << "\">\" işlemi metin ile tam sayı arasında yapılamaz" + sameType;
+        QTest::newRow("float plus text")
+            << "İşleç \"+\", \"float\" ve \"str\" türleri için desteklenmiyor"
+            << "\"+\" işlemi ondalıklı sayı ile metin arasında yapılamaz" + sameType;
+        // the advice holds for the types named: no str()/int() for a list,
+        // None or two texts
+        const QString toList = QStringLiteral(". Bir listeye + ile yalnızca başka bir liste eklenebilir: tek bir eleman "
+                                              "eklemek için append() kullan (liste.append(x)) ya da elemanı köşeli "
+                                              "parantez içine al (liste + [x]).");
         QTest::newRow("list plus number")
             << "İşleç \"+\", \"list[int]\" ve \"Literal[3]\" türleri için desteklenmiyor"
-            << "\"+\" işlemi liste ile tam sayı arasında yapılamaz" + sameType;
+            << "\"+\" işlemi liste ile tam sayı arasında yapılamaz" + toList;
+        QTest::newRow("number plus list")
+            << "İşleç \"+\", \"int\" ve \"list[str]\" türleri için desteklenmiyor"
+            << "\"+\" işlemi tam sayı ile liste arasında yapılamaz" + toList;
+        QTest::newRow("list plus number, expected type named")
+            << "\"+\" işleci, beklenen tür \"list[int]\" olduğunda \"list[int]\" ve \"Literal[3]\" türleri için "
+               "desteklenmez"
+            << "\"+\" işlemi liste ile tam sayı arasında yapılamaz" + toList;
+        QTest::newRow("list divided by a number")
+            << "İşleç \"/\", \"list[int]\" ve \"Literal[2]\" türleri için desteklenmiyor"
+            << "\"/\" işlemi liste ile tam sayı arasında yapılamaz. Bu işlem listenin kendisiyle yapılamaz: "
+               "elemanlarıyla yapmak için onları bir döngüyle tek tek al (for x in liste:).";
         QTest::newRow("None plus number")
             << "İşleç \"+\", \"None\" ve \"Literal[1]\" türleri için desteklenmiyor"
-            << "\"+\" işlemi None (boş değer) ile tam sayı arasında yapılamaz" + sameType;
+            << "\"+\" işlemi None (boş değer) ile tam sayı arasında yapılamaz. Değerlerden biri None (boş değer): "
+               "değişkene burada bir değer verildiğinden, onu veren fonksiyonun da return ile bir değer "
+               "döndürdüğünden emin ol.";
         QTest::newRow("text minus text")
             << "İşleç \"-\", \"Literal['elma']\" ve \"Literal['e']\" türleri için desteklenmiyor"
-            << "\"-\" işlemi metin ile metin arasında yapılamaz" + sameType;
+            << "\"-\" işlemi metin ile metin arasında yapılamaz. Metinler + ile birleştirilir, * ile bir sayı kadar "
+               "tekrarlanır; başka bir işlem yapılamaz. Metinden bir parçayı çıkarmak için replace() kullanabilirsin "
+               "(metin.replace(\"e\", \"\")).";
+        QTest::newRow("text plus a dictionary")
+            << "İşleç \"+\", \"str\" ve \"dict[str, int]\" türleri için desteklenmiyor"
+            << "\"+\" işlemi metin ile sözlük arasında yapılamaz. Değerlerin türlerini kontrol et: bir metinle yalnızca "
+               "başka bir metin birleştirilebilir; bir değeri metne çevirmek için str() kullan.";
+        QTest::newRow("a class of the learner's plus a number")
+            << "İşleç \"+\", \"Kedi\" ve \"int | float\" türleri için desteklenmiyor"
+            << "\"+\" işlemi \"Kedi\" ile tam sayı ya da ondalıklı sayı arasında yapılamaz. Değerlerin türlerini "
+               "kontrol et: değişkenlerin burada beklediğin türde değerler tuttuğundan emin ol.";
+        // a number or a text is iterated: plain words, not the checker's
+        QTest::newRow("for over a number")
+            << QString::fromUtf8("\"Literal[5]\" yeniden kullanılamaz\n\u00a0\u00a0\"__iter__\" metodu tanımlanmadı")
+            << QString::fromUtf8("tam sayı üzerinde döngüyle dolaşılamaz (bir sayıya kadar saymak için range() "
+                                 "kullanılır).\n\u00a0\u00a0Döngüyle yalnızca birden çok eleman tutan bir değerin "
+                                 "(liste, metin, demet, sözlük, küme ya da range(...)) üzerinde dolaşılabilir.");
         // two types of one kind are told apart by their own names
         QTest::newRow("a function for another function")
             << "\"Overload[(key: str) -> int]\" türünde bağımsız değişken, \"sorted\" işlevi içinde \"key\" türündeki "
@@ -342,11 +550,64 @@ private slots:
         QTest::newRow("unclosed text ends with its line")
             << QStringList{"print(\"a", "k.a = 1"} << QStringList{"print(\" ", "k.a = 1"};
         QTest::newRow("hash inside a text") << QStringList{"s = '#'; k.a = 1"} << QStringList{"s = ' '; k.a = 1"};
+        // an f-string's fields are code; its text, escapes, conversion and spec are not
+        QTest::newRow("f-string fields") << QStringList{"print(f\"Ad: {o.ad} {o.numara}\")"}
+                                         << QStringList{"print(f\"    {o.ad} {o.numara}\")"};
+        QTest::newRow("f-string, nested quotes")
+            << QStringList{"f\"{d['a']} #{x}\""} << QStringList{"f\"{d[' ']}  {x}\""};
+        QTest::newRow("f-string, doubled braces")
+            << QStringList{"f'{{k.a}} = {k.b}'"} << QStringList{"f'          {k.b}'"};
+        QTest::newRow("f-string, conversion and spec")
+            << QStringList{"f\"{x!r:>{w}} {y:%H:%M}\""} << QStringList{"f\"{x    {w}} {y      }\""};
+        QTest::newRow("f-string, != is code") << QStringList{"f\"{a != b}\""} << QStringList{"f\"{a != b}\""};
+        QTest::newRow("f-string, the {x=} of a debug print")
+            << QStringList{"f\"{k.a=}, {k.b = }\""} << QStringList{"f\"{k.a }  {k.b   }\""};
+        QTest::newRow("f-string of three quotes over lines")
+            << QStringList{"s = f\"\"\"a", "{k.a} b", "c\"\"\" + t"} << QStringList{"s = f\"\"\" ", "{k.a}  ", " \"\"\" + t"};
+        QTest::newRow("prefixes rf, fr, F, and b is no f-string")
+            << QStringList{"rf\"\\d{k.a}\" + Fr'{k.b}\\n' + F\"{k.c}\" + b\"{k.d}\""}
+            << QStringList{"rf\"  {k.a}\" + Fr'{k.b}  ' + F\"{k.c}\" + b\"     \""};
+        QTest::newRow("f-string, a backslash before a brace")
+            << QStringList{"f\"\\{k.a}\""} << QStringList{"f\" {k.a}\""};
+        QTest::newRow("f-string, a named character")
+            << QStringList{"f\"\\N{DEGREE SIGN}{t}\""} << QStringList{"f\"               {t}\""};
+        QTest::newRow("f-string, a field left open ends with its line")
+            << QStringList{"print(f\"{x\"", "k.a = 1"} << QStringList{"print(f\"{x\"", "k.a = 1"};
+        QTest::newRow("f-string in a field") << QStringList{"f\"{f'{k.a}x'}\""} << QStringList{"f\"{f'{k.a} '}\""};
     }
     void codeOnly()
     {
         QFETCH(QStringList, lines);
         QTEST(checkerreport::ReportRules::codeOnly(lines), "code");
+    }
+
+    // A file cut anywhere (the learner is still typing it) keeps every line
+    // its length once blanked, and the filter judges its records without
+    // reading outside it.
+    void cutSourcesKeepTheirShape()
+    {
+        const QString full = QString::fromUtf8(
+            "class Kuş:\n    def __init__(self, ad):  # ad\n        self.ad = ad\n\n\n"
+            "k = Kuş(\"a\"); k.renk = f'{k.ad!r:>{10}}'\nprint(rf\"\"\"\\d{k.renk}\n{{x}}\"\"\", k.renk)\n"
+            "s = f\"\\N{DEGREE SIGN} {max(d, key=d.get)}\" \\\n    + 'a\\\nb'\n"
+            "def f(x=(1,\n      2)):\n    return [x.y for x in k.renk]\nf()\n");
+        for (int n = 0; n <= full.size(); ++n) {
+            const QString source = full.left(n);
+            const QStringList lines = source.split('\n');
+            const QStringList code = checkerreport::ReportRules::codeOnly(lines);
+            QCOMPARE(code.size(), lines.size());
+            for (int i = 0; i < lines.size(); ++i)
+                QCOMPARE(code.at(i).size(), lines.at(i).size());
+            for (int line = 0; line < lines.size(); ++line) {
+                nlohmann::ordered_json report = {
+                    {"diagnostics",
+                     {rec("reportAttributeAccessIssue", kCannotAccess.arg("Kuş", "renk"), line, "error", 0, 200),
+                      rec("reportCallIssue", kNoOverload.arg("max"), line, "error", 3, 1)}},
+                    {"summary", {{"errorCount", 2}}}};
+                rules.apply(report, source);
+                QVERIFY(report["diagnostics"].size() <= 2);
+            }
+        }
     }
 
     // Without the tables the report goes through as it came.

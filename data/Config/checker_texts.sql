@@ -10,14 +10,16 @@
 -- is shown as the kind of the type (metin, tam sayı, liste, "Kedi" ...); in
 -- quotes it is shown as the checker writes it. `entry` names the catalogue
 -- entry the row stands for; addenda are the indented lines under a message.
+-- A {advice} in `turkish` is filled from the table operatorAdvice below, by
+-- the two types of an operation that cannot be done.
 CREATE TABLE checkerText(
     entry TEXT NOT NULL UNIQUE,
     checker TEXT NOT NULL,
     turkish TEXT NOT NULL
 );
 BEGIN;
-INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportBinaryOperator', 'İşleç "{operator}", "{leftType}" ve "{rightType}" türleri için desteklenmiyor', '"{operator}" işlemi {leftType} ile {rightType} arasında yapılamaz. Değerlerin türlerini kontrol et: gerekirse birini öbürünün türüne çevir (metne str() ile, tam sayıya int() ile).');
-INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportBinaryOperatorBidirectional', '"{operator}" işleci, beklenen tür "{expectedType}" olduğunda "{leftType}" ve "{rightType}" türleri için desteklenmez', '"{operator}" işlemi {leftType} ile {rightType} arasında yapılamaz. Değerlerin türlerini kontrol et: gerekirse birini öbürünün türüne çevir (metne str() ile, tam sayıya int() ile).');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportBinaryOperator', 'İşleç "{operator}", "{leftType}" ve "{rightType}" türleri için desteklenmiyor', '"{operator}" işlemi {leftType} ile {rightType} arasında yapılamaz. {advice}');
+INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportBinaryOperatorBidirectional', '"{operator}" işleci, beklenen tür "{expectedType}" olduğunda "{leftType}" ve "{rightType}" türleri için desteklenmez', '"{operator}" işlemi {leftType} ile {rightType} arasında yapılamaz. {advice}');
 INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportUnaryOperator', '"{operator}" işleci "{type}" türü için desteklenmiyor', '"{operator}" işlemi {type} ile yapılamaz.');
 INSERT INTO checkerText VALUES ('Diagnostic.typeNotSupportUnaryOperatorBidirectional', '"{operator}" işleci, beklenen tür "{expectedType}" olduğunda "{type}" türü için desteklenmiyor', '"{operator}" işlemi {type} ile yapılamaz.');
 INSERT INTO checkerText VALUES ('Diagnostic.noneOperator', '"{operator}" işleci "None" için desteklenmiyor', '"{operator}" işlemi None (boş değer) ile yapılamaz: değişkenin burada bir değeri olmayabilir.');
@@ -47,6 +49,7 @@ INSERT INTO checkerText VALUES ('DiagnosticAddendum.protocolIncompatible', '"{so
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.protocolMemberMissing', '"{name}" yok', '');
 INSERT INTO checkerText VALUES ('Diagnostic.objectNotCallable', '"{type}" türündeki nesne çağrılamaz', '{type} bir fonksiyon değil: arkasına parantez yazarak çağrılamaz.');
 INSERT INTO checkerText VALUES ('Diagnostic.typeNotIterable', '"{type}" yeniden kullanılamaz', '{type} üzerinde döngüyle dolaşılamaz (bir sayıya kadar saymak için range() kullanılır).');
+INSERT INTO checkerText VALUES ('Diagnostic.methodNotDefined', '"{name}" metodu tanımlanmadı', 'Döngüyle yalnızca birden çok eleman tutan bir değerin (liste, metin, demet, sözlük, küme ya da range(...)) üzerinde dolaşılabilir.');
 INSERT INTO checkerText VALUES ('Diagnostic.methodNotDefinedOnType', '"{name}" metodu "{type}" türü üzerinde tanımlanmadı', '{type} için "{name}" metodu tanımlı değil ("__getitem__" köşeli parantezle eleman almak, "__setitem__" köşeli parantezle eleman değiştirmek demektir).');
 INSERT INTO checkerText VALUES ('Diagnostic.typeNotSubscriptable', '"{type}" türündeki nesne alt simgeleştirilebilir değil', '{type} içinden köşeli parantezle ([ ]) eleman alınamaz.');
 INSERT INTO checkerText VALUES ('Diagnostic.tupleIndexOutOfRange', '{index} dizini {type} türü için aralık dışında', '{type} içinde {index} numaralı sırada eleman yok.');
@@ -75,12 +78,12 @@ INSERT INTO checkerText VALUES ('Diagnostic.expectedYieldExpr', 'Expected expres
 INSERT INTO checkerText VALUES ('Diagnostic.finalClassIsAbstract', 'Class "{type}" is marked final and must implement all abstract symbols', '"{type}" sınıfı son sınıf olarak işaretli, bu yüzden bütün soyut öğeleri kendisi tanımlamalıdır');
 INSERT INTO checkerText VALUES ('Diagnostic.finalReassigned', '"{name}" is declared as Final and cannot be reassigned', '"{name}" Final olarak bildirildi, ona yeniden değer verilemez');
 INSERT INTO checkerText VALUES ('Diagnostic.generatorAsyncReturnType', 'Return type of async generator function must be compatible with "AsyncGenerator[{yieldType}, Any]"', 'async üreteç fonksiyonunun dönüş türü "AsyncGenerator[{yieldType}, Any]" ile uyumlu olmalıdır');
-INSERT INTO checkerText VALUES ('Diagnostic.globalReassignment', '"{name}" is assigned before global declaration', '"{name}" değişkenine global bildiriminden önce değer verilmiş: global satırını fonksiyonun başına yazın');
+INSERT INTO checkerText VALUES ('Diagnostic.globalReassignment', '"{name}" is assigned before global declaration', '"{name}" değişkenine global bildiriminden önce değer verilmiş: global satırını fonksiyonun başına yaz');
 INSERT INTO checkerText VALUES ('Diagnostic.globalRedefinition', '"{name}" was already declared global', '"{name}" zaten global olarak bildirildi');
 INSERT INTO checkerText VALUES ('Diagnostic.invalidStubStatement', 'Statement is meaningless within a type stub file', 'Bu deyimin bir tür saplama dosyasında anlamı yok');
 INSERT INTO checkerText VALUES ('Diagnostic.isInstanceInvalidType', 'Second argument to "isinstance" must be a class or tuple of classes', '"isinstance" fonksiyonunun ikinci bağımsız değişkeni bir sınıf ya da sınıflardan oluşan bir demet olmalıdır');
 INSERT INTO checkerText VALUES ('Diagnostic.isSubclassInvalidType', 'Second argument to "issubclass" must be a class or tuple of classes', '"issubclass" fonksiyonunun ikinci bağımsız değişkeni bir sınıf ya da sınıflardan oluşan bir demet olmalıdır');
-INSERT INTO checkerText VALUES ('Diagnostic.keyValueInSet', 'Key/value pairs are not allowed within a set', 'Kümenin içine anahtar: değer çiftleri yazılamaz; sözlük mü yazmak istediniz?');
+INSERT INTO checkerText VALUES ('Diagnostic.keyValueInSet', 'Key/value pairs are not allowed within a set', 'Kümenin içine anahtar: değer çiftleri yazılamaz; sözlük mü yazmak istedin?');
 INSERT INTO checkerText VALUES ('Diagnostic.listInAnnotation', 'List expression not allowed in type expression', 'Tür ifadesinde liste yazılamaz');
 INSERT INTO checkerText VALUES ('Diagnostic.literalNotCallable', 'Literal type cannot be instantiated', 'Literal türünden nesne oluşturulamaz');
 INSERT INTO checkerText VALUES ('Diagnostic.literalUnsupportedType', 'Type arguments for "Literal" must be None, a literal value (int, bool, str, or bytes), or an enum value', '"Literal" türünün bağımsız değişkenleri None, sabit bir değer (int, bool, str ya da bytes) ya da bir enum değeri olmalıdır');
@@ -119,7 +122,7 @@ INSERT INTO checkerText VALUES ('Diagnostic.tupleInAnnotation', 'Tuple expressio
 INSERT INTO checkerText VALUES ('Diagnostic.typeAliasStatementBadScope', 'A type statement can be used only within a module or class scope', 'type deyimi yalnızca programın ana kısmında ya da bir sınıfın içinde yazılabilir');
 INSERT INTO checkerText VALUES ('Diagnostic.typeAliasTypeParamInvalid', 'Type parameter list must be a tuple containing only TypeVar, TypeVarTuple, or ParamSpec', 'Tür parametresi listesi yalnızca TypeVar, TypeVarTuple ya da ParamSpec içeren bir demet olmalıdır');
 INSERT INTO checkerText VALUES ('Diagnostic.typeAnnotationWithCallable', 'Type argument for "type" must be a class; callables are not supported', '"type" için verilen tür bir sınıf olmalıdır; çağrılabilir nesneler olamaz');
-INSERT INTO checkerText VALUES ('Diagnostic.typeCommentDeprecated', 'Use of type comments is deprecated; use type annotation instead', 'Tür yorumları artık kullanılmıyor; yerine tür açıklaması yazın');
+INSERT INTO checkerText VALUES ('Diagnostic.typeCommentDeprecated', 'Use of type comments is deprecated; use type annotation instead', 'Tür yorumları artık kullanılmıyor; yerine tür açıklaması yaz');
 INSERT INTO checkerText VALUES ('Diagnostic.typeGuardArgCount', 'Expected a single type argument after "TypeGuard" or "TypeIs"', '"TypeGuard" ya da "TypeIs" sözcüğünden sonra tek bir tür bekleniyordu');
 INSERT INTO checkerText VALUES ('Diagnostic.typeNotAwaitable', '"{type}" is not awaitable', '"{type}" türü await ile beklenemez');
 INSERT INTO checkerText VALUES ('Diagnostic.typeVarTupleDefaultNotUnpacked', 'TypeVarTuple default type must be an unpacked tuple or TypeVarTuple', 'TypeVarTuple''ın varsayılan türü açılmış bir demet ya da TypeVarTuple olmalıdır');
@@ -130,17 +133,17 @@ INSERT INTO checkerText VALUES ('Diagnostic.unnecessaryTypeIgnore', 'Unnecessary
 INSERT INTO checkerText VALUES ('Diagnostic.unpackInSet', 'Unpack operator not allowed within a set', 'Kümenin içinde açma işleci (*) kullanılamaz');
 INSERT INTO checkerText VALUES ('Diagnostic.unpackNotAllowed', 'Unpack is not allowed in this context', 'Açma işleci (*) burada kullanılamaz');
 INSERT INTO checkerText VALUES ('Diagnostic.unreachableExcept', 'Except clause is unreachable because exception is already handled', 'Bu except bloğuna hiç gelinmez, çünkü bu hata daha önceki bir except bloğunda yakalanıyor');
-INSERT INTO checkerText VALUES ('Diagnostic.unusedCoroutine', 'Result of async function call is not used; use "await" or assign result to variable', 'async fonksiyonun sonucu kullanılmıyor; başına "await" yazın ya da sonucu bir değişkene atayın');
+INSERT INTO checkerText VALUES ('Diagnostic.unusedCoroutine', 'Result of async function call is not used; use "await" or assign result to variable', 'async fonksiyonun sonucu kullanılmıyor; başına "await" yaz ya da sonucu bir değişkene ata');
 INSERT INTO checkerText VALUES ('Diagnostic.varAnnotationIllegal', 'Type annotations for variables requires Python 3.6 or newer; use type comment for compatibility with previous versions', 'Değişkenlere tür açıklaması yazmak Python 3.6 ya da daha yeni bir sürüm ister');
 INSERT INTO checkerText VALUES ('Diagnostic.walrusNotAllowedInComprehension', 'Operator ":=" is not allowed within a comprehension iterable expression', '":=" işleci bir üretecin üzerinde dolaştığı ifadenin içinde kullanılamaz');
-INSERT INTO checkerText VALUES ('Diagnostic.wildcardInFunction', 'Wildcard import not allowed within a class or function', '"import *" bir sınıfın ya da fonksiyonun içinde yazılamaz; dosyanın en başına yazın');
+INSERT INTO checkerText VALUES ('Diagnostic.wildcardInFunction', 'Wildcard import not allowed within a class or function', '"import *" bir sınıfın ya da fonksiyonun içinde yazılamaz; dosyanın en başına yaz');
 INSERT INTO checkerText VALUES ('Diagnostic.wildcardLibraryImport', 'Wildcard import from a library not allowed', 'Bir kütüphaneden "import *" ile her şeyi almak önerilmez');
 INSERT INTO checkerText VALUES ('Diagnostic.yieldFromOutsideAsync', '"yield from" not allowed in an async function', '"yield from" async bir fonksiyonun içinde kullanılamaz');
 INSERT INTO checkerText VALUES ('Diagnostic.zeroLengthTupleNotAllowed', 'Zero-length tuple is not allowed in this context', 'Burada boş demet kullanılamaz');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.incompatibleDeleter', 'Property deleter method is incompatible', 'Özelliğin silme metodu uyumlu değil');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.incompatibleGetter', 'Property getter method is incompatible', 'Özelliğin okuma metodu uyumlu değil');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.incompatibleSetter', 'Property setter method is incompatible', 'Özelliğin yazma metodu uyumlu değil');
-INSERT INTO checkerText VALUES ('DiagnosticAddendum.invariantSuggestionSet', 'Consider switching from "set" to "Container" which is covariant', '"set" yerine kovaryant olan "Container" türünü kullanabilirsiniz');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.invariantSuggestionSet', 'Consider switching from "set" to "Container" which is covariant', '"set" yerine kovaryant olan "Container" türünü kullanabilirsin');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.memberIsInitVar', '"{name}" is an init-only field', '"{name}" yalnızca nesne oluşturulurken verilen bir alan');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.missingDeleter', 'Property deleter method is missing', 'Özelliğin silme metodu yok');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.missingGetter', 'Property getter method is missing', 'Özelliğin okuma metodu yok');
@@ -154,6 +157,27 @@ INSERT INTO checkerText VALUES ('DiagnosticAddendum.tupleAssignmentMismatch', 'T
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.tupleEntryTypeMismatch', 'Tuple entry {entry} is incorrect type', 'Demetin {entry}. elemanının türü yanlış');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.tupleSizeMismatch', 'Tuple size mismatch; expected {expected} but received {received}', 'Değer sayısı tutmuyor: {expected} değer bekleniyordu, {received} değer verildi');
 INSERT INTO checkerText VALUES ('DiagnosticAddendum.typeVarTupleRequiresKnownLength', 'TypeVarTuple cannot be bound to a tuple of unknown length', 'TypeVarTuple uzunluğu bilinmeyen bir demete bağlanamaz');
-INSERT INTO checkerText VALUES ('DiagnosticAddendum.useListInstead', 'Use list[T] to indicate a list type or T1 | T2 to indicate a union type', 'Liste türü için list[T], birleşik tür için T1 | T2 yazın');
-INSERT INTO checkerText VALUES ('DiagnosticAddendum.useTupleInstead', 'Use tuple[T1, ..., Tn] to indicate a tuple type or T1 | T2 to indicate a union type', 'Demet türü için tuple[T1, ..., Tn], birleşik tür için T1 | T2 yazın');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.useListInstead', 'Use list[T] to indicate a list type or T1 | T2 to indicate a union type', 'Liste türü için list[T], birleşik tür için T1 | T2 yaz');
+INSERT INTO checkerText VALUES ('DiagnosticAddendum.useTupleInstead', 'Use tuple[T1, ..., Tn] to indicate a tuple type or T1 | T2 to indicate a union type', 'Demet türü için tuple[T1, ..., Tn], birleşik tür için T1 | T2 yaz');
+COMMIT;
+
+-- What the learner can do about an operation that the two types cannot do
+-- ("[1, 2] + 3", "'elma' - 'e'"): the first row whose types fit the two
+-- sides, in either order, and whose operator fits, gives the text. A type
+-- is str, number (int, float, complex, bool), list, None, or * for any;
+-- an operator is the operator itself or * for any.
+CREATE TABLE operatorAdvice(
+    leftType TEXT NOT NULL,
+    rightType TEXT NOT NULL,
+    operator TEXT NOT NULL,
+    turkish TEXT NOT NULL
+);
+BEGIN;
+INSERT INTO operatorAdvice VALUES ('str', 'number', '*', 'Değerlerin türlerini kontrol et: gerekirse birini öbürünün türüne çevir (metne str() ile, tam sayıya int() ile).');
+INSERT INTO operatorAdvice VALUES ('None', '*', '*', 'Değerlerden biri None (boş değer): değişkene burada bir değer verildiğinden, onu veren fonksiyonun da return ile bir değer döndürdüğünden emin ol.');
+INSERT INTO operatorAdvice VALUES ('list', '*', '+', 'Bir listeye + ile yalnızca başka bir liste eklenebilir: tek bir eleman eklemek için append() kullan (liste.append(x)) ya da elemanı köşeli parantez içine al (liste + [x]).');
+INSERT INTO operatorAdvice VALUES ('list', '*', '*', 'Bu işlem listenin kendisiyle yapılamaz: elemanlarıyla yapmak için onları bir döngüyle tek tek al (for x in liste:).');
+INSERT INTO operatorAdvice VALUES ('str', 'str', '*', 'Metinler + ile birleştirilir, * ile bir sayı kadar tekrarlanır; başka bir işlem yapılamaz. Metinden bir parçayı çıkarmak için replace() kullanabilirsin (metin.replace("e", "")).');
+INSERT INTO operatorAdvice VALUES ('str', '*', '*', 'Değerlerin türlerini kontrol et: bir metinle yalnızca başka bir metin birleştirilebilir; bir değeri metne çevirmek için str() kullan.');
+INSERT INTO operatorAdvice VALUES ('*', '*', '*', 'Değerlerin türlerini kontrol et: değişkenlerin burada beklediğin türde değerler tuttuğundan emin ol.');
 COMMIT;

@@ -1,0 +1,3 @@
+# kural: reportCallIssue
+notlar = {"Ali": 70, "Ayşe": 95}
+print(max(notlar, key=notlar.get, reverse=True))

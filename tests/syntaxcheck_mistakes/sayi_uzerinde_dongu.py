@@ -1,0 +1,3 @@
+# kural: reportGeneralTypeIssues
+for i in 5:
+    print(i)
