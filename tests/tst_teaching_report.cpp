@@ -217,7 +217,7 @@ private slots:
         QTest::newRow("given, read in an f-string")
             << bird + "o = Kus(\"a\")\no.numara = 12\nprint(f\"{o.ad} {o.numara}\")\n" << 7 << "o.numara" << 0
             << true;
-        QTest::newRow("given, read in an f-string with conversion and spec")
+        QTest::newRow("given, read in an f-string with conversion and format specifier")
             << bird + "o = Kus(\"a\")\no.numara = 12\nprint(f'{o.numara!r:>{genislik}}')\n" << 7 << "o.numara"
             << 0 << true;
         QTest::newRow("given, read in a raw f-string of three quotes")
@@ -550,14 +550,14 @@ private slots:
         QTest::newRow("unclosed text ends with its line")
             << QStringList{"print(\"a", "k.a = 1"} << QStringList{"print(\" ", "k.a = 1"};
         QTest::newRow("hash inside a text") << QStringList{"s = '#'; k.a = 1"} << QStringList{"s = ' '; k.a = 1"};
-        // an f-string's fields are code; its text, escapes, conversion and spec are not
+        // an f-string's fields are code; its text, escapes, conversion and format specifier are not
         QTest::newRow("f-string fields") << QStringList{"print(f\"Ad: {o.ad} {o.numara}\")"}
                                          << QStringList{"print(f\"    {o.ad} {o.numara}\")"};
         QTest::newRow("f-string, nested quotes")
             << QStringList{"f\"{d['a']} #{x}\""} << QStringList{"f\"{d[' ']}  {x}\""};
         QTest::newRow("f-string, doubled braces")
             << QStringList{"f'{{k.a}} = {k.b}'"} << QStringList{"f'          {k.b}'"};
-        QTest::newRow("f-string, conversion and spec")
+        QTest::newRow("f-string, conversion and format specifier")
             << QStringList{"f\"{x!r:>{w}} {y:%H:%M}\""} << QStringList{"f\"{x    {w}} {y      }\""};
         QTest::newRow("f-string, != is code") << QStringList{"f\"{a != b}\""} << QStringList{"f\"{a != b}\""};
         QTest::newRow("f-string, the {x=} of a debug print")

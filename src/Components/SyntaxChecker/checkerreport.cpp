@@ -108,7 +108,7 @@ bool isClose(QChar c) { return c == QLatin1Char(')') || c == QLatin1Char(']') ||
 // quotes and prefixes kept. An f-string's fields stay code: the expression
 // between "{" and its "!", ":" or "}" (a "=" that only asks for the
 // expression's text is blanked, or "{k.a=}" would read as an assignment),
-// and the fields nested in a format spec.
+// and the fields nested in a format specifier.
 class Blanker {
 public:
     Blanker(QString &text, QVector<int> *inside) : t(text), insideLiteral(inside) {}
@@ -190,9 +190,9 @@ private:
 
     // The text of a literal from `i`, just after its opening quote; returns
     // the index after its closing quote, or the line feed where a literal
-    // of one quote ends unclosed. In a format spec (`spec`) it stops at the
+    // of one quote ends unclosed. In a format specifier (`inFormat`) it stops at the
     // "}" that closes the field and returns its index.
-    int literal(int i, QChar quote, bool triple, bool f, bool raw, bool spec)
+    int literal(int i, QChar quote, bool triple, bool f, bool raw, bool inFormat)
     {
         ++literals;
         while (i < t.size()) {
@@ -220,7 +220,7 @@ private:
             }
             if (c == quote && (!triple || t.midRef(i, 3) == QString(3, quote))) {
                 --literals;
-                return spec ? i : i + (triple ? 3 : 1);
+                return inFormat ? i : i + (triple ? 3 : 1);
             }
             if (c == QLatin1Char('\n')) {
                 if (!triple) {
@@ -232,7 +232,7 @@ private:
                 continue;
             }
             if (f && c == QLatin1Char('}')) {
-                if (spec) {
+                if (inFormat) {
                     --literals;
                     return i;
                 }
@@ -243,7 +243,7 @@ private:
                 continue;
             }
             if (f && c == QLatin1Char('{')) {
-                if (!spec && at(i + 1) == QLatin1Char('{')) {
+                if (!inFormat && at(i + 1) == QLatin1Char('{')) {
                     blank(i);
                     blank(i + 1);
                     i += 2;

@@ -121,7 +121,7 @@ public:
     // literal blanked, each line keeping its length, so that only code is
     // searched and columns still count as in the source. The expressions in
     // an f-string's braces are code and stay; its literal parts, "{{" and
-    // "}}", a "!r" and the text of a format spec are blanked.
+    // "}}", a "!r" and the text of a format specifier are blanked.
     static QStringList codeOnly(const QStringList &lines);
 
     // What the learner can do about `op` between the two types the checker
