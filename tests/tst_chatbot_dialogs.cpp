@@ -79,6 +79,10 @@ private slots:
     void generalWordsGiveWay();
     void threeLetterStems();
     void mostWordsDecide();
+    void keywordsReadAgainWhenTheFileChanges();
+    void pastedErrorNames_data();
+    void pastedErrorNames();
+    void pastedErrorOpensItsLesson();
     void specificWordsWeighMore();
     void keywordsWithEndings_data();
     void keywordsWithEndings();
@@ -587,10 +591,10 @@ void TstChatbotDialogs::generalWordsGiveWay()
     QCOMPARE(LoadDialog(u("upper metodu fonksiyonu")).value_or(QString()), u(".Upper;\n"));
     // The words left must still agree.
     QVERIFY(!LoadDialog(u("upper uzunluğu fonksiyonu")));
-    // Only general words, each of its own dialogue: the first names what
-    // the sentence is about.
-    QCOMPARE(LoadDialog(u("fonksiyonu metodu")).value_or(QString()), u(".Fonksiyon;\n"));
-    QCOMPARE(LoadDialog(u("metodu fonksiyonu")).value_or(QString()), u(".Metot;\n"));
+    // Only general words, each of its own dialogue: the sentence names no
+    // subject of a lesson, so no lesson answers it.
+    QVERIFY(!LoadDialog(u("fonksiyonu metodu")));
+    QVERIFY(!LoadDialog(u("metodu fonksiyonu")));
     // A general word alone, or beside words that agree with it, is an
     // ordinary word; alone it finds only a dialogue that has it as a
     // keyword, not one where it is a part of a longer keyword.
@@ -629,7 +633,8 @@ void TstChatbotDialogs::mostWordsDecide()
     QCOMPARE(LoadDialog(u("try except ile hata yakalama")).value_or(QString()), u(".Try;\n"));
     QCOMPARE(LoadDialog(u("hata yakalama try")).value_or(QString()), u(".Try;\n"));
     QVERIFY(!LoadDialog(u("hata yakalama")));
-    QVERIFY(!LoadDialog(u("TypeError: str to str")));
+    // A pasted error line is about its error, whatever its other words find.
+    QCOMPARE(LoadDialog(u("TypeError: str to str")).value_or(QString()), u(".TypeError;\n"));
 }
 
 // Where no lesson is found by every word, the words that find few lessons
@@ -755,6 +760,66 @@ void TstChatbotDialogs::loadMessageDialog()
     QCOMPARE(m->otherMessage, u("While metni"));
     QVERIFY(!LoadMessage(u("merhaba")));
     QVERIFY_EXCEPTION_THROWN(LoadMessage(u("bozuk")), DialogError);
+}
+
+// The keyword texts are read once per database file; a file written anew
+// in its place (an update of the program) is read again.
+void TstChatbotDialogs::keywordsReadAgainWhenTheFileChanges()
+{
+    auto dir = withDialogs({{1, u(".Döngü;\n"), u("döngü döngüsü")}, {2, u(".Liste;\n"), u("liste")}});
+    QCOMPARE(LoadDialog(u("döngüsü nasıl")).value_or(QString()), u(".Döngü;\n"));
+    QVERIFY(!LoadDialog(u("kaplumbağa çizimi")));
+    QVERIFY(QFile::remove(dbPath(*dir)));
+    QVERIFY(chatbottest::writeDialogs(dbPath(*dir), {{1, u(".Döngü;\n"), u("döngü döngüsü")},
+                                                     {3, u(".Turtle;\n"), u("kaplumbağa turtle")}})
+                .isEmpty());
+    QCOMPARE(LoadDialog(u("kaplumbağa çizimi")).value_or(QString()), u(".Turtle;\n"));
+    // A change inside the same file, the same second.
+    chatbottest::runSql(dbPath(*dir), {qMakePair(u("UPDATE Dialogs SET DialogKeyword = 'çizim' WHERE Id = 1"),
+                                                 QVariantList())});
+    QVERIFY(!LoadDialog(u("döngüsü nasıl")));
+}
+
+void TstChatbotDialogs::pastedErrorNames_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("error"); // empty: none
+    auto row = [](const char *s, const char *e) { QTest::newRow(s) << u(s) << u(e); };
+    row("NameError: name 'isim' is not defined bu ne demek", "NameError");
+    row("print(10/0) yazdim ZeroDivisionError cikti", "ZeroDivisionError");
+    row("nameerror ne demek", "NameError");
+    row("ındexerror aldım", "IndexError"); // a capital I lowered the Turkish way
+    row("can only concatenate str (not \"int\") to str hatası aldım", "TypeError");
+    row("listeyi yazdırınca list index out of range diyor", "IndexError");
+    row("INVALID LITERAL FOR INT() with base 10: 'on'", "ValueError");
+    row("KitapError diye bir şey çıktı", "KitapError");
+    row("hata aldım ne yapayım", "");
+    row("terror filmi izledim", "");
+    row("error", "");
+}
+
+void TstChatbotDialogs::pastedErrorNames()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, error);
+    QCOMPARE(pastedErrorName(sentence).value_or(QString()), error);
+}
+
+// A pasted error line reaches its error's lesson whatever else the sentence
+// says; an error without a lesson reaches none (the responder explains it).
+void TstChatbotDialogs::pastedErrorOpensItsLesson()
+{
+    auto dir = withDialogs({{1, u(".Metin;\n"), u("metin birleştirme str")},
+                            {2, u(".TypeError;\n"), u("typeerror")},
+                            {3, u(".Sözlük;\n"), u("sözlük anahtar keyerrorlar")},
+                            {4, u(".Argüman;\n"), u("argüman isim name defined")}});
+    QCOMPARE(LoadDialog(u("can only concatenate str (not \"int\") to str hatası aldım metin birleştirme"))
+                 .value_or(QString()),
+             u(".TypeError;\n"));
+    QCOMPARE(LoadDialog(u("TYPEERROR")).value_or(QString()), u(".TypeError;\n"));
+    // The name must be a keyword, not the beginning of one.
+    QVERIFY(!LoadDialog(u("KeyError: 'ad' sözlükte anahtar yok")));
+    QVERIFY(!LoadDialog(u("NameError: name 'isim' is not defined isim argüman")));
 }
 
 QTEST_GUILESS_MAIN(TstChatbotDialogs)

@@ -24,9 +24,14 @@ CREATE TABLE Dialogs (
     DialogKeyword TEXT NOT NULL
 );
 
+-- Kind: 'sohbet' (chat) and 'duygu' (feelings) are answered before any
+-- lesson is looked for, since their words may be a lesson's keywords too
+-- ("matematik sınavım kötü geçti" is no question on the math module); the
+-- other patterns answer only where no lesson does.
 CREATE TABLE Questions (
     Id INTEGER PRIMARY KEY,
-    Question TEXT NOT NULL
+    Question TEXT NOT NULL,
+    Kind TEXT NOT NULL DEFAULT ''
 );
 
 CREATE TABLE Answers (
@@ -113,7 +118,11 @@ INSERT INTO GeneralWords (Word) VALUES
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),
-('dialogEndMessage', 'Umarım işine yaradı. Aklına takılan başka bir şey olursa yazman yeterli, buradayım.');
+('dialogEndMessage', 'Umarım işine yaradı. Aklına takılan başka bir şey olursa yazman yeterli, buradayım.'),
+-- The answer where no lesson fits and no chat pattern answers, and the list
+-- of topics it offers as its option.
+('noLessonMessage', 'Bu konuda henüz bir dersim yok ya da ne sorduğunu tam anlayamadım. Sana başka bir konuyu anlatıp kafanı karıştırmak istemem: istersen anlatabildiğim konuların listesine bak, ya da sorunu başka sözcüklerle yeniden yaz.'),
+('topicListMessage', 'Şu konularda sohbet edebiliriz: print, input, değişkenler, veri tipleri, if, döngüler, range, listeler, sözlükler, demetler, kümeler, metinler, fonksiyonlar, modüller, dosyalar, turtle ve hata mesajları. Birinin adını yazman yeterli.');
 
 -- ------------------------------------------------------------ dialogues
 -- The order of the Ids matters where one word's stem begins keywords of
@@ -469,7 +478,6 @@ INSERT INTO Questions (Id, Question) VALUES
 (47, 'sence (.+)'),
 (48, '(.+) sevmiyorum'),
 (49, '(.+) seviyorum'),
-(50, '(.+) istiyorum'),
 (51, '(.+) anlamadım'),
 (52, '(bir )?(sorum|soru) (var|olacak)'),
 (53, '(and|or|not) (nedir|ne demek|ne işe yarar)'),
@@ -505,18 +513,31 @@ INSERT INTO Questions (Id, Question) VALUES
 (83, '(face_with_medical_mask|nauseated_face|face_vomiting|sneezing_face|face_with_thermometer|face_with_head-bandage|knocked-out_face|confounded_face)$'),
 (84, '(cat_with_wry_smile|kissing_cat)$'),
 (85, '(bir )?(örnek|örneğini) (ver|göster|yaz)'),
-(86, '(.+) farkı'),
-(87, '(.+) nasıl yapılır'),
-(88, '(.+) nasıl kullanılır'),
-(89, '(.+) ne işe yarar'),
-(90, '(.+) nedir'),
-(91, '.+\?\s*$'),
 (92, '(anlamadım|anlayamadım|anlamıyorum|kafam karıştı|hiçbir şey anlamadım)'),
 (93, '(aferin|bravo|harika|süper|mükemmel|muhteşem|çok güzel|helal olsun)\b'),
 (94, '(of+|uf+|offf|yapamıyorum|beceremiyorum|bıktım|çok zor|zor geliyor|sinir oldum|olmuyor|pes ediyorum|çıldıracağım)\b'),
 (95, '(güle güle|kendine iyi bak|hoşça kalın|sonra görüşürüz|bay|bb)\b'),
 (96, 'çok (teşekkürler|teşekkür ederim|sağ ol|sağol)'),
 (97, '(örnek|örneğini) (verir misin|verebilir misin|gösterir misin|göster|yazar mısın)');
+
+-- Chat and feelings, answered before any lesson is looked for: a short,
+-- kind reply that turns back to Python. The text is matched anywhere in the
+-- sentence; letters with and without their Turkish marks match alike.
+INSERT INTO Questions (Id, Question, Kind) VALUES
+(98, '.*\b(sıkıldım|sıkılıyorum|sıkılıyom|sıkılıyo|çok sıkıcı|sıkıcı geliyor|bunaldım)', 'duygu'),
+(99, '(?!.*\b(ama|fakat|ancak|hata|hatası|neden|niye|nasıl)\b).*\b(çalıştı|başardım|başardık|mutluyum|çok sevindim|yaşasın|tebrik etti|ilk bitiren|kodum çalıştı)\b', 'duygu'),
+(100, '.*\b(moralim bozuk|moralim çok bozuk|kötü geçti|berbat geçti|çok üzgünüm|çok üzüldüm|kafam durdu|kafam çok dolu|kafam dolu|stresliyim|strese girdim|geçemeyeceğim|geçemicem|başaramayacağım|yetiştiremiyorum|vakit ayıramıyorum)', 'duygu'),
+(101, '.*\b(herkes anlıyor|bir ben anlamıyorum|benden hep önce|benden önce bitiriyo|benden daha iyi|benden hızlı|aptalım|yeteneğim yok|ben beceremiyorum)', 'duygu'),
+(102, '.*\b(hiç ?bir? ?şey çalışmıyo|hiçbir şeyim çalışmıyo|bıktım|sinir oldum|sinirlendim|pes ediyorum|nefret ediyorum|çıldıracağım|delireceğim)', 'duygu'),
+(103, '.*\b(acıktım|karnım aç|uykum var|uykum geldi|çok yoruldum|yoruldum)\b', 'duygu'),
+(104, '.*\b(fener|fenerbahçe|galatasaray|gs|fb|bjk|beşiktaş|trabzonspor|hangi takım|takım tutuyor|takımı tutuyorsun|futbol)\b', 'sohbet'),
+(105, '.*\b(en sevdiğin|sevdiğin oyun|oyun oynar mısın|oyun oynuyor musun|minecraft|hobin ne)', 'sohbet'),
+(106, '.*\b(yapay zek[aâ]|mühendislik|mühendis olmak|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
+(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet');
+
+-- The greetings' neighbours that are chat too.
+UPDATE Questions SET Kind = 'sohbet' WHERE Id IN (33, 37, 38);
+UPDATE Questions SET Kind = 'duygu' WHERE Id IN (3, 4);
 
 INSERT INTO Answers (QuestionId, Answer) VALUES
 (1, 'Merhaba! Ben KiVra''nın sohbet robotuyum. Python''la ilgili ne sorarsan yardım etmeye çalışırım.'),
@@ -582,21 +603,20 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (48, '%1 neden sevmediğini merak ettim. Belki birlikte daha eğlenceli hâle getirebiliriz.'),
 (49, '%1 sevmene çok sevindim!'),
 (49, 'Ne güzel, %1 seviyorsun. Bunu bir Python programına da dökebiliriz!'),
-(50, '%1 istemen çok güzel! Bunu nasıl yapacağımızı birlikte düşünelim. Biraz daha anlatır mısın?'),
 (51, 'Hangi kısmını anlamadığını yazarsan daha basit anlatmaya çalışırım.'),
 (52, 'Tabii, sor bakalım! Ne kadar küçük görünürse görünsün her soru değerlidir.'),
 (53, 'and, or ve not mantıksal bağlaçlardır: and iki koşulun da doğru olmasını, or en az birinin doğru olmasını ister, not ise sonucu tersine çevirir. Örnek: if yas > 12 and yas < 18 ya da if not bitti. Ayrıntısı için bana "mantıksal" yaz.'),
-(54, 'Bu bir SyntaxError: kodunda bir yazım kuralı bozulmuş. Eksik bir parantez, kapanmamış bir tırnak ya da satır sonunda unutulmuş iki nokta üst üste olabilir. Ayrıntılar için bana yalnızca "SyntaxError" yaz.'),
+(54, 'Bu bir SyntaxError: kodunda bir yazım kuralı bozulmuş. Eksik bir parantez, kapanmamış bir tırnak, satır sonunda unutulmuş iki nokta üst üste ya da if satırında karşılaştırma için == yerine yazılmış tek bir = olabilir (= değer verir, == karşılaştırır). Ayrıntılar için bana yalnızca "SyntaxError" yaz.'),
 (55, 'Bu bir IndentationError: satır başındaki boşluklar uyuşmuyor. İki nokta üst üsteyle biten satırın altındaki satırları 4 boşluk içeri kaydır. Ayrıntılar için bana "girinti" yaz.'),
-(56, 'Bu bir NameError: Python tanımadığı bir ad görmüş. Değişkenin ya da fonksiyonun adını doğru yazdığından ve onu kullanmadan önce tanımladığından emin ol. Ayrıntılar için bana yalnızca "NameError" yaz.'),
+(56, 'Bu bir NameError: Python tanımadığı bir ad görmüş. Değişkenin ya da fonksiyonun adını doğru yazdığından (print, True gibi adlarda büyük küçük harf de önemlidir) ve onu kullanmadan önce tanımladığından emin ol. Bir fonksiyonun içinde tanımladığın değişken fonksiyonun dışında tanınmaz: değerini return ile dışarı ver. Ayrıntılar için bana yalnızca "NameError" yaz.'),
 (57, 'Bu bir TypeError: birbirine uymayan türleri bir arada kullanmışsın, örneğin bir metinle bir sayıyı toplamak gibi. Gerekirse str() ya da int() ile çevir. Ayrıntılar için bana yalnızca "TypeError" yaz.'),
 (58, 'Bu bir IndexError: listede olmayan bir sıra numarası istemişsin. Unutma, ilk elemanın indeksi 0, sonuncununki len(liste) - 1''dir. Ayrıntılar için bana yalnızca "IndexError" yaz.'),
 (59, 'Bu bir KeyError: sözlükte olmayan bir anahtar istemişsin. Anahtarın yazımını kontrol et ya da get() kullan. Ayrıntılar için bana yalnızca "KeyError" yaz.'),
-(60, 'Bu bir ValueError: türü doğru ama değeri uygun olmayan bir şey vermişsin, örneğin int("abc") gibi. Ayrıntılar için bana yalnızca "ValueError" yaz.'),
+(60, 'Bu bir ValueError: türü doğru ama değeri uygun olmayan bir şey vermişsin, örneğin int("abc") gibi. Kullanıcı sayı yerine yazı girdiğinde de bu hata çıkar; ondalıklı bir sayıyı ("3.5") int() değil float() ile çevir, hatalı girişi try ve except ile yakalayabilirsin. Ayrıntılar için bana yalnızca "ValueError" yaz.'),
 (61, 'Bu bir ZeroDivisionError: bir sayıyı sıfıra bölmeye çalışmışsın. Bölmeden önce bölenin sıfır olup olmadığına bak.'),
 (62, 'Bu bir içe aktarma hatası: istediğin modül bulunamadı. Adını doğru yazdığından emin ol, hazır bir paketse pip ile kur. Ayrıntılar için bana "pip" yaz.'),
 (63, 'Bu bir FileNotFoundError: açmak istediğin dosya o yerde yok. Dosyanın adını, uzantısını ve hangi klasörde olduğunu kontrol et. Ayrıntılar için bana "dosya okuma" yaz.'),
-(64, 'Bu bir AttributeError: bir değerde olmayan bir metodu ya da özelliği kullanmışsın. Örneğin listelerin upper() metodu yoktur. Metodun adını ve değerin tipini kontrol et.'),
+(64, 'Bu bir AttributeError: bir değerde olmayan bir metodu ya da özelliği kullanmışsın. Örneğin listelerin upper() metodu yoktur; bir listenin ya da metnin uzunluğu da .length ile değil len(liste) ile bulunur. Metodun adını ve değerin tipini kontrol et.'),
 (65, 'Gülümsemen bana da moral verdi :)'),
 (65, 'Sen gülünce ben de gülüyorum :D'),
 (66, 'Bu kadar komik olan ne? Ben de gülmek istiyorum xD'),
@@ -618,13 +638,7 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (82, 'Anlaşıldı!'),
 (83, 'Umarım iyisindir! Kendine iyi bak, kod bekleyebilir.'),
 (84, 'Miyav! Kedileri ben de çok severim.'),
-(86, '%1 arasındaki farkı merak etmen çok iyi. Her birini ayrı ayrı sorarsan ikisini de örnekle anlatırım.'),
 (85, 'Hangi konuda örnek istersin? Konunun adını yaz, örneğin "for döngüsü", "liste" ya da "sözlük". Her konuda sana küçük örnekler gösteririm.'),
-(87, '%1 için önce küçük bir örnekle başlamak iyi olur. Konuyu tek kelimeyle yazarsan (örneğin "liste" ya da "döngü") sana anlatabilirim.'),
-(88, '%1 hakkında bildiğim bir şey bulamadım. Soldaki yardım menüsüne göz atabilir ya da konuyu tek kelimeyle yazabilirsin.'),
-(89, '%1 hakkında henüz bir şey bilmiyorum. Sorunu başka sözcüklerle yazarsan yardımcı olmaya çalışırım.'),
-(90, '%1 hakkında henüz bir bilgim yok. Soldaki yardım menüsünde aradığın konu olabilir, ya da bana "döngü", "liste", "fonksiyon" gibi bir konu adı yazabilirsin.'),
-(91, 'Güzel bir soru! Tam anlayamadım ama konuyu tek kelimeyle yazarsan (örneğin "döngü", "liste", "fonksiyon") yardımcı olabilirim.'),
 (92, 'Hangi kısmı anlamadın? Konunun adını ya da takıldığın satırı yazarsan başka bir yoldan anlatmayı denerim.'),
 (92, 'Hiç sorun değil, herkes ilk seferde anlamaz. Konunun adını yaz, bu kez daha küçük adımlarla anlatayım.'),
 (93, 'Teşekkür ederim! Asıl sen harikasın, böyle devam et.'),
@@ -636,7 +650,21 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (96, 'Ben teşekkür ederim! Başka bir sorun olursa yazman yeterli.'),
 (96, 'Rica ederim, birlikte öğrenmek çok güzel.'),
 (97, 'Elbette! Hangi konudan örnek istediğini yazar mısın? Örneğin "for örneği" ya da "liste örneği". Soldaki menüde de her konunun hazır örnekleri var.'),
-(97, 'Soldaki menüde her konu için editöre sürükleyebileceğin örnekler var. Bana konunun adını yazarsan orada da anlatırım.');
+(97, 'Soldaki menüde her konu için editöre sürükleyebileceğin örnekler var. Bana konunun adını yazarsan orada da anlatırım.'),
+(98, 'Sıkıldıysan biraz eğlenceli bir şey yapalım: turtle ile ekrana bir yıldız çizmeye ne dersin? Bana "turtle" yazman yeterli.'),
+(98, 'Bazen kısa bir mola en iyisidir. Döndüğünde küçük bir oyunla başlayabiliriz: bana "sayı tahmin oyunu" yaz, birlikte yapalım.'),
+(99, 'Harika, tebrikler! Çalışan her program bir sonrakini kolaylaştırır. Yeni bir konuya geçmek istersen adını yazman yeterli.'),
+(99, 'Çok sevindim, emeğine sağlık! Şimdi bu programı biraz değiştirip neler olduğuna bakmaya ne dersin?'),
+(100, 'Bunu duyduğuma üzüldüm. Herkesin zor günleri olur; kısa bir mola ver, sonra küçük adımlarla devam ederiz. Hazır olduğunda takıldığın konuyu bana yaz.'),
+(100, 'Kendine biraz zaman tanı, her şeyi bir günde öğrenmek zorunda değilsin. İstersen takıldığın tek bir konuyu seçip birlikte bakalım.'),
+(101, 'Herkes kendi hızında öğrenir; başkasıyla değil, dünkü kendinle yarış. Takıldığın yeri yazarsan onu birlikte adım adım çözeriz.'),
+(102, 'Sinir bozucu, biliyorum; ama her hata bir ipucudur. Programını çalıştırınca çıkan hata mesajının son satırını bana yazarsan birlikte bakalım.'),
+(102, 'Derin bir nefes al, birlikte çözeceğiz. Önce neyin çalışmadığını bulalım: hata mesajının son satırını ya da takıldığın satırı bana yazar mısın?'),
+(103, 'Biraz dinlenmek iyi gelir; dinlenmiş bir zihin hataları daha çabuk bulur. Döndüğünde kaldığımız yerden devam ederiz.'),
+(104, 'Ben bir takım tutmuyorum, tarafsız bir robotum! Ama istersen Python ile maç skorlarını tutan küçük bir program yazabiliriz: takımları bir sözlükte saklayarak başlarız. Bana "sözlük" yazman yeterli.'),
+(105, 'Ben oyun oynayamıyorum ama oyun yazmayı çok severim! Python ile bir sayı tahmin oyunu yapabiliriz: bana "sayı tahmin oyunu" yazman yeterli.'),
+(106, 'Güzel bir soru! Araçlar ne kadar gelişirse gelişsin, bir problemi anlayıp adım adım çözebilen insanlara hep ihtiyaç olacak. Python bunun için harika bir başlangıç; bugün hangi konuyla devam edelim?'),
+(107, 'Cevabı hazır vermem sana iyilik olmaz, ama birlikte adım adım çözebiliriz: hangi adımda takıldığını yaz, oradan başlayalım. Sınavdaysan soruları kendi bilginle yanıtlaman gerekir; sınav sorularına ben cevap veremem.');
 
 INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
 ('ben', 'sen'),
