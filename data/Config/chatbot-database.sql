@@ -532,7 +532,7 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 (103, '.*\b(acıktım|karnım aç|uykum var|uykum geldi|çok yoruldum|yoruldum)\b', 'duygu'),
 (104, '.*\b(fener|fenerbahçe|galatasaray|gs|fb|bjk|beşiktaş|trabzonspor|hangi takım|takım tutuyor|takımı tutuyorsun|futbol)\b', 'sohbet'),
 (105, '.*\b(en sevdiğin|sevdiğin oyun|oyun oynar mısın|oyun oynuyor musun|minecraft|hobin ne)', 'sohbet'),
-(106, '.*\b(yapay zek[aâ]|mühendislik|mühendis olmak|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
+(106, '.*\b(yapay zek[aâ]\b.*\b(yerine|gelecek|meslek|iş)|mühendis|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
 (107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet');
 
 -- The greetings' neighbours that are chat too.

@@ -179,6 +179,16 @@ std::optional<QString> ChatbotEngine::patternAnswer() const
         if (const auto error = Messages::pastedErrorName(user_message))
             if (const auto explained = chat.respond(*error))
                 return *explained;
+        // Chat and feelings were answered before the lessons: the same
+        // patterns answer first here.
+        if (!beforeLessons.isEmpty()) {
+            std::vector<Pair> early;
+            for (const Pair &p : pairs)
+                if (beforeLessons.contains(p.first))
+                    early.push_back(p);
+            if (const auto first = Chat(early).respond(user_message))
+                return *first;
+        }
         if (const auto direct = chat.respond(user_message))
             return *direct;
     }
