@@ -409,6 +409,179 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir metindeki "a" harflerini sayar:<pre>kelime = "ankara"<br>sayac = 0<br>for harf in kelime:<br>    if harf == "a":<br>        sayac = sayac + 1<br>print(sayac)   # 3</pre>Bana <b>for</b> yazarsan döngünün kurallarını anlatırım.;
 ', 'for döngüsü örneği örnekler ornegi ornekler');
 
+-- Lessons of a first Python course, one for each topic or how-to of the
+-- course map that no lesson above answers. Their Ids come after the
+-- lessons above, which therefore win where a single word finds both.
+
+INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
+(100, '.Bir listedeki en büyük sayıyı <b>max()</b>, en küçüğünü <b>min()</b> verir: <pre>sayilar = [12, 45, 7, 30]<br>print(max(sayilar))   # 45<br>print(min(sayilar))   # 7</pre> Ne öğrenmek istersin?;max kullanmadan bulmak | üç sayının en büyüğü | en büyüğün sırası
+..Öğretmenin döngüyle bulmanı isteyebilir. İlk elemanı "şimdilik en büyük" say, sonra her elemanı onunla karşılaştır: <pre>sayilar = [12, 45, 7, 30]<br>en_buyuk = sayilar[0]<br>for sayi in sayilar:<br>    if sayi > en_buyuk:<br>        en_buyuk = sayi<br>print("En büyük:", en_buyuk)</pre> Başlangıç değerini 0 yerine listenin ilk elemanı yaparsan, liste eksi sayılardan oluşsa da doğru çalışır. En küçüğü bulmak için <b>></b> yerine ters işareti kullan.;
+..max() listesiz de çalışır, sayıları virgülle vermen yeterli: <pre>a = int(input("1. sayı: "))<br>b = int(input("2. sayı: "))<br>c = int(input("3. sayı: "))<br>print("En büyüğü:", max(a, b, c))</pre> if ile yazmak istersen <b>if a >= b and a >= c:</b> gibi iki koşulu birlikte denersin.;
+..En büyük elemanın listedeki yerini <b>index()</b> söyler: <pre>notlar = [70, 95, 80]<br>en_iyi = max(notlar)<br>print(en_iyi, "puan,", notlar.index(en_iyi), ". sırada")</pre> Sıra numarası 0''dan başlar. En uzun kelimeyi bulmak için de <b>max(kelimeler, key=len)</b> yazabilirsin.;
+', 'max maks maksimum min minimum enbüyük enbuyuk enküçük enkucuk'),
+
+(101, '.Bir metni ya da listeyi ters çevirmenin en kısa yolu <b>[::-1]</b> dilimidir. Listeyi yerinde çevirmek için <b>reverse()</b> da var: <pre>kelime = "kitap"<br>print(kelime[::-1])   # patik<br>sayilar = [1, 2, 3]<br>sayilar.reverse()<br>print(sayilar)        # [3, 2, 1]</pre> Ne öğrenmek istersin?;eksi adımlı dilim | palindrom kontrolü | rakamları tersine dizmek
+..Dilimin üçüncü sayısı adımdır. Başı ve sonu boş bırakıp adımı <b>-1</b> yaparsan Python sondan başa doğru birer birer gider. Aynı işi <b>reversed()</b> da yapar, metin için parçaları join ile birleştirirsin: <pre>kelime = "kitap"<br>print("".join(reversed(kelime)))   # patik</pre> Dikkat: metinlerde reverse() yoktur, çünkü metinler değiştirilemez.;
+..Tersten okunuşu aynı olan kelimeye palindrom denir. Kelimeyi tersiyle karşılaştırman yeterli: <pre>kelime = input("Bir kelime yaz: ").lower()<br>if kelime == kelime[::-1]:<br>    print("Palindrom")<br>else:<br>    print("Palindrom değil")</pre> "kabak" ve "ey edip adanada pide ye" (boşlukları silince) palindromdur.;
+..Sayıyı önce metne çevir, ters çevir, sonra yine sayıya döndür: <pre>sayi = 1234<br>ters = int(str(sayi)[::-1])<br>print(ters)   # 4321</pre> Metne çevirmeden yapmak için her adımda <b>sayi % 10</b> ile son basamağı alıp <b>sayi // 10</b> ile atabilirsin.;
+', 'ters tersten tersine tersini tersi reverse reversed reversedi palindrom palindrome palindromu'),
+
+(102, '.Bir sayının tek mi çift mi olduğunu <b>%</b> (kalan) işaretiyle anlarsın: 2''ye bölümünden kalan 0 ise çifttir, 1 ise tektir: <pre>sayi = int(input("Bir sayı gir: "))<br>if sayi % 2 == 0:<br>    print(sayi, "çift")<br>else:<br>    print(sayi, "tek")</pre> Ne öğrenmek istersin?;kalan işareti % | range adımıyla çiftler | teklerin toplamı
+..<b>%</b> bölmenin kalanını verir: <b>7 % 2</b> sonucu 1, <b>8 % 2</b> sonucu 0''dır. Aynı yolla bir sayının 3''e ya da 5''e tam bölünüp bölünmediğini de anlarsın: <pre>sayi = 15<br>print(sayi % 3 == 0)   # True, 3''e tam bölünür</pre> Dikkat: koşulda tek eşittir değil, çift eşittir <b>==</b> yazılır.;
+..range''in adımını 2 yaparsan yalnızca çift sayılar gelir: <pre>for sayi in range(2, 21, 2):<br>    print(sayi)</pre> Ya da bütün sayıları dolaşıp yalnızca çift olanları yazdırırsın: <pre>for sayi in range(1, 21):<br>    if sayi % 2 == 0:<br>        print(sayi)</pre>;
+..Bir toplam değişkeniyle başla ve yalnızca tek sayıları ekle: <pre>toplam = 0<br>for sayi in range(1, 100):<br>    if sayi % 2 == 1:<br>        toplam += sayi<br>print("Tek sayıların toplamı:", toplam)   # 2500</pre> Kısa yolu: <b>sum(range(1, 100, 2))</b>.;
+', 'çift cift çiftmi ciftmi tekmi çiftse tekse çiftler ciftler tekler çiftleri tekleri çiftlerin'),
+
+(103, '.Bir harfin metinde ya da bir elemanın listede olup olmadığını <b>in</b> söyler, sonuç True ya da False olur. Tersi için <b>not in</b> yazarsın: <pre>meyveler = ["elma", "armut", "kiraz"]<br>print("armut" in meyveler)   # True<br>print("a" in "kalem")        # True<br>if "muz" not in meyveler:<br>    print("Muz yok")</pre> Ne öğrenmek istersin?;index metoduyla yer bulmak | lower kullanarak aramak | tam sözcük aramak
+..Elemanın kaçıncı sırada olduğunu <b>index()</b> verir. Eleman yoksa ValueError alırsın, o yüzden önce in ile bak: <pre>meyveler = ["elma", "armut", "kiraz"]<br>if "kiraz" in meyveler:<br>    print(meyveler.index("kiraz"))   # 2</pre> Metinlerde <b>find()</b> hata vermez, bulamazsa -1 döndürür: <b>"kalem".find("e")</b> sonucu 3''tür.;
+..in harflerin büyüklüğüne bakar: <b>"A" in "kalem"</b> False verir. Karşılaştırmadan önce ikisini de küçültürsen sorun kalmaz: <pre>cevap = input("Bir harf yaz: ")<br>if cevap.lower() in "aeıioöuü":<br>    print("Sesli harf")<br>else:<br>    print("Sesli harf değil")</pre>;
+..<b>"okul" in cumle</b> metnin bir parçası olarak arar, "okullar" içindeki "okul"u da bulur. Yalnızca tam kelimeyi arıyorsan önce cümleyi kelimelere ayır: <pre>cumle = "bugün okullar tatil"<br>print("okul" in cumle)           # True<br>print("okul" in cumle.split())   # False</pre>;
+', 'in içeriyor içeren içermiyor geçiyor geçiyormu geciyor geçmiyor bulunuyor bulunuyormu'),
+
+(104, '.Bir harfin metinde ya da bir elemanın listede kaç kez geçtiğini <b>count()</b> sayar: <pre>kelime = "ankara"<br>print(kelime.count("a"))   # 3<br>notlar = [5, 3, 5, 4, 5]<br>print(notlar.count(5))     # 3</pre> Ne öğrenmek istersin?;sesli harfler | istenen harfi bulmak | count yerine len
+..Birden çok harfi saymak için metni dolaş ve harf sesli harflerin içindeyse sayacı artır: <pre>cumle = "merhaba dünya"<br>sayac = 0<br>for harf in cumle.lower():<br>    if harf in "aeıioöuü":<br>        sayac += 1<br>print("Sesli harf sayısı:", sayac)   # 5</pre>;
+..Hem metni hem harfi kullanıcıdan alabilirsin: <pre>metin = input("Bir cümle yaz: ")<br>harf = input("Hangi harfi sayayım? ")<br>print(harf, "harfi", metin.count(harf), "kez geçiyor")</pre> count büyük ve küçük harfi ayırır: "A" ile "a" farklı sayılır. Gerekirse önce <b>lower()</b> kullan.;
+..<b>len()</b> bütün karakterleri, <b>count()</b> ise yalnızca verdiğin parçayı sayar: <pre>print(len("ankara"))         # 6<br>print("ankara".count("a"))   # 3</pre> Her kelimenin kaç kez geçtiğini bulmak istiyorsan bana <b>kelime sıklığı</b> yaz.;
+', 'count countu sesli seslileri sesliler ünlü ünlüleri ünlülerin unlu unluleri'),
+
+(105, '.<b>int</b> bir sayıdır, onunla hesap yapılır. <b>str</b> ise bir metindir, tırnak içindeki rakamlar da metindir. <b>+</b> işareti sayıları toplar, metinleri yan yana yapıştırır: <pre>print(5 + 5)          # 10<br>print("5" + "5")      # 55<br>print(int("5") + 5)   # 10</pre> Ne öğrenmek istersin?;klavyeden gelen rakamlar | artı işaretinin iki anlamı | type kullanarak denetlemek
+..input() klavyeden ne yazılırsa yazılsın onu metin olarak verir. Hesap yapmadan önce int() ile sayıya çevirmelisin: <pre>yas = input("Yaşın: ")<br>print(type(yas))   # str<br>yas = int(yas)<br>print("Gelecek yıl", yas + 1, "yaşında olacaksın")</pre>;
+..Bir sayıyı metinle <b>+</b> ile birleştirmek TypeError verir. Ya str() ile çevir ya da f-string kullan: <pre>puan = 90<br>print("Puanın: " + str(puan))<br>print(f"Puanın: {puan}")</pre>;
+..Bir değerin sayı mı metin mi olduğunu <b>type()</b> söyler: <pre>print(type(5))     # int<br>print(type("5"))   # str</pre> Bana <b>type</b> yazarsan daha fazlasını anlatırım.;
+', 'integer'),
+
+(106, '.Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Kullanıcı <b>1,65</b> yazarsa float() ValueError verir. Virgülü noktaya çevirip öyle dönüştür: <pre>metin = input("Boyun kaç metre? ")<br>boy = float(metin.replace(",", "."))<br>print("Boyun", boy, "metre")</pre> Ne öğrenmek istersin?;virgüllü yazım | türkçe yazım biçimi | tam kısmı kesmek
+..<b>float("1,65")</b> yazınca <i>ValueError: could not convert string to float</i> alırsın, çünkü Python virgüllü yazımı tanımaz. Kodunun içinde de ondalıklı sayıları <b>2.5</b> diye yazmalısın. <b>2,5</b> yazarsan Python bunu iki ayrı sayı, yani bir demet sanır: <pre>x = 2,5<br>print(x)   # (2, 5)</pre>;
+..Ekranda Türkçe gibi virgüllü görünsün istersen sonucu metne çevirip noktayı virgüle çevir: <pre>ortalama = 72.5<br>print(str(ortalama).replace(".", ","))   # 72,5</pre>;
+..<b>int</b> virgülsüz tam sayıdır, <b>float</b> ondalıklı sayıdır. <b>int("2.5")</b> hata verir, ondalıklı bir metni float() ile çevirmelisin: <pre>print(float("2.5"))        # 2.5<br>print(int(float("2.5")))   # 2</pre> Sonucu yuvarlamak istersen bana <b>round</b> yaz.;
+', 'virgüllü virgullu virgülü küsurat küsuratlı kusuratli kesirli noktalı'),
+
+(107, '.<b>round()</b> bir sayıyı yuvarlar. İkinci sayı, virgülden sonra kaç basamak kalacağını söyler. Mutlak değeri de <b>abs()</b> verir: <pre>print(round(3.7))          # 4<br>print(round(3.14159, 2))   # 3.14<br>print(abs(-5))             # 5</pre> Ne öğrenmek istersin?;ceil floor | round(2.5) sonucu | f-string kullanarak göstermek
+..Yukarı yuvarlamak için <b>math.ceil()</b>, aşağı yuvarlamak için <b>math.floor()</b> kullan: <pre>import math<br>print(math.ceil(4.1))    # 5<br>print(math.floor(4.9))   # 4</pre> Örneğin 23 öğrenciyi 4 kişilik masalara oturtmak için <b>math.ceil(23 / 4)</b> masa gerekir.;
+..round() tam ortadaki sayıları en yakın <b>çift</b> sayıya yuvarlar: <b>round(2.5)</b> 2, <b>round(3.5)</b> 4 verir. Okulda öğrendiğin gibi yarımları hep yukarı yuvarlamak istersen: <pre>import math<br>x = 2.5<br>print(math.floor(x + 0.5))   # 3</pre>;
+..Sayıyı değiştirmeden yalnızca yazarken iki basamak göstermek için f-string kullan: <pre>ortalama = 78.3333<br>print(f"Ortalama: {ortalama:.2f}")   # 78.33</pre>;
+', 'round roundu yuvarla yuvarlamak yuvarlıyor yuvarlasın abs mutlak ceil floor'),
+
+(108, '.<b>print()</b> her seferinde yeni bir satıra geçer, yani iki print alt alta yazar. Tek bir metnin içinde alt satıra geçmek için <b>\n</b> yazarsın: <pre>print("Birinci satır\nİkinci satır")<br>for isim in ["Ali", "Ece", "Can"]:<br>    print(isim)</pre> Ne öğrenmek istersin?;sekmeyle hizalamak | liste elemanlarını dizmek | boş print
+..<b>\t</b> bir sekme kadar boşluk bırakır, tablolar düzgün hizalanır: <pre>print("Ad\tNot")<br>print("Ali\t90")<br>print("Ece\t85")</pre>;
+..Listeyi print(liste) ile yazarsan köşeli parantezlerle tek satırda çıkar. Her eleman ayrı satırda olsun istersen bir for döngüsü kullan ya da elemanları açıp ayraç olarak \n ver: <pre>sehirler = ["Ankara", "İzmir", "Bursa"]<br>print(*sehirler, sep="\n")</pre>;
+..İçi boş bir <b>print()</b> bir boş satır bırakır. Aynı satırda kalmak istersen de <b>end</b> kullanırsın: <pre>print("Başlık")<br>print()<br>print("Metin", end=" ")<br>print("devamı")</pre>;
+', 'alta altalta altına newline sekme tab boşsatır'),
+
+(109, '.İki koşulu birlikte denemek için <b>and</b> (ikisi de doğru olmalı) ya da <b>or</b> (biri doğru olsa yeter) kullanırsın. <b>not</b> bir koşulu tersine çevirir: <pre>gun = "pazar"<br>yas = 15<br>if gun == "cumartesi" or gun == "pazar":<br>    print("Hafta sonu")<br>if yas >= 13 and yas != 18:<br>    print("Koşulların ikisi de doğru")</pre> Ne öğrenmek istersin?;aralık denetimi | giriş kontrolü | artık yıl
+..Sayının iki değer arasında olduğunu and ile sorarsın. Python bunu zincir gibi kısa yazmana da izin verir: <pre>puan = int(input("Puan: "))<br>if puan >= 50 and 100 >= puan:<br>    print("Geçtin")<br>if 100 >= puan >= 50:<br>    print("Kısa yazılışı da aynı")</pre> Sık hata: <b>if puan >= 50 and 100</b> yazmak. and''in iki yanında da tam bir koşul olmalı.;
+..İkisi de doğruysa girişe izin ver: <pre>kullanici = input("Kullanıcı adı: ")<br>sifre = input("Şifre: ")<br>if kullanici == "ali" and sifre == "1234":<br>    print("Giriş başarılı")<br>else:<br>    print("Kullanıcı adı ya da şifre yanlış")</pre>;
+..Bir yıl 4''e bölünüyor ama 100''e bölünmüyorsa, ya da 400''e bölünüyorsa artık yıldır. and ile or birlikteyken parantez kullan: <pre>yil = 2024<br>if (yil % 4 == 0 and yil % 100 != 0) or yil % 400 == 0:<br>    print(yil, "artık yıl")<br>else:<br>    print(yil, "artık yıl değil")</pre>;
+', 'and or ikisi ikisinden ikisini anda aynıanda arasında arasındaysa arasindaysa aralığında aralıkta artık artik'),
+
+(110, '.Menü, kullanıcı çıkmayı seçene kadar dönen bir <b>while True</b> döngüsüdür. Her turda seçenekleri yazar, seçimi alır ve if ile ne yapacağına karar verir: <pre>while True:<br>    print("1) Toplama")<br>    print("0) Çıkış")<br>    secim = input("Seçimin: ")<br>    if secim == "1":<br>        a = int(input("Birinci sayı: "))<br>        b = int(input("İkinci sayı: "))<br>        print("Sonuç:", a + b)<br>    elif secim == "0":<br>        print("Güle güle!")<br>        break<br>    else:<br>        print("Geçersiz seçim")</pre> Ne öğrenmek istersin?;while true döngüsü | yeni seçenek eklemek | seçenekleri fonksiyona koymak
+..<b>while True</b> koşulu hiç yanlış olmayan, yani kendiliğinden bitmeyen bir döngüdür. Döngüden çıkmanın yolu <b>break</b>''tir. Menü böylece her işlemden sonra yeniden görünür. Seçimi metin olarak karşılaştırdığına dikkat et: <b>"1"</b> tırnaklıdır, çünkü input() metin verir.;
+..Her yeni seçenek için bir print satırı ve bir <b>elif</b> eklersin: <pre>while True:<br>    secim = input("1) Selam  2) Saat  0) Çıkış: ")<br>    if secim == "1":<br>        print("Merhaba!")<br>    elif secim == "2":<br>        print("Saat tam öğle vakti")<br>    elif secim == "0":<br>        break</pre>;
+..Menü büyüyünce her seçeneği bir fonksiyona koymak kodu okunur kılar: <pre>def topla():<br>    a = int(input("Birinci sayı: "))<br>    b = int(input("İkinci sayı: "))<br>    print("Sonuç:", a + b)<br><br>while True:<br>    secim = input("1) Toplama  0) Çıkış: ")<br>    if secim == "1":<br>        topla()<br>    elif secim == "0":<br>        break</pre>;
+', 'menü menu menüsü menusu menüyü menüde seçenek seçenekli seçenekler secenek seçim seçimi secim'),
+
+(111, '.Kullanıcı <b>q</b> yazınca duran bir döngü için <b>while True</b> kur, cevabı hemen kontrol et ve q ise <b>break</b> ile çık. Sayıya çevirmeyi bu kontrolden sonra yap, yoksa int("q") ValueError verir: <pre>while True:<br>    cevap = input("Bir sayı yaz (çıkmak için q): ")<br>    if cevap == "q":<br>        break<br>    sayi = int(cevap)<br>    print("Karesi:", sayi * sayi)<br>print("Program bitti")</pre> Ne öğrenmek istersin?;büyük q harfi | devam onayı | girilen sayıları toplamak
+..Cevabı küçültüp karşılaştırırsan Q da q da durdurur: <pre>while True:<br>    cevap = input("Komut (çıkmak için q): ")<br>    if cevap.lower() == "q":<br>        break<br>    print("Yazdığın:", cevap)</pre>;
+..Her turdan sonra kullanıcıya sormak da olur. Döngü cevap "e" olduğu sürece döner: <pre>devam = "e"<br>while devam == "e":<br>    print("Merhaba!")<br>    devam = input("Devam edilsin mi? (e/h): ")<br>print("Hoşça kal")</pre>;
+..q gelene kadar girilen sayıları toplayan program: <pre>toplam = 0<br>while True:<br>    cevap = input("Sayı (bitirmek için q): ")<br>    if cevap == "q":<br>        break<br>    toplam += int(cevap)<br>print("Toplam:", toplam)</pre>;
+', 'q quit exit çıkış çıkışı cikis çıksın ciksin yazınca yazinca yazılınca yazana yazılana basınca basinca girilince girilene devam'),
+
+(112, '.turtle ile her şekil ileri gitmek ve dönmekten oluşur. Daire için <b>circle()</b> hazırdır, çokgenleri bir for döngüsüyle çizersin: <pre>import turtle<br>t = turtle.Turtle()<br>t.circle(50)          # yarıçapı 50 olan daire<br>for i in range(3):    # eşkenar üçgen<br>    t.forward(100)<br>    t.left(120)<br>turtle.done()</pre> Ne çizelim?;her çokgenin açısı | yıldız çizmek | şekli boyamak
+..Kapalı bir şekilde kaplumbağa toplam 360 derece döner. Her köşede dönmesi gereken açı <b>360 / kenar sayısı</b>''dır: <pre>import turtle<br>t = turtle.Turtle()<br>kenar = 6<br>for i in range(kenar):<br>    t.forward(80)<br>    t.left(360 / kenar)<br>turtle.done()</pre> kenar''ı 5 yaparsan beşgen, 8 yaparsan sekizgen olur.;
+..Beş köşeli yıldızda her uçta 144 derece dönersin: <pre>import turtle<br>t = turtle.Turtle()<br>for i in range(5):<br>    t.forward(150)<br>    t.right(144)<br>turtle.done()</pre>;
+..Çizmeden önce <b>begin_fill()</b>, bitince <b>end_fill()</b> yaz. Arası, <b>fillcolor</b> ile seçtiğin renge boyanır: <pre>import turtle<br>t = turtle.Turtle()<br>t.fillcolor("yellow")<br>t.begin_fill()<br>t.circle(60)<br>t.end_fill()<br>turtle.done()</pre>;
+', 'daire daireler çember cember circle çokgen cokgen üçgen ucgen beşgen besgen altıgen altigen sekizgen yıldız yildiz fillcolor doldur doldurmak dolgu boyamak'),
+
+(113, '.Kaplumbağayı çizgi çizmeden başka bir yere götürmek için kalemi kaldırırsın: <b>penup()</b> iz bırakmadan gider, <b>pendown()</b> yeniden çizmeye başlar: <pre>import turtle<br>t = turtle.Turtle()<br>t.forward(50)<br>t.penup()       # kalem kalktı<br>t.forward(50)<br>t.pendown()     # kalem indi<br>t.forward(50)<br>turtle.done()</pre> Ne öğrenmek istersin?;belli noktaya gitmek | hız ayarı, gizleme | pencere hemen kapanıyor
+..<b>goto(x, y)</b> kaplumbağayı o noktaya götürür. Pencerenin ortası (0, 0)''''dır, sağ ve yukarı artı, sol ve aşağı eksidir. Çizgi bırakmasın diye önce kalemi kaldır: <pre>import turtle<br>t = turtle.Turtle()<br>t.penup()<br>t.goto(-100, 50)<br>t.pendown()<br>t.circle(30)<br>turtle.done()</pre>;
+..<b>speed()</b> 1 (yavaş) ile 10 (hızlı) arasında bir sayı alır, 0 en hızlısıdır. <b>hideturtle()</b> kaplumbağayı gizler, çizim kalır: <pre>import turtle<br>t = turtle.Turtle()<br>t.speed(0)<br>t.hideturtle()<br>for i in range(36):<br>    t.circle(80)<br>    t.left(10)<br>turtle.done()</pre>;
+..Programın sonuna <b>turtle.done()</b> yaz: pencere sen kapatana kadar açık kalır. Tıklayınca kapansın istersen onun yerine <b>turtle.exitonclick()</b> kullan. Dosyana <b>turtle.py</b> adını verme, Python kendi turtle modülü yerine senin dosyanı açar.;
+', 'penup pendown kalemi kaldır kaldir kaldırmak kaldırıp indir indirmek goto çizmeden cizmeden izbırakmadan hız hızı hizi hızlı hızlandır speed speedi hideturtle gizle gizlemek pencere penceresi exitonclick mainloop'),
+
+(114, '.<b>None</b>, "burada bir değer yok" demektir. return yazmayan bir fonksiyon None döndürür. Yerinde çalışan metotlar da, örneğin <b>sort()</b>, None döndürür: <pre>def selamla(ad):<br>    print("Merhaba", ad)<br><br>sonuc = selamla("Ece")<br>print(sonuc)           # None<br>sayilar = [3, 1, 2]<br>sirali = sayilar.sort()<br>print(sirali)          # None</pre> Ne öğrenmek istersin?;is none denetimi | is operatörü | none değeriyle başlatmak
+..Bir değerin None olup olmadığını <b>is None</b> ile sorarsın: <pre>cevap = None<br>if cevap is None:<br>    print("Henüz cevap verilmedi")</pre> <i>''NoneType'' object is not subscriptable</i> gibi bir hata görürsen, kullandığın değişken None''dır: büyük ihtimalle bir fonksiyonda return unutulmuştur.;
+..<b>==</b> iki değerin eşit olup olmadığına, <b>is</b> ikisinin aynı nesne olup olmadığına bakar: <pre>a = [1, 2]<br>b = [1, 2]<br>print(a == b)   # True, içerikleri aynı<br>print(a is b)   # False, iki ayrı liste</pre> Sayıları ve metinleri <b>==</b> ile karşılaştır, is''i None için sakla.;
+..Henüz bilinmeyen bir şeyi None ile başlatabilirsin: <pre>en_iyi = None<br>for puan in [70, 95, 80]:<br>    if en_iyi is None or puan > en_iyi:<br>        en_iyi = puan<br>print(en_iyi)   # 95</pre>;
+', 'none'),
+
+(115, '.<b>Sınıf</b> (class), benzer nesneleri üretmek için bir kalıptır. <b>__init__</b> nesne oluşturulurken çalışır, <b>self</b> o anki nesnenin kendisidir: <pre>class Ogrenci:<br>    def __init__(self, ad, notu):<br>        self.ad = ad<br>        self.notu = notu<br><br>    def gecti_mi(self):<br>        return self.notu >= 50<br><br>ali = Ogrenci("Ali", 72)<br>print(ali.ad, ali.gecti_mi())   # Ali True</pre> Ne öğrenmek istersin?;self parametresi | __init__ metodu | kalıtım
+..<b>ali.gecti_mi()</b> yazdığında Python self''in yerine ali''yi koyar, böylece metot hangi öğrencinin notuna bakacağını bilir. Bu yüzden sınıfın içindeki her metodun ilk parametresi self''tir. Unutursan <i>TypeError: ... takes 0 positional arguments but 1 was given</i> alırsın.;
+..<b>Ogrenci("Ali", 72)</b> yazdığın anda __init__ kendiliğinden çalışır ve verdiğin değerleri nesneye yerleştirir. Adında iki alt çizgi önde, iki alt çizgi arkada vardır: <b>_init_</b> ya da <b>__int__</b> yazarsan çalışmaz.;
+..Bir sınıf başka bir sınıfın her şeyini alıp üzerine ekleyebilir ya da değiştirebilir: <pre>class Hayvan:<br>    def __init__(self, ad):<br>        self.ad = ad<br><br>    def konus(self):<br>        print(self.ad, "ses çıkarıyor")<br><br>class Kedi(Hayvan):<br>    def konus(self):<br>        print(self.ad, "miyavlıyor")<br><br>Kedi("Tekir").konus()</pre>;
+', 'class classı self selfi init nesne nesneler nesnesi obje objeler object kalıtım kalitim miras inheritance oop'),
+
+(116, '.<b>type()</b> bir değerin hangi tipte olduğunu söyler. Ekranda <i>class ''int''</i> gibi bir yazı görürsün: <pre>print(type(42))       # int<br>print(type(3.5))      # float<br>print(type("42"))     # str<br>print(type([1, 2]))   # list</pre> Ne öğrenmek istersin?;isinstance kullanmak | input sonucunun türü | class yazısının anlamı
+..Bir değerin belli bir tipte olup olmadığını sormak için <b>isinstance()</b> daha uygundur, True ya da False verir: <pre>deger = 3.5<br>print(isinstance(deger, float))          # True<br>print(isinstance(deger, (int, float)))   # sayı mı</pre>;
+..input() ne yazılırsa yazılsın str verir, type() bunu gösterir. Yazılanın sayı olup olmadığını anlamak için <b>isdigit()</b> kullan: <pre>cevap = input("Bir şey yaz: ")<br>print(type(cevap))        # str<br>print(cevap.isdigit())    # rakamlardan mı oluşuyor</pre>;
+..Bir değerin tipini <b>int()</b>, <b>float()</b> ve <b>str()</b> değiştirir: <pre>print(type(int("7")))   # int<br>print(type(str(7)))     # str</pre> Bana <b>tür dönüşümü</b> yazarsan ayrıntısını anlatırım.;
+', 'type typei typeı isinstance ısinstance'),
+
+(117, '.<b>zip()</b> iki ya da daha çok listeyi yan yana dolaşmanı sağlar: her turda her listeden bir eleman gelir: <pre>isimler = ["Ali", "Ece", "Can"]<br>notlar = [85, 92, 78]<br>for isim, notu in zip(isimler, notlar):<br>    print(isim, notu)</pre> Ne öğrenmek istersin?;iki listeden sözlük | listelerin boyu tutmazsa | sıra numarası da eklemek
+..zip''i dict() içine koyarsan ilk liste anahtar, ikincisi değer olur: <pre>isimler = ["Ali", "Ece"]<br>notlar = [85, 92]<br>karne = dict(zip(isimler, notlar))<br>print(karne["Ece"])   # 92</pre>;
+..zip kısa olan liste bitince durur, fazlalar dışarıda kalır: <pre>print(list(zip([1, 2, 3], ["a", "b"])))   # [(1, ''a''), (2, ''b'')]</pre> Eksik kalan yok mu diye önce <b>len()</b> ile uzunlukları karşılaştırabilirsin.;
+..zip''i <b>enumerate</b> ile birleştirirsen sırayı da alırsın: <pre>isimler = ["Ali", "Ece"]<br>notlar = [85, 92]<br>for sira, (isim, notu) in enumerate(zip(isimler, notlar), start=1):<br>    print(sira, isim, notu)</pre>;
+', 'zip zipi zipleme eşleştir eşleştirmek eşleştirme eslestir paralel'),
+
+(118, '.Bir listedeki tekrarları silmenin en kısa yolu onu kümeye çevirmektir, ama küme sırayı korumaz. Sıra önemliyse <b>dict.fromkeys()</b> kullan: <pre>sayilar = [3, 1, 3, 2, 1]<br>print(list(set(sayilar)))             # sıra karışabilir<br>print(list(dict.fromkeys(sayilar)))   # [3, 1, 2]</pre> Ne öğrenmek istersin?;döngüyle tekrarsız liste | tekrar edenleri bulmak | metindeki tekrarlı harfler
+..Öğretmenin döngüyle yapmanı isterse yeni bir liste kur ve içinde olmayanları ekle: <pre>sayilar = [3, 1, 3, 2, 1]<br>yeni = []<br>for s in sayilar:<br>    if s not in yeni:<br>        yeni.append(s)<br>print(yeni)   # [3, 1, 2]</pre>;
+..Silmek değil de hangilerinin tekrarlandığını görmek istersen count() ile say: <pre>sayilar = [3, 1, 3, 2, 1]<br>tekrarlar = []<br>for s in sayilar:<br>    if sayilar.count(s) > 1 and s not in tekrarlar:<br>        tekrarlar.append(s)<br>print(tekrarlar)   # [3, 1]</pre>;
+..Aynı yol metinlerde de çalışır: <pre>kelime = "merhaba"<br>print("".join(dict.fromkeys(kelime)))   # merhb</pre>;
+', 'yinelenen yinelenenleri benzersiz unique duplicate'),
+
+(119, '.<b>print</b> sonucu yalnızca ekrana yazar, <b>return</b> ise sonucu fonksiyonu çağıran yere geri verir. Geri verilen sonucu saklayıp başka hesaplarda kullanabilirsin, ekrana yazılanı kullanamazsın: <pre>def kare_yaz(x):<br>    print(x * x)<br><br>def kare(x):<br>    return x * x<br><br>kare_yaz(4)           # ekrana 16 yazar, sonuç vermez<br>sonuc = kare(4) + 1   # sonucu alıp kullanırsın<br>print(sonuc)          # 17</pre> Ne öğrenmek istersin?;sonucu dışarıda yazdırmak | return altına yazılanlar | ekrandaki fazladan none
+..Genelde fonksiyon return ile sonucu verir, sen de sonucu dışarıda print ile yazdırırsın: <pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>print(ortalama(70, 90))   # 80.0</pre>;
+..return fonksiyonu o anda bitirir, altındaki satırlar çalışmaz: <pre>def dene():<br>    return "bitti"<br>    print("Bu satır hiç çalışmaz")<br><br>print(dene())</pre>;
+..print kullanan bir fonksiyonu print içinde çağırırsan önce fonksiyonun yazdığını, sonra <b>None</b> görürsün, çünkü fonksiyon hiçbir şey döndürmemiştir: <pre>def kare_yaz(x):<br>    print(x * x)<br><br>print(kare_yaz(4))   # 16, sonra None</pre> Çözüm: fonksiyonda print yerine return kullan.;
+', 'returnle printle'),
+
+(120, '.Dört temel topluluğun farkı kısaca şöyle: <b>liste</b> sıralıdır, değişir ve tekrar olabilir. <b>Demet</b> sıralıdır ama değişmez. <b>Küme</b> sırasızdır, tekrar tutmaz. <b>Sözlük</b> her değeri bir anahtarla saklar: <pre>liste = [3, 1, 3]           # [3, 1, 3]<br>demet = (3, 1, 3)           # değiştirilemez<br>kume = {3, 1, 3}            # {1, 3}<br>sozluk = {"Ali": 85}        # anahtar: değer<br>print(liste, demet, kume, sozluk)</pre> Hangisini ne zaman seçmeli?;kümenin uygun düştüğü yer | sözlüğün uygun düştüğü yer | listenin uygun düştüğü yer
+..Tekrar istemiyorsan, bir şeyin içinde olup olmadığını sık soracaksan ya da iki topluluğun ortak elemanlarını arıyorsan küme seç. Kümede sıra ve indeks yoktur, <b>kume[0]</b> TypeError verir: <pre>gorulen = {"elma", "armut"}<br>print("elma" in gorulen)   # True</pre>;
+..Bir şeyi adıyla bulacaksan sözlük seç: telefon rehberi, karne, stok listesi gibi: <pre>rehber = {"Ali": "555 12 34", "Ece": "555 98 76"}<br>print(rehber["Ece"])</pre> Listede aynı şeyi bulmak için bütün elemanları tek tek dolaşman gerekirdi.;
+..Sıra önemliyse, aynı değer birden çok kez olabiliyorsa ve elemanları ekleyip çıkaracaksan liste seç: sınıftaki notlar, bir alışveriş listesi gibi: <pre>notlar = [70, 85, 70]<br>notlar.append(90)<br>print(notlar)</pre> Değişmemesi gereken sıralı bilgiler için de demet kullan.;
+', 'tercih tercihi'),
+
+(121, '.Bir listedeki sayıların toplamını <b>sum()</b> verir. Ortalama, toplamın eleman sayısına bölümüdür: <pre>notlar = [70, 85, 90]<br>toplam = sum(notlar)<br>ortalama = toplam / len(notlar)<br>print("Toplam:", toplam, "Ortalama:", ortalama)</pre> Ne öğrenmek istersin?;ardışık toplam | üç puanın ortalaması | sum olmadan
+..Bir toplam değişkenini 0''la başlat ve döngüde her sayıyı ekle: <pre>n = int(input("n kaç olsun? "))<br>toplam = 0<br>for i in range(1, n + 1):<br>    toplam += i<br>print("Toplam:", toplam)</pre> range''in bitişi dahil olmadığı için <b>n + 1</b> yazılır. Kısa yolu: <b>sum(range(1, n + 1))</b>.;
+..Üç notu kullanıcıdan alıp ortalamasını bulalım: <pre>toplam = 0<br>for i in range(3):<br>    toplam += int(input(f"{i + 1}. not: "))<br>ortalama = toplam / 3<br>print(f"Ortalama: {ortalama:.2f}")</pre>;
+..sum() kullanmadan da toplayabilirsin: <pre>notlar = [70, 85, 90]<br>toplam = 0<br>for not_ in notlar:<br>    toplam = toplam + not_<br>print(toplam)   # 245</pre> Toplam değişkenini döngünün içinde değil, önünde 0 yap, yoksa her turda sıfırlanır.;
+', 'sum sumı ortalama ortalaması ortalamasını ortalamayı'),
+
+(122, '.Bir değişkeni artırmak için <b>+=</b>, azaltmak için <b>-=</b> yazarsın. <b>sayac += 1</b>, <b>sayac = sayac + 1</b> ile aynıdır: <pre>sayac = 0<br>sayac += 1<br>sayac += 1<br>print(sayac)   # 2<br>puan = 10<br>puan -= 3<br>puan *= 2<br>print(puan)    # 14</pre> Ne öğrenmek istersin?;i++ yazımı | geçenleri sayma | sıfırlanan sayaç
+..Python''da <b>++</b> ve <b>--</b> yoktur. <b>i++</b> SyntaxError verir, <b>++i</b> ise hata vermez ama hiçbir şey de yapmaz. Her zaman <b>i += 1</b> yaz.;
+..Bir koşula uyanları saymak için sayacı döngüden önce 0 yap, koşul tutunca artır: <pre>notlar = [45, 80, 30, 95]<br>gecen = 0<br>for n in notlar:<br>    if n >= 50:<br>        gecen += 1<br>print(gecen, "öğrenci geçti")</pre>;
+..Sayacı döngünün içinde 0 yaparsan her turda sıfırlanır. Hiç başlangıç değeri vermezsen de <b>NameError</b> alırsın. Doğru yer, döngünün hemen önüdür.;
+', 'artır artir arttır arttir artırmak artirmak arttırmak arttirmak artırma arttırma azalt azaltmak sayaç sayac sayacı sayaci increment'),
+
+(123, '.Bir sayının faktöriyeli, 1''den o sayıya kadar bütün sayıların çarpımıdır: 5! = 1 x 2 x 3 x 4 x 5 = 120. Çarpım için başlangıç değeri 1 olmalı: <pre>n = 5<br>sonuc = 1<br>for i in range(1, n + 1):<br>    sonuc *= i<br>print(n, "faktöriyel =", sonuc)   # 120</pre> Ne öğrenmek istersin?;math.factorial | özyinelemeli faktöriyel | çarpımın sıfır çıkması
+..math modülünde hazır bir fonksiyon var: <pre>import math<br>print(math.factorial(5))   # 120</pre>;
+..Faktöriyel, kendini çağıran bir fonksiyonla da yazılabilir: <pre>def faktoriyel(n):<br>    if n == 0:<br>        return 1<br>    return n * faktoriyel(n - 1)<br><br>print(faktoriyel(5))   # 120</pre> Bunun adı özyinelemedir. Bana <b>özyineleme</b> yazarsan anlatırım.;
+..Çarpımın başlangıç değerini 0 yaparsan her şey 0''la çarpılır ve sonuç hep 0 olur. Toplamda 0''la, çarpımda 1''le başlarsın. Bir de hatırla: 0! tanım gereği 1''dir.;
+', 'faktöriyel faktoriyel faktöriyeli faktoriyeli faktöriyelini faktoriyelini factorial'),
+
+(124, '.Bir sayı 1''den büyükse ve 1''le kendisinden başka hiçbir sayıya tam bölünmüyorsa <b>asaldır</b>. 2''den başlayıp bölen ararsın, bulursan asal değildir: <pre>sayi = int(input("Bir sayı gir: "))<br>asal = sayi > 1<br>for i in range(2, sayi):<br>    if sayi % i == 0:<br>        asal = False<br>        break<br>if asal:<br>    print(sayi, "asaldır")<br>else:<br>    print(sayi, "asal değildir")</pre> Ne öğrenmek istersin?;bölenleri bulmak | belli aralıktaki asallar | karekökle hızlandırmak
+..Bir sayının bütün bölenlerini bulmak için 1''den sayının kendisine kadar dene: <pre>sayi = 36<br>for i in range(1, sayi + 1):<br>    if sayi % i == 0:<br>        print(i, end=" ")</pre>;
+..İç içe iki döngüyle 2''den 50''ye kadar asalları yazdıralım: <pre>for sayi in range(2, 51):<br>    asal = True<br>    for i in range(2, sayi):<br>        if sayi % i == 0:<br>            asal = False<br>            break<br>    if asal:<br>        print(sayi, end=" ")</pre>;
+..Sayının karekökünden büyük bir böleni varsa küçük bir böleni de vardır. Bu yüzden kareköke kadar denemek yeter: <pre>sayi = 97<br>asal = sayi > 1<br>for i in range(2, int(sayi ** 0.5) + 1):<br>    if sayi % i == 0:<br>        asal = False<br>        break<br>print(asal)   # True</pre>;
+', 'asal asalmı asalmi asallar asalları asallari asaldır prime bölen bölenleri bölenlerini bolenleri bölünebilir'),
+
+(125, '.<b>EBOB</b> (en büyük ortak bölen) için math modülünde <b>gcd()</b> var. <b>EKOK</b> (en küçük ortak kat), iki sayının çarpımının EBOB''a bölümüdür: <pre>import math<br>a, b = 12, 18<br>ebob = math.gcd(a, b)<br>print("EBOB:", ebob)            # 6<br>print("EKOK:", a * b // ebob)   # 36</pre> Ne öğrenmek istersin?;döngüyle ebob bulmak | öklid yöntemi | döngüyle ekok bulmak
+..İki sayıyı da tam bölen en büyük sayıyı ararsın: <pre>a, b = 12, 18<br>ebob = 1<br>for i in range(1, min(a, b) + 1):<br>    if a % i == 0 and b % i == 0:<br>        ebob = i<br>print("EBOB:", ebob)</pre>;
+..Daha hızlı yol: büyüğü küçüğe böl, kalanla yeniden böl, kalan 0 olunca bölen EBOB''dur: <pre>a, b = 12, 18<br>while b != 0:<br>    a, b = b, a % b<br>print("EBOB:", a)</pre>;
+..Büyük sayının katlarını sırayla dene, küçüğe de tam bölünen ilk kat EKOK''tur: <pre>a, b = 4, 6<br>kat = max(a, b)<br>while kat % a != 0 or kat % b != 0:<br>    kat += max(a, b)<br>print("EKOK:", kat)   # 12</pre>;
+', 'ebob ebop ekok obeb obep okek ebobu ekoku ebobunu ekokunu gcd lcm'),
+
+(126, '.<b>Fibonacci</b> dizisinde her sayı kendinden önceki iki sayının toplamıdır: 0, 1, 1, 2, 3, 5, 8... İki değişkenle kolayca yazılır: <pre>a, b = 0, 1<br>for i in range(10):<br>    print(a, end=" ")<br>    a, b = b, a + b</pre> Ne öğrenmek istersin?;eşzamanlı atama | terimleri listede saklamak | n. terimi bulmak
+..Bu satırda sağ taraf önce hesaplanır, sonra ikisi birden atanır. Yani yeni a eski b, yeni b eski a ile eski b''nin toplamı olur. Ayrı ayrı yazarsan a değişmiş olacağı için yanlış sonuç alırsın.;
+..Terimleri bir listeye ekleyerek de üretebilirsin: <pre>dizi = [0, 1]<br>for i in range(8):<br>    dizi.append(dizi[-1] + dizi[-2])<br>print(dizi)</pre>;
+..Bir fonksiyon yazıp istediğin terimi döndürebilirsin: <pre>def fibonacci(n):<br>    a, b = 0, 1<br>    for i in range(n):<br>        a, b = b, a + b<br>    return a<br><br>print(fibonacci(10))   # 55</pre>;
+', 'fibonacci fibonaci fibonacchi fibonaçi fibonacciyi'),
+
+(127, '.Bir sayının rakamlarıyla çalışmanın kolay yolu onu metne çevirmektir. Sonra rakamları tek tek dolaşabilir ya da sayabilirsin: <pre>sayi = 2024<br>toplam = 0<br>for rakam in str(sayi):<br>    toplam += int(rakam)<br>print("Rakamların toplamı:", toplam)       # 8<br>print("Basamak sayısı:", len(str(sayi)))   # 4</pre> Ne öğrenmek istersin?;modla basamak bulmak | basamak değerleri | basamakları dolaşmak
+..<b>% 10</b> son basamağı verir, <b>// 10</b> son basamağı atar. Sayı 0 olana kadar tekrarlarsın: <pre>sayi = 2024<br>toplam = 0<br>while sayi > 0:<br>    toplam += sayi % 10<br>    sayi //= 10<br>print(toplam)   # 8</pre>;
+..Bir basamağı tek başına almak için: <pre>sayi = 375<br>print("Birler:", sayi % 10)           # 5<br>print("Onlar:", sayi // 10 % 10)      # 7<br>print("Yüzler:", sayi // 100)         # 3</pre>;
+..Metne çevirince her rakamı ayrı ayrı yazdırabilirsin: <pre>for rakam in str(2024):<br>    print(rakam)</pre>;
+', 'basamak basamağı basamagi basamakları basamaklari basamaklarını basamaklarının');
+
 -- ------------------------------------------------------------ responder
 -- Question patterns are regular expressions matched at the start of the
 -- learner's sentence, case ignored (i, I, ı and İ all match one another);
