@@ -668,4 +668,142 @@ INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
 ('adım', 'adın'),
 ('adın', 'adım');
 
+-- ------------------------------------------------------------ the editor
+-- What a learner asks about the editor itself: saving, opening, running,
+-- the error list, the marks in the text, the cloud, the teacher, exams,
+-- packages and settings. The names of menus, buttons and keys are the ones
+-- the program shows; tests/tst_chatbot_editorhelp.cpp holds them to it.
+
+INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
+(300, '.Programını kaydetmek için üstteki şeridin <b>Dosya</b> sekmesinde <b>Kaydet</b> düğmesine bas ya da <b>Ctrl+S</b> tuşlarına bas. Dosya ilk kez kaydediliyorsa bir pencere açılır: bir ad yaz (örneğin <i>ilk.py</i>) ve onayla. Sonuna .py yazmasan da editör ekler. Kayıt bitince sekmenin adındaki <b>*</b> kaybolur, en alttaki durum çubuğunda da dosyanın yolu ve <i>kaydedildi</i> yazısı görünür. Ne merak ediyorsun?;kaydettiğim dosyanın yeri | başka isimle kaydetmek | kaydetmeden kapatırsam
+..Kaydetme penceresi seni <b>KivraKutu</b> klasörüne götürür. Bu klasör belgeler klasörünün içindedir (Türkçe kurulu bir bilgisayarda <i>Belgeler/KivraKutu</i>). Klasör yoksa editör onu kendisi oluşturur. Klasörü açmak için şeridin <b>Bulut</b> sekmesindeki <b>Kivra Kutu</b> düğmesine bas. Dosyanın tam yolu, kaydettiğin anda durum çubuğunda da yazar.;
+..Aynı programı başka bir adla saklamak için <b>Farklı Kaydet</b> düğmesine bas ya da <b>Ctrl+Shift+S</b> tuşlarına bas ve yeni bir ad yaz. Sekme artık yeni dosyayı gösterir, eski dosya olduğu gibi kalır.;
+..Kaydedilmemiş bir sekmeyi kapatırken editör <i>Dosya Kaydedilmedi, Şimdi Kaydet ?</i> diye sorar. <b>Evet</b> dersen önce kaydeder, sonra kapatır. <b>Hayır</b> dersen son kayıttan sonra yazdıkların kaybolur, emin değilsen <b>Evet</b>''i seç. Sekmenin adının sonunda <b>*</b> varsa o dosyada kaydedilmemiş değişiklik var demektir.;
+', 'kaydet kaydetmek kaydetme kaydetmeyi kaydetmeden kaydetmiyor kaydedi kaydedil kaydede kayded kaydederim kaydedeyim kaydedebilir kaydedemiyorum kaydedemiyom kaydedemedim kaydedilmiyor kaydedilmedi kaydedildi kaydediyorum kaydedicem kaydedecek kaydedeceğim kaydettim kaydettik kaydettiğim kaydettigim kaydettiğimi save kivrakutu dosyamı dosyamın dosyam'),
+
+(301, '.Daha önce kaydettiğin bir programı açmak için şeridin <b>Dosya</b> sekmesinde <b>Aç</b> düğmesine bas ya da <b>Ctrl+O</b> tuşlarına bas. Pencere <b>KivraKutu</b> klasöründe açılır: dosyanı seç ve aç. Dosya yeni bir sekmede açılır. Ne yapmak istersin?;son kullanılan dosyalar | sekmeyi kapatmak | listede görünmeyen dosya
+..<b>Son Kullanılan Dosyalar</b> düğmesi (<b>Ctrl+H</b>) en son açtığın ve kaydettiğin dosyaları listeler, birine tıklaman yeterli. Programı açtığında gelen başlangıç sayfasının sağında da aynı dosyalar durur. Silinmiş ya da yeri değişmiş bir dosyayı seçersen onu listeden çıkarmak isteyip istemediğin sorulur.;
+..Bir sekmeyi kapatmak için sekmenin adının yanındaki çarpıya bas ya da <b>Ctrl+W</b> tuşlarına bas. Kaydedilmemiş bir sekmede editör önce kaydetmek isteyip istemediğini sorar.;
+..Aç penceresi yalnızca Python dosyalarını (<i>.py</i>) gösterir. Dosya okunamazsa nedeni en alttaki durum çubuğunda birkaç saniye yazar. Bir sınav sürerken başka dosya açılamaz, editör <i>Aktif Sınavınız varken yeni pencere açamazsınız</i> der.;
+', 'açamıyorum açamadım açılmıyor açılmadı açabilirim açarım açıcam açayım açtığım açtım açacağım kullanılan sekme sekmeyi sekmeler kaydettiğim kaydettigim açtık açacak kaydettik'),
+
+(302, '.Yeni, boş bir sayfa açmak için şeridin <b>Dosya</b> sekmesindeki <b>Yeni</b> düğmesine bas ya da <b>Ctrl+N</b> tuşlarına bas. <b>Program*</b> adında boş bir sekme açılır. Adın sonundaki <b>*</b> sayfanın henüz kaydedilmediğini gösterir. Beyaz alana tıklayıp yazmaya başlayabilirsin. Sonra ne yapalım?;ilk çalıştırma denemesi | yeni sayfa açılmıyor
+..Boş sayfaya <b>print("Merhaba")</b> yaz ve <b>F12</b> tuşuna bas: editör bir ad sorar, kaydeder ve programı çalıştırır. Programı açtığında gelen başlangıç sayfasındaki <b>Örnek Uygulama</b> da ekrana "Merhaba Dünya" yazan küçük bir program hazırlar.;
+..Bir sınav sürerken yeni sayfa açılamaz, editör <i>Aktif Sınavınız varken yeni pencere açamazsınız</i> der. Cevabının hepsini sınavın sekmesine yaz.;
+', 'sayfa sayfayı sayfası sayfalar sekme sekmesi'),
+
+(303, '.Programını çalıştırmak için pencerenin sağ üst köşesindeki yeşil, yuvarlak <b>Çalıştır</b> düğmesine bas ya da <b>F12</b> tuşuna bas. Editör önce programını kaydeder (adı yoksa bir ad sorar), sonra bir terminal penceresi açılır ve programın orada çalışır. Aynı anda editör kodunu hatalara karşı denetler. Bir hata bulursa altta <b>Hata Listesi</b> açılır. Ne merak ediyorsun?;çıktının göründüğü yer | terminale cevap yazmak | çalıştırılamaz uyarısı | yorumlayıcıyı başlatmak
+..print ile yazdırdıkların açılan terminal penceresinde görünür, editörün içinde değil. Program bir hatayla durursa Python''un hata mesajı da orada yazar, editör o hatayı hata listesinde Türkçe açıklar.;
+..Programın <b>input()</b> ile bir şey soruyorsa terminal penceresi senin cevabını bekler: imleç yanıp söner ve program orada durur. Cevabını o pencereye yaz ve <b>Enter</b> tuşuna bas. Editörün içine ya da bana yazdığın cevap programına gitmez.;
+..Bu uyarı, kaydetme penceresinde bir ad vermeden vazgeçtiğinde çıkar: program ancak bir dosyaya kaydedildikten sonra çalışır. Yeniden <b>F12</b> tuşuna bas, pencerede bir ad yaz ve kaydet.;
+..Şeridin <b>Dosya</b> sekmesindeki <b>Python Yorumlayıcıyı Başlat</b> düğmesi (<b>F10</b>) bir terminalde Python yorumlayıcısını açar. Orada yazdığın her satır hemen çalışır: <b>2 + 3</b> yazıp Enter tuşuna basarsan 5 görürsün.;
+', 'çalıştır çalıştırmak çalıştırma çalıştırmayı çalıştırırım çalıştırıyorum çalıştıramıyorum çalıştıramadım çalıştırınca çalıştırdım çalıştırdığımda çalıştırabilirim çalıştırcam çalıştırılamaz çalıştırılmıyor run f12 terminal terminalde terminali çalıştırdık'),
+
+(304, '.Çalışan programın terminal penceresinde çalışır. Onu durdurmak için o pencereye tıkla ve <b>Ctrl+C</b> tuşlarına bas. Bu şekilde durdurulan bir çalışma hata sayılmaz. Terminal penceresini kapatmak da programı bitirir. Hangi durumdasın?;sonsuza dek dönüyor | cevap bekleyen pencere
+..Durmayan bir döngü çoğunlukla while koşulunun hiç False olmamasından gelir. Önce <b>Ctrl+C</b> ile durdur, sonra döngünün içinde koşuldaki değişkeni değiştirip değiştirmediğine bak. Bana <b>while</b> yazarsan döngünün kurallarını anlatırım.;
+..Program bir <b>input()</b> satırına geldiyse durmuş gibi görünür ama aslında senin cevabını bekler. Terminal penceresine cevabını yaz ve <b>Enter</b> tuşuna bas.;
+', 'durduramıyorum durduramadım durdururum kapanmıyor kapatamıyorum takıldı takılıyor takılı dondu donuyor donmuş kilitlendi çalışan bitmiyor ctrl'),
+
+(305, '.Programını çalıştırdığında bir hata bulunursa editörün altında <b>Hata Listesi</b> açılır ve kısa bir uyarı sesi duyulur. Listenin sütunları hatanın Türkçe açıklamasını (<b>Hata Mesajı</b>), dosyanın adını (<b>Dosya</b>) ve satırın numarasını (<b>Satır</b>) gösterir. Ne yapmak istersin?;listeden satıra gitmek | listeyi kapatmak | robotla konuşmak
+..Listede bir hataya tıkla: editör o satıra gider ve satırın altını kırmızıyla çizer. Satır numarası, editörün solundaki numaralarla aynıdır. Listenin en üstündeki hatadan başla, çoğu zaman ilk hata sonrakilerin de sebebidir.;
+..Listeyi kapatmak için sağ üstteki <b>×</b> düğmesine bas. Hatalar düzelmeden kapatırsan programı bir sonraki çalıştırışında yeniden görünürler. Hata kalmadığında liste kendiliğinden kapanır.;
+..Çalıştırmadan sonra ben de hataları seninle tek tek konuşmayı teklif ederim: <b>Evet</b>''e basarsan her hatayı anlatır ve bir düzeltme öneririm. Hatanın adını (örneğin <b>NameError</b>) bana yazarsan da ne anlama geldiğini anlatırım.;
+', 'listesi listesini listesinde listelenir listeleniyor listeleri sesi ses sesli konsol'),
+
+(306, '.Editör metnin üstünde birkaç işaret gösterir. <b>Kalın kırmızı çizgi</b>: hata listesinde tıkladığın hatanın satırı, o satırda bir tuşa basınca kaybolur. <b>Yeşil kutular</b>: yardım sayfası olan Python sözcükleri, örneğin print ya da for. Birine tıklarsan o sözcüğün yardım sayfası açılır. Sekmenin adındaki <b>*</b> ise kaydedilmemiş değişiklik demektir. Başka neyi anlatayım?;soldaki numaralar | numaranın yanına tıklamak
+..Soldaki gri sütundaki sayılar satır numaralarıdır. Hata listesi ve Python''un hata mesajları hatanın yerini bu numaralarla söyler: <i>line 3</i>, 3. satır demektir.;
+..Satır numarasının yanına tıklarsan o satıra bir işaret konur ve altta <i>Hata ayıklayıcı atandı</i> yazar. Aynı yere yeniden tıklarsan işaret silinir ve <i>Hata Ayıklayıcı Silindi</i> yazar.;
+', 'çizgi çizgisi çizili kırmızı yeşil kutu kutular kutucuk kutucuklar numarası numaraları renkli'),
+
+(307, '.Programını çalıştırdığında hata bulunursa ben kaç hata olduğunu söyler ve yardım etmeyi teklif ederim. <b>Evet</b>''e basınca hatayı anlatırım: yeşil yazıyla önerdiğim düzeltilmiş satırı, altında da doğru yazılmış benzer satırlardan örnekler gösteririm. Sonra ne yapacaksın?;öneriyi uygulamak | öneriyi reddetmek | robot hiç önermiyor
+..<b>Hatalı Satırı Düzelt</b> düğmesine bas: önerdiğim satır editörde hatalı satırın yerine yazılır, satır başındaki girinti olduğu gibi kalır. Sonra dosya kaydedilmemiş olur, programı yeniden çalıştırdığında editör önce kaydeder. Öneri her zaman doğru olmayabilir, uygulamadan önce oku.;
+..<b>Hatalı Satırı Düzeltme</b> düğmesine bas: satır olduğu gibi kalır, başka hata varsa sıradakine geçerim. Öneriyi hazırladıktan sonra satırı sen değiştirdiysen düzeltmeyi yazmam ve bunu sana söylerim, böylece yazdıkların kaybolmaz.;
+..Şeridin <b>Ayarlar</b> sekmesindeki <b>Ayarlar</b> düğmesine bas (<b>F9</b>) ve <b>Hata düzeltme için sohbet robotunu kullan</b> satırındaki kutuyu işaretle, sonra <b>TAMAM</b> düğmesine bas. Değişiklik, editörü kapatıp yeniden açtığında geçerli olur.;
+', 'düzelt düzeltmek düzeltme düzeltsin düzeltiyor düzeltmiyor düzeltir düzeltebilir öneri önerisi öneriyi önerdiği önerilen önersin önermiyor hatalı satırı satırım yeşil önerdik'),
+
+(308, '.Editördeki yazıyı hemen büyütmek için şeridin <b>Dosya</b> sekmesindeki <b>Yakınlaştır</b> düğmesine bas ya da <b>Ctrl++</b> tuşlarına bas. Küçültmek için <b>Uzaklaştır</b> ya da <b>Ctrl+-</b>. Bu yalnızca açık sekmedeki yazıyı büyütür, ayarlar değişmez. Kalıcı olarak değiştirmek ister misin?;kalıcı yazı boyutu | menülerin yazısı
+..Şeridin <b>Ayarlar</b> sekmesinde <b>Ayarlar</b> düğmesine bas (<b>F9</b>). <b>Kod Yazı Tipi ve Boyutu</b> satırının sonundaki <b>Değiştir</b> bağlantısına tıkla, açılan pencerede bir boyut seç ve onayla. Sonra <b>TAMAM</b> düğmesine bas. Yeni boyut, editörü kapatıp yeniden açtığında geçerli olur.;
+..Pencerelerin, menülerin ve kutuların yazısı için aynı pencerede <b>Editör Yazı Tipi ve Boyutu</b> satırındaki <b>Değiştir</b> bağlantısını kullan. Bu da editörü yeniden açtığında geçerli olur.;
+', 'yakınlaştır yakınlaştırmak yakınlaştırma uzaklaştır uzaklaştırmak uzaklaştırma zoom büyüt büyütmek büyütme büyütebilir büyütemiyorum küçült küçültmek küçültme boyut boyutu boyutunu boyutları font fontu punto yazı yazıyı yazılar yazıları yazılari yazıyi göremiyorum okunmuyor'),
+
+(309, '.KiVra Kod Editörü''nde karanlık (koyu) bir tema yok: editörün renkleri ve arka planı ayarlardan değiştirilemez. Değiştirebileceğin şey yazı tipi ve boyutudur. Ne işine yarar?;yakınlaştırma düğmesi | ayarlar penceresi
+..Yazıyı hemen büyütmek için <b>Yakınlaştır</b> (<b>Ctrl++</b>), küçültmek için <b>Uzaklaştır</b> (<b>Ctrl+-</b>) düğmesini kullan. Kalıcı bir boyut için <b>Ayarlar</b> (<b>F9</b>) penceresindeki <b>Kod Yazı Tipi ve Boyutu</b> satırına bak.;
+..<b>Ayarlar</b> penceresinde yazı tipleri ve boyutları, Tab tuşunun genişliği, benim hata açıklamalarım ve kullanım ile sınav verilerinin kaydı var. Bana <b>ayarlar</b> yazarsan ayrıntısını anlatırım.;
+', 'tema temayı teması temalar karanlık karanlik koyu siyah siyaha arka arkaplan arkaplanı plan planı renk renkleri renkler rengi rengini dark mod modu modda beyaz göz gözüm yoruluyor'),
+
+(310, '.Birkaç satırı yorum satırı yapmak için imleci bir satıra koy ya da satırları seç, sonra <b>Ctrl+K</b> tuşlarına bas. Editöre sağ tıklayınca açılan menüdeki <b>Yorum işareti ekle/sil</b> de aynı işi yapar. Satırların başına <b>#</b> eklenir ve Python onları çalıştırmaz. Sonra?;kısayolla işareti kaldırmak | geçici olarak susturmak
+..Aynı satırları seçip yeniden <b>Ctrl+K</b> tuşlarına basarsan <b>#</b> işaretleri kaldırılır ve satırlar yeniden çalışır.;
+..Yorumlar programına not düşmek ya da bir satırı silmeden bir süre devre dışı bırakmak içindir. Bana yalnızca <b>yorum</b> yazarsan yorum yazmayı anlatırım.;
+', 'kısayol kısayolu kısayolla seçili seçtiğim seçip devre dışı seçtik'),
+
+(311, '.Pencerenin sol kenarında resimli konu düğmeleri var: <b>Temel Kavramlar</b>, <b>Değişkenler ve Tipler</b>, <b>Koşullar</b>, <b>Döngüler</b>, <b>Fonksiyonlar</b>, <b>Veri Yapıları</b>, <b>Dosyalar</b>, <b>Modüller</b>, <b>Turtle</b> ve <b>Örnek Programlar</b>. Birine tıklayınca başlıkları açılır, alt başlıkları açınca en altta sarı kutularda örnek kodlar çıkar. Ne yapmak istersin?;parçayı editöre sürüklemek | konunun sayfasını açmak | kullanım kılavuzu
+..Önce <b>Yeni</b> (<b>Ctrl+N</b>) ile boş bir sekme aç. Sarı kutudaki örneğin üzerine gel, farenin sol tuşunu basılı tut ve örneği editöre sürükleyip bırak. Sonra <b>F12</b> tuşuyla çalıştırıp ne yaptığını gör. <b>Turtle</b> ve <b>Örnek Programlar</b> örnekleri yalnızca boş bir sayfaya bırakılabilir.;
+..Başlıkların sağındaki yeşil <b>?</b> işaretine tıkla: o konuyu anlatan yardım sayfası bir pencerede açılır. Kodundaki yeşil kutulu sözcüklere tıklamak da o sözcüğün yardım sayfasını açar.;
+..Editörün kullanım kılavuzu şeridin <b>Yardım</b> sekmesindedir: <b>Yardım</b> düğmesine bas (bu sekmedeyken <b>F1</b>). Sol üst köşedeki logoya tıklamak da kılavuzu açar. <b>Kivra Hakkında</b> düğmesi (<b>F2</b>) program hakkındaki bilgileri gösterir.;
+', 'menü menüsü menüsünü menüdeki menüden soldaki snippet sürükle sürüklemek sürükleme sürükleyince sürükleyemiyorum sarı kılavuz kılavuzu kilavuz f1'),
+
+(312, '.Hesabınla ilgili her şey pencerenin sağ üst köşesindeki kullanıcı resmindedir. Resme tıklayınca küçük bir panel açılır. Oturum açmadıysan orada <b>Kayıt Ol</b> ve <b>Oturum Aç</b> düğmeleri vardır. Oturum açmak için <b>Oturum Aç</b> düğmesine bas, e-posta adresini ve şifreni yaz, <b>Giriş Yap</b> düğmesine bas. Neyi merak ediyorsun?;yeni hesap açmak | oturumu kapatmak | şifremi unuttum | sunucuya ulaşılamıyor
+..Paneldeki <b>Kayıt Ol</b> düğmesine bas. Açılan pencerede adını, soyadını, e-posta adresini ve iki kez aynı şifreyi yaz, sonra <b>Kayıt Ol</b> düğmesine bas. Hesabın açılınca bir kutu seni tebrik eder. Kayıt olmak oturumu kendiliğinden açmaz: ardından <b>Oturum Aç</b> ile giriş yap.;
+..Paneldeki <b>Çıkış Yap</b> düğmesine bas. Oturum açıkken programı kapatırsan bir sonraki açılışta oturumun kendiliğinden açılır. Okulda ya da paylaşılan bir bilgisayarda işin bitince çıkış yapmayı unutma.;
+..Editörde şifre yenileme bölümü yok. Şifreni hatırlamıyorsan öğretmenine danış.;
+..Oturum açmak ve kayıt olmak için bilgisayarın internete bağlı olmalı. Sunucu yanıt vermezse program bunu bir kutuyla söyler. <b>Tamam</b> de, yazdıkların yerinde durur. Biraz bekleyip <b>Giriş Yap</b> düğmesine yeniden bas. Sorun sürerse öğretmenine haber ver.;
+', 'oturum oturumu oturumum kayıt kaydol kaydolmak üye üyelik hesap hesabı hesabım hesabımı hesabımla hesaba eposta mail çıkış sunucu sunucuya internet bağlantı sunuç'),
+
+(313, '.Bulut, programlarının sunucuda saklanan kopyasıdır: okulda yüklediğin bir programı evde, kendi hesabınla oturum açtığın başka bir bilgisayarda geri indirebilirsin. Bulut komutları şeridin <b>Bulut</b> sekmesindedir ve oturum açmış olmanı ister. Programını yüklemek için <b>Buluta Gönder</b> düğmesine bas. Kaydedilmemişse editör bir ad sorar ve dosyayı önce <b>KivraKutu</b> klasörüne kaydeder. Sonra?;buluttan indirmek | buluttan silmek | kivra kutu düğmesi
+..<b>Buluttan İndir</b> düğmesine bas: buluttaki dosyalarının listesi açılır. Bir dosyaya tıkla ve <b>Dosyayı Aç</b> düğmesine bas. Dosya <b>KivraKutu</b> klasörüne indirilir ve yeni bir sekmede açılır. Klasörde aynı adlı bir dosya varsa önce sorulur: <b>Evet</b> dersen bilgisayarındaki dosyanın yerine buluttaki geçer.;
+..<b>Buluttan İndir</b> ile listeyi aç, dosyayı seç ve <b>Dosyayı Sil</b> düğmesine bas. Emin olup olmadığın sorulur. <b>Evet</b> dersen yalnızca buluttaki kopya silinir, bilgisayarındaki dosya yerinde kalır.;
+..<b>Kivra Kutu</b> düğmesi, programlarının durduğu <b>KivraKutu</b> klasörünü dosya yöneticisinde açar. Kaydettiğin ve buluttan indirdiğin dosyalar buradadır.;
+', 'bulut buluta buluttan bulutta buluttaki bulutu bulutum yükle yüklemek yükledim yüklediğim yükleyemiyorum yüklenmiyor indir indirmek indiremiyorum indirdiğim evde eve evdeki okulda bilgisayar bilgisayarda bilgisayardan kivrakutu kivra yükledik indirdik'),
+
+(314, '.Ödevini öğretmenine göndermek için programını aç ve şeridin <b>Bulut</b> sekmesindeki <b>Öğretmene Gönder</b> düğmesine bas. Editör dosyanın son hâlini kaydeder (adı yoksa önce bir ad sorar) ve göndermeden önce hangi dosyanın gideceğini söyleyip sorar. <b>Evet</b> dersen dosya öğretmenine gider. Bunun için oturum açmış olman gerekir. Ne merak ediyorsun?;ödevin gittiğini anlamak | yeniden göndermek | okul seçilmemiş uyarısı
+..Gönderme başarılı olursa <i>… adlı dosya öğretmene gönderildi.</i> yazan bir kutu çıkar. Bu kutu çıkmadıysa ödevin gitmemiştir: çıkan uyarıyı oku, internet bağlantına bak ve yeniden dene. Öğretmeninin ödevi açıp açmadığını editör göstermez.;
+..Gönderdiğin bir dosyayı editörden geri alamazsın. Ödevini düzelttiysen <b>Öğretmene Gönder</b> düğmesine yeniden basıp son hâlini gönderebilirsin. Hangisine bakılacağını öğretmenine sor.;
+..Göndermek için hesabında okulun ve öğretmenin seçili olmalı. Editör bunları bulamazsa sana bir adres gösterir: o adreste öğrenci olarak giriş yap, okulunu ve öğretmenini seç, sonra yeniden gönder.;
+', 'hoca hoç hocaya hocama hocam hocamın ödev ödevi ödevim ödevimi ödevler ödevleri teslim teslimi gönder göndermek gönderme gönderirim gönderemiyorum gönderemedim gönderdim gönderdiğim gönderilmedi gitti gitmedi gittimi yolla yollamak yolladım ilet iletmek gönderdik'),
+
+(315, '.Oturum açtığında sağ üst köşede, kullanıcı resminin yanında sınav rozeti görünür. Üstündeki sayı şu an girebileceğin sınavların sayısıdır. Rozete tıkla ve <b>Sınavlarınız</b> listesinden sınavını seç: sınav penceresi açılır. Süre, turuncu <b>Sınavı Başlat</b> düğmesine basıp onayladığında işlemeye başlar. Ne merak ediyorsun?;sınav başlamıyor | süre bitince | sınavı teslim etmek | pencereyi kapatırsam
+..Başlatmadan önce editörde yalnızca bir sekme açık olmalı ve o sekme boş olmalı, fazla sekmeleri kapat. <b>Ayarlar</b> (<b>F9</b>) penceresinde <b>Sınav Verilerini Kaydet</b> de işaretli olmalı, yoksa sınav açılmaz. Sınavı başlatmak geri alınamaz, hazır olduğunda <b>Evet</b> de.;
+..Kalan süren ekranın köşesindeki küçük sayaçta yazar. Sayacı fareyle sürükleyip başka yere taşıyabilirsin. Süre biterse sınav sana sormadan teslim edilir: o ana kadar yazdıkların öğretmenine gider.;
+..Cevabını ana penceredeki sınav sekmesine yaz. Programını sınavda da çalıştırıp deneyebilirsin. Hazır olunca sınav penceresindeki yeşil <b>Sınavı Gönder</b> düğmesine bas ve <b>Evet</b> de. Cevabın <b>KivraKutu</b> klasörüne sınavın adıyla kaydedilir ve sınav kaydıyla birlikte öğretmenine gider. Gönderilemezse sınav penceresi açık kalır, yeniden gönder.;
+..Sınav penceresini kapatmak sınavı bitirir. Editör önce sorar, <b>Hayır</b> dersen sınav sürer. Sınav bitene kadar editörü ve sınavın sekmesini kapatma. Sınav sırasında yeni sekme ya da başka dosya açamazsın. Bastığın tuşlar ve yaptığın işlemler sınav kaydına yazılır.;
+', 'sınav sınavı sınavım sınava sınavda sınavın sınavlar sınavlarım sınavlarımı sinav exam quiz süre süresi süreyi sürem sayaç sayacı rozet rozeti'),
+
+(316, '.Python''la birlikte gelmeyen kütüphanelere paket denir, pygame ya da numpy gibi. Kurmak için şeridin <b>Ayarlar</b> sekmesindeki <b>Paket Yöneticisi</b> düğmesine bas (<b>F8</b>). Soldaki <b>Paket Listesi</b> kurulu paketleri gösterir. Üstteki kutuya paketin tam adını yaz ve <b>Enter</b> tuşuna ya da <b>PyPI''dan Paket Bul</b> düğmesine bas. Paket bulunursa sağda bilgileri çıkar. <b>Kur</b> düğmesine bas, kurulum bitince <i>Kurulum Başarı ile Tamamlandı.</i> yazar. Sonra?;yöneticiden kaldırmak | kurulum başarısız | kurulan paketi denemek
+..Kurulu bir paketi listeden seçersen düğmenin adı <b>Kaldır</b> olur, basınca paket kaldırılır. <b>Sürüm Numarası Seç</b> listesinden başka bir sürüm seçip <b>Güncelle</b> düğmesine basarsan o sürüm kurulur.;
+..Paket kurmak için internet bağlantısı gerekir. Okul bilgisayarlarında paket kurma iznin olmayabilir, öyleyse öğretmenine danış. <i>Paket Bulunamadı!</i> yazıyorsa paketin adını yanlış yazmışsındır, tam adını yaz.;
+..Kurduktan sonra paketi programının başında <b>import</b> ile al, örneğin <b>import pygame</b>. <b>ModuleNotFoundError</b> alırsan paket kurulu değildir ya da adı yanlış yazılmıştır. Bana <b>pip</b> yazarsan terminalden kurmayı da anlatırım.;
+', 'paket paketi paketler paketleri paketini yönetici yöneticisi yöneticisini kurulum kuramıyorum kuramadım kurulmuyor kurdum kurduğum yükle yüklemek yükleyemiyorum indir indirmek pygame numpy pandas f8 kurduk yönetiç'),
+
+(317, '.Ayarlar için şeridin <b>Ayarlar</b> sekmesindeki <b>Ayarlar</b> düğmesine bas ya da <b>F9</b> tuşuna bas: <b>Editör Ayarları</b> penceresi açılır. Orada <b>Editör Yazı Tipi ve Boyutu</b>, <b>Kod Yazı Tipi ve Boyutu</b>, Tab tuşunun genişliği, <b>Hata düzeltme için sohbet robotunu kullan</b>, <b>Kullanım Verilerini Kaydet</b> ve <b>Sınav Verilerini Kaydet</b> var. Değiştirdikten sonra <b>TAMAM</b> düğmesine bas. Değişiklikler editörü yeniden başlattığında geçerli olur. Hangisini anlatayım?;tab tuşu genişliği | kullanım verileri | sınav verileri
+..Tab tuşuna bastığında satırın kaç boşluk içeri gireceğini söyler, 2 ile 10 arasında. Python''da genellikle 4 kullanılır.;
+..<b>Kullanım Verilerini Kaydet</b> işaretliyse programı nasıl kullandığın (bastığın düğmeler, çalıştırmalar, hatalar) kayda geçer. <b>Tüm Verileri Sil</b> bağlantısı bu kayıtları siler.;
+..<b>Sınav Verilerini Kaydet</b>, sınav sırasında yaptıklarının kaydıdır. Sınava girebilmen için işaretli olmalı.;
+', 'ayar ayarlar ayarları ayarlardan ayarlarda ayarı ayarlamak ayarla seçenek seçenekler tercih tercihler f9 tab genişliği genişlik'),
+
+(318, '.Kodunda bir kelime aramak için şeridin <b>Dosya</b> sekmesindeki <b>Bul & Değiştir</b> düğmesine bas ya da <b>Ctrl+F</b> tuşlarına bas. <b>Bul</b> sayfasında <b>Aranacak Kelime</b> kutusuna aradığını yaz. Editör ilk eşleşmeyi seçer, <b>Sonrakini Bul</b> bir sonrakine geçer. Kelime programda yoksa düğmede <i>Bulunamadı</i> yazar. Değiştirmek de ister misin?;tümünü değiştir düğmesi | harf duyarlılığı kutusu
+..Pencerenin <b>Değiştir</b> sayfasına geç. <b>Aranacak Kelime</b> kutusuna eskisini, <b>Yeni Kelime</b> kutusuna yenisini yaz. <b>Değiştir</b> seçili eşleşmeyi değiştirir, <b>Tümünü Değiştir</b> hepsini bir kerede değiştirir. Dikkat: kelimenin başka kelimelerin içinde geçtiği yerler de değişir, beğenmezsen <b>Geri Al</b> (<b>Ctrl+Z</b>) ile geri dön.;
+..<b>Büyük-Küçük Harf Duyarlılığı</b> kutusunu işaretlersen <i>Print</i> ile <i>print</i> ayrı sayılır, işaretli değilse aynı sayılır.;
+', 'buldurmak arat aratmak tümünü hepsini eşleşme'),
+
+(319, '.Son yaptığın değişikliği geri almak için şeridin <b>Dosya</b> sekmesindeki <b>Geri Al</b> düğmesine bas ya da <b>Ctrl+Z</b> tuşlarına bas. Birkaç kez basarak daha eski hâllere dönebilirsin. Geri aldığını yeniden yapmak için <b>İleri Al</b> düğmesine ya da <b>Ctrl+Shift+Z</b> tuşlarına bas. İkisi editöre sağ tıklayınca açılan menüde de var. Başka?;silineni geri getirmek | kapanan sekme
+..Sekme hâlâ açıksa <b>Ctrl+Z</b> ile silinen satırları geri getirebilirsin. Sekmeyi kapattıysan dosyanın son kaydedilen hâlini <b>Son Kullanılan Dosyalar</b> (<b>Ctrl+H</b>) ile yeniden açabilirsin.;
+..Kaydetmeden kapatılan bir sekmedeki son değişiklikler geri gelmez. Dosya daha önce kaydedildiyse son kaydedilen hâlini <b>Son Kullanılan Dosyalar</b> (<b>Ctrl+H</b>) ile açabilirsin. Bundan sonra sık sık <b>Ctrl+S</b> ile kaydet.;
+', 'geri getir getirmek ileri undo sildim sildiğim sildigim silindi silinen kayboldu kaybettim kaybolan yanlışlıkla sildik'),
+
+(320, '.Kodunu kâğıda basmak için şeridin <b>Dosya</b> sekmesindeki <b>Yazdır</b> düğmesine bas ya da <b>Ctrl+P</b> tuşlarına bas. Açılan pencerede yazıcını seç ve onayla, açık sekmedeki kod yazıcıya gider. Ekrana bir şey yazdırmak istiyorsan o başka bir iş: Python''da onu <b>print()</b> yapar.;başka dosyayı basmak | yazıcı seçmek
+..Yalnızca açık olan sekmedeki kod basılır. Başka bir dosyayı basmak için önce onun sekmesine geç ya da onu <b>Aç</b> ile aç, sonra <b>Ctrl+P</b> tuşlarına bas.;
+..Açılan pencerede bilgisayarına kurulu yazıcılar listelenir, birini seç ve onayla. Listede yazıcın yoksa yazıcı bu bilgisayara kurulmamıştır. Öğretmenine ya da bilgisayarın sorumlusuna danış.;
+', 'kağıda kâğıda kagida yazıcı yazıcıdan yazıcıya yaziciya printer kak kâk yazıç'),
+
+(321, '.Ben pencerenin sağ kenarındayım: küçük robot resmine tıklayınca sohbet paneli açılır, panelin üstündeki robot resminin yanındaki düğme de paneli kapatır. Bir çalıştırmada hata bulunduğunda panel kendiliğinden açılır. Sorunu alttaki <b>Bir mesaj yaz...</b> kutusuna yazıp <b>Enter</b> tuşuna bas. Başka?;sohbeti temizlemek | emoji eklemek
+..Çöp kutusu düğmesine bas ve <b>Sohbeti Sil</b> düğmesini seç. Vazgeçersen <b>Vazgeç</b> düğmesine bas.;
+..Gülen yüz düğmesi bir emoji seçip mesajına eklemeni sağlar.;
+', 'sohbet sohbeti sohbetten panel paneli panelini chatbot temizle temizlemek temizleme emoji gizle gizlemek'),
+
+(322, '.Editörün kısayol tuşları: <b>Ctrl+N</b> yeni sayfa, <b>Ctrl+O</b> aç, <b>Ctrl+S</b> kaydet, <b>Ctrl+Shift+S</b> farklı kaydet, <b>Ctrl+H</b> son kullanılan dosyalar, <b>Ctrl+F</b> bul ve değiştir, <b>Ctrl+K</b> yorum işareti koy ya da kaldır, <b>Ctrl+P</b> yazdır, <b>Ctrl+Z</b> geri al, <b>Ctrl+Shift+Z</b> ileri al, <b>Ctrl++</b> ve <b>Ctrl+-</b> yakınlaştır ve uzaklaştır, <b>Ctrl+W</b> sekmeyi kapat, <b>F8</b> paket yöneticisi, <b>F9</b> ayarlar, <b>F10</b> Python yorumlayıcısı, <b>F12</b> çalıştır. Şeridin Yardım sekmesindeyken <b>F1</b> kılavuzu, <b>F2</b> program hakkındaki bilgileri açar. Hangisini anlatayım?;çalıştırma tuşu | kaydetme tuşu
+..<b>F12</b> tuşuna basınca editör programını kaydeder ve bir terminal penceresinde çalıştırır. Bana <b>çalıştırmak</b> yazarsan ayrıntısını anlatırım.;
+..<b>Ctrl+S</b> açık sekmeyi kaydeder, dosyanın adı yoksa bir ad sorar. Bana <b>kaydetmek</b> yazarsan ayrıntısını anlatırım.;
+', 'kısayol kısayolu kısayollar kısayolları kisayol tuş tuşu tuşlar tuşları tuşlari ctrl shift kombinasyon');
+
+
 COMMIT;
