@@ -869,8 +869,9 @@ void TstChatbotDatabase::examplesRun()
     };
     // Not Python but a terminal command the text says to type there.
     const QStringList terminalCommands = {u("pip install paket_adi")};
-    // The answers typed at input(): a password, then numbers up to ten, then 0.
-    const QByteArray typed = "1234\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\n";
+    // The answers typed at input(): a password, then numbers up to ten, then 0,
+    // then the q that ends a loop waiting for it.
+    const QByteArray typed = "1234\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\nq\n";
     static const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"));
     static const QRegularExpression shownError(QStringLiteral("#\\s*(\\w+Error)\\s*$"),
                                                QRegularExpression::MultilineOption);
