@@ -761,7 +761,7 @@ void TstChatbotDatabase::chatSentences_data()
     row("of", "(of+|");
     row("yapamıyorum", "(of+|");
     row("çok zor", "(of+|");
-    row("bıktım artık", "(of+|");
+    row("bıktım artık", ".*\\b(hiç ?bir? ?şey");
     row("sıkıldım", "(kötüyüm|");
     row("naber", "(nasılsın|");
     // The same typed without Turkish letters.

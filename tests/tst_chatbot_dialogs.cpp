@@ -79,6 +79,7 @@ private slots:
     void generalWordsGiveWay();
     void threeLetterStems();
     void mostWordsDecide();
+    void noLessonOnAnotherSubject();
     void keywordsReadAgainWhenTheFileChanges();
     void pastedErrorNames_data();
     void pastedErrorNames();
@@ -508,10 +509,12 @@ void TstChatbotDialogs::loadDialogSeveralWords()
     QCOMPARE(LoadDialog(u("Liste örneği")).value_or(QString()), u(".Liste örneği metni;"));
     // One stem pair only: the keyword search wins ...
     QCOMPARE(LoadDialog(u("print örnekler")).value_or(QString()), u(".Yazdırma;\n"));
-    // ... and without a keyword match the weak option answers.
-    QCOMPARE(LoadDialog(u("tablo örnekler")).value_or(QString()), u(".Liste örneği metni;"));
-    // Two stem pairs with one option.
-    QCOMPARE(LoadDialog(u("örnek örnekler")).value_or(QString()), u(".Liste örneği metni;"));
+    // ... and without a keyword match one word shared with an option is no
+    // answer: the sentence's own subject ("tablo") reaches no lesson.
+    QVERIFY(!LoadDialog(u("tablo örnekler")));
+    // Two stem pairs with one option; a word typed twice counts once.
+    QCOMPARE(LoadDialog(u("örneği liste")).value_or(QString()), u(".Liste örneği metni;"));
+    QVERIFY(!LoadDialog(u("örnek örnekler")));
     // A strong option without follow-up gives nothing.
     QVERIFY(!LoadDialog(u("boş seçenek tek")));
     // Stems that match keywords of disjoint dialogues give nothing.
@@ -760,6 +763,32 @@ void TstChatbotDialogs::loadMessageDialog()
     QCOMPARE(m->otherMessage, u("While metni"));
     QVERIFY(!LoadMessage(u("merhaba")));
     QVERIFY_EXCEPTION_THROWN(LoadMessage(u("bozuk")), DialogError);
+}
+
+// A sentence whose own subject reaches no lesson gets none, never a lesson
+// on something else: only general words match, the words that match name
+// different lessons, or all it shares with an option of some lesson is one
+// word and numbers.
+void TstChatbotDialogs::noLessonOnAnotherSubject()
+{
+    auto dir = withDialogs({{1, u(".Upper;\n"), u("upper büyük harf harfe")},
+                            {2, u(".EnBüyük;\n"), u("max enbüyük")},
+                            {5, u(".Liste;\n"), u("liste listedeki listeler")},
+                            {6, u(".Int;\n"), u("int sayı sayıya")},
+                            {3, u(".Yuvarla;ceil floor | round(2.5) sonucu\n..Ceil;\n..Çift;\n"), u("round yuvarla")},
+                            {4, u(".Girdi;\n"), u("input girdi")}});
+    chatbottest::runSql(dbPath(*dir), {qMakePair(u("CREATE TABLE GeneralWords (Word TEXT)"), QVariantList()),
+                                       qMakePair(u("INSERT INTO GeneralWords VALUES ('büyük'), ('sayı'), "
+                                                   "('liste'), ('listedeki')"),
+                                                 QVariantList())});
+    QCOMPARE(LoadDialog(u("büyük harfe çevirmek")).value_or(QString()), u(".Upper;\n"));
+    QCOMPARE(LoadDialog(u("listedeki max sayı")).value_or(QString()), u(".EnBüyük;\n"));
+    QVERIFY(!LoadDialog(u("listedeki en büyük sayı")));
+    // A general word that alone names a lesson of its own still does.
+    QCOMPARE(LoadDialog(u("listeler nedir")).value_or(QString()), u(".Liste;\n"));
+    QVERIFY(!LoadDialog(u("upper ile input")));
+    QVERIFY(!LoadDialog(u("5 ile 3 girince sonuç 53 oluyor")));
+    QCOMPARE(LoadDialog(u("round 2.5 sonucu neden 2")).value_or(QString()), u(".Çift;"));
 }
 
 // The keyword texts are read once per database file; a file written anew

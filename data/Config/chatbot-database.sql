@@ -114,7 +114,65 @@ INSERT INTO GeneralWords (Word) VALUES
 ('yazdırmayı'),
 ('tanımlama'),
 ('tanımlamak'),
-('tanımlanır');
+('tanımlanır'),
+-- Words that name the learner's situation rather than a subject: the
+-- teacher, the homework, the program as a whole ("hocam listenin ilk
+-- elemanı", "ödevim 5 sayının ortalaması"), and verbs and adjectives that
+-- many lessons share ("büyük", "ekle", "hesap", "bul").
+('hoca'),
+('hocam'),
+('hocamın'),
+('hocamız'),
+('ödev'),
+('ödevi'),
+('ödevim'),
+('ödevimi'),
+('ödevimde'),
+('ödevimiz'),
+('ödevler'),
+('ödevleri'),
+('odev'),
+('odevim'),
+('odevi'),
+('proje'),
+('projem'),
+('projemde'),
+('projemi'),
+('projeyi'),
+('projede'),
+('program'),
+('programı'),
+('programım'),
+('programımı'),
+('programın'),
+('programda'),
+('programa'),
+('kod'),
+('kodu'),
+('kodum'),
+('kodumu'),
+('kodun'),
+('koda'),
+('kodda'),
+('lab'),
+('büyük'),
+('küçük'),
+('ekle'),
+('eklemek'),
+('ekleme'),
+('eklemeyi'),
+('hesap'),
+('hesapla'),
+('hesaplamak'),
+('hesaplama'),
+('bul'),
+('bulmak'),
+('bulma'),
+('bulan'),
+('kullanılan'),
+('kullanılıyor'),
+('kullanıyorum'),
+('kullanmam');
 
 INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 ('startMessage', 'Nasıl yardımcı olabilirim?'),
@@ -283,7 +341,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Aynı kodu tekrar tekrar yazmamak, programı küçük ve anlaşılır parçalara bölmek için. Bir hatayı tek bir yerde düzeltirsin, her yerde düzelmiş olur.;
 ..Tanımlamak fonksiyonu çalıştırmaz, adını parantezle yazınca çalışır. Fonksiyonu çağırmadan önce tanımlamış olmalısın, yoksa NameError alırsın.;
 ..Fonksiyona dışarıdan değer vermek için parametre, sonuç almak için return kullanılır:<pre>def kare(sayi):<br>    return sayi * sayi<br><br>print(kare(4))   # 16</pre>Daha fazlası <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda.;
-', 'fonksiyon fonksiyonlar fonksiyonu fonksiyonlara def örneği örnekler ornegi ornekler'),
+', 'fonksiyon fonksiyonlar fonksiyonu fonksiyonlara def tanımlama tanımlamak örneği örnekler ornegi ornekler'),
 
 (29, '.<b>Parametre</b>, fonksiyonun tanımında yazılan isimdir. Fonksiyonu çağırırken verdiğin değere <b>argüman</b> denir:<pre>def topla(a, b):<br>    return a + b<br><br>print(topla(3, 4))   # 7</pre>Ne öğrenmek istersin?;varsayılan değerler | argümanı isimle vermek
 ..Parametreye varsayılan değer verirsen, çağırırken o argümanı yazmak zorunda kalmazsın:<pre>def selam(ad="arkadaşım"):<br>    print("Merhaba", ad)<br><br>selam()<br>selam("Elif")</pre>;
@@ -314,7 +372,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (34, '.<b>SyntaxError</b>, Python''un kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık iki nedenine bakalım mı?;eksik parantez | eksik iki nokta
 ..Açtığın her parantezi ve tırnağı kapattığından emin ol. Hata bazen bir alt satırda görünür, çünkü Python eksikliği ancak orada fark eder.;
 ..if, elif, else, for, while ve def satırları <b>:</b> ile biter:<pre>sayi = 7<br>if sayi > 0:<br>    print("Pozitif")</pre>;
-', 'syntaxerror sözdizimi hatası nokta noktayı parantez parantezi unuttum eksik örneği örnekler ornegi ornekler'),
+', 'syntaxerror sözdizimi hatası nokta noktayı parantez parantezi eksik örneği örnekler ornegi ornekler'),
 
 (35, '.<b>NameError</b>, Python''un bilmediği bir ad kullandığını söyler. Genellikle şu üç nedenden biridir. Hangisini açayım?;harflerin büyüklüğü | tanımlanmadan kullanım | tırnak unutulması
 ..Değişken adını bir yerde <b>sayi</b> bir yerde <b>Sayi</b> yazmış olabilirsin. Python büyük ve küçük harfi ayırır, adların birebir aynı olmalı.;

@@ -477,18 +477,6 @@ std::vector<std::vector<qlonglong>> eachWordFinds(const KeywordIndex &index, con
     return found;
 }
 
-// The dialogues that every word finding something finds, the general words
-// left out.
-std::vector<qlonglong> foundByAll(const DialogIndex &index, const QStringList &words, const QStringList &lowered)
-{
-    const auto found = eachWordFinds(index.keywords, words, lowered);
-    std::vector<std::vector<qlonglong>> lists;
-    for (int i = 0; i < words.size(); ++i)
-        if (!isGeneralWord(index.general, words, lowered, i))
-            lists.push_back(found[size_t(i)]);
-    return IntersecOfSets(lists).value_or(std::vector<qlonglong>());
-}
-
 // The lessons the words of a sentence find, weighed: a word that finds few
 // lessons says more about the sentence than one that finds many ("upper"
 // finds one lesson, "metin" a dozen), a word of table GeneralWords
@@ -558,6 +546,26 @@ std::optional<qlonglong> sentenceId(const DialogIndex &index, const QStringList 
     const auto common = IntersecOfSets(mainList);
     if (!common)
         return std::nullopt;
+    // Only general words found something ("listedeki en büyük sayı"): no
+    // subject of a lesson is named, unless they agree on one. One
+    // such word alone ("listeler nedir") is read as that word alone is: it
+    // finds the lesson that has it as a keyword of its own.
+    bool specificFinds = general.isEmpty();
+    QSet<QString> finding;
+    for (int i = 0; i < words.size() && !specificFinds; ++i) {
+        if (mainList[size_t(i)].empty())
+            continue;
+        specificFinds = !isGeneralWord(general, words, lowered, i);
+        finding.insert(foldTurkishLetters(i < lowered.size() ? lowered.at(i) : words.at(i)));
+    }
+    if (!specificFinds && finding.size() == 1) {
+        const QString typed = *finding.begin();
+        for (int row : rows.rowsWithKeyword(typed))
+            return rows.ids()[size_t(row)];
+        return std::nullopt;
+    }
+    if (!specificFinds)
+        return weighedChoice(mainList, *common, words, lowered, rows, general);
     if (common->size() == 1)
         return common->front();
     if (common->empty() && !general.isEmpty()) {
@@ -571,10 +579,6 @@ std::optional<qlonglong> sentenceId(const DialogIndex &index, const QStringList 
         const auto agreed = IntersecOfSets(specific);
         if (agreed && !agreed->empty())
             return weighedChoice(mainList, *agreed, words, lowered, rows, general);
-        // Only general words found something ("fonksiyonu metodu"): no
-        // subject of a lesson is named, unless two of them agree on one.
-        if (!agreed)
-            return weighedChoice(mainList, *common, words, lowered, rows, general);
     }
     return weighedChoice(mainList, *common, words, lowered, rows, general);
 }
@@ -767,37 +771,47 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
         }
 
         if (words.size() >= 2) {
-            const auto match = getButtonId(convertSentenceToLowercase(sentence), words);
+            const QString typed = convertSentenceToLowercase(sentence);
+            // An option counts the words of the sentence that name a subject,
+            // each once: a general word ("sayı", "yazmak") or a number that
+            // it shares with an option of some lesson says nothing of what
+            // the sentence asks ("5 ile 3'ü girince sonuç 53" is no question
+            // on "round(2.5) sonucu").
+            static const QRegularExpression number(QStringLiteral("^\\d+$"));
+            QStringList specific;
+            for (int i = 0; i < words.size(); ++i)
+                if (!isGeneralWord(index->general, words, lowered, i) && !number.match(words.at(i)).hasMatch() &&
+                    !specific.contains(words.at(i)))
+                    specific << words.at(i);
+            const auto match = getButtonId(typed, specific);
+            const auto keywordId = sentenceId(*index, words, lowered);
             std::optional<QString> followUp;
             if (match) {
                 followUp = getDialogWithButtonId(cur, match->key);
-                // Two words of an option answer with that option, unless the
-                // sentence is no option typed out and its words all find
-                // another lesson ("metnin ilk harfini almak" is indexing,
-                // though "ilk harf" is an option of the upper lesson).
+                // Two words of an option answer with that option when the
+                // sentence is the option typed out, or when the keywords
+                // choose no other lesson ("metnin ilk harfini almak" is
+                // indexing, though "ilk harf" is an option of the upper lesson).
                 if (match->score > 1) {
-                    const QString typed = convertSentenceToLowercase(sentence);
                     bool isOption = false;
                     for (const DialogButton &b : dialogButtons)
                         for (const QString &option : b.options)
                             isOption = isOption || option.contains(typed);
                     const qlonglong optionId = match->key.section(QLatin1Char(','), 0, 0).toLongLong();
-                    const std::vector<qlonglong> all = isOption ? std::vector<qlonglong>()
-                                                                : foundByAll(*index, words, lowered);
-                    if (all.empty() || std::find(all.begin(), all.end(), optionId) != all.end())
+                    if (isOption || !keywordId || *keywordId == optionId)
                         return followUp;
                 }
             }
             std::optional<QString> script;
-            if (const auto id = sentenceId(*index, words, lowered))
-                script = dialogScript(cur, *id);
+            if (keywordId)
+                script = dialogScript(cur, *keywordId);
             if (!script || script->isEmpty())
                 if (const auto id = lessonByText(*index, words, lowered))
                     script = dialogScript(cur, *id);
+            // One word shared with an option of some lesson, where the
+            // other words name nothing or other subjects, is no answer.
             if (script && !script->isEmpty())
                 return script;
-            if (followUp && !followUp->isEmpty())
-                return followUp;
             return std::nullopt;
         }
         return std::nullopt;
