@@ -670,7 +670,33 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (144, '.Türkçe harfler dosyada bozuk çıkıyorsa ya da <b>UnicodeDecodeError</b> alıyorsan, dosya başka bir karakter kodlamasıyla okunuyordur. Dosyayı açarken kodlamayı her zaman açıkça yaz: <pre>with open("sehirler.txt", "w", encoding="utf-8") as f:<br>    f.write("İzmir\nÇanakkale\n")<br><br>with open("sehirler.txt", encoding="utf-8") as f:<br>    print(f.read())</pre> Ne öğrenmek istersin?;dosya başka kodlamada | errors parametresi
 ..Eski Windows programlarıyla kaydedilmiş Türkçe dosyalar çoğu zaman <b>cp1254</b> kodlamasındadır: <pre>with open("eski.txt", "w", encoding="cp1254") as f:<br>    f.write("Çalışkan öğrenci\n")<br><br>with open("eski.txt", encoding="cp1254") as f:<br>    print(f.read())</pre>;
 ..Hangi kodlama olduğunu bilmiyorsan <b>errors="replace"</b> okunamayan karakterlerin yerine işaret koyar, program durmaz. En iyisi dosyayı metin düzenleyicide UTF-8 olarak yeniden kaydetmektir. <pre>with open("sehirler.txt", "w", encoding="utf-8") as f:<br>    f.write("Muğla\n")<br><br>with open("sehirler.txt", encoding="ascii", errors="replace") as f:<br>    print(f.read())</pre>;
-', 'unicodedecodeerror ünicodedecodeerror unicodeencodeerror ünicodeencodeerror encoding encodingi utf utf8 kodlama kodlaması charmap');
+', 'unicodedecodeerror ünicodedecodeerror unicodeencodeerror ünicodeencodeerror encoding encodingi utf utf8 kodlama kodlaması charmap'),
+
+(145, '.İki listeyi <b>+</b> ile birleştirirsen yeni bir liste elde edersin. Bir listeyi öbürünün sonuna eklemek için <b>extend()</b> kullan: <pre>a = [1, 2]<br>b = [3, 4]<br>c = a + b<br>print(c)        # [1, 2, 3, 4]<br>a.extend(b)<br>print(a)        # [1, 2, 3, 4]</pre> Ne öğrenmek istersin?;append yerine extend | listeyi metne dönüştürmek
+..<b>append</b> verdiğini tek bir eleman olarak ekler, liste verirsen listenin içine liste koyar. <b>extend</b> ise elemanları tek tek ekler: <pre>a = [1, 2]<br>a.append([3, 4])<br>print(a)   # [1, 2, [3, 4]]<br>b = [1, 2]<br>b.extend([3, 4])<br>print(b)   # [1, 2, 3, 4]</pre>;
+..Metinlerden oluşan bir listeyi tek bir metin yapmak için <b>join</b> kullan, sayılar varsa önce str() ile çevir: <pre>sehirler = ["Ankara", "İzmir"]<br>print(", ".join(sehirler))                 # Ankara, İzmir<br>sayilar = [1, 2, 3]<br>print("-".join(str(s) for s in sayilar))   # 1-2-3</pre>;
+', 'extend extendi birleştir birleştirmek birleştirme birlestir birlestirmek'),
+
+(146, '.<b>b = a</b> yazmak listeyi kopyalamaz: iki ad da aynı listeyi gösterir, birinde yaptığın değişiklik öbüründe de görünür. Gerçek bir kopya için <b>copy()</b> kullan: <pre>a = [1, 2, 3]<br>b = a<br>b.append(4)<br>print(a)        # [1, 2, 3, 4]<br>c = a.copy()<br>c.append(5)<br>print(a, c)     # [1, 2, 3, 4] [1, 2, 3, 4, 5]</pre> Ne öğrenmek istersin?;kopyalamanın öbür yolları | katmanlı listeyi kopyalamak
+..<b>a[:]</b> ve <b>list(a)</b> de yeni bir liste verir: <pre>a = [1, 2, 3]<br>b = a[:]<br>c = list(a)<br>b.append(9)<br>print(a, b, c)   # [1, 2, 3] [1, 2, 3, 9] [1, 2, 3]</pre>;
+..copy() yalnızca dıştaki listeyi kopyalar, içteki listeler ortak kalır. Her katmanı kopyalamak için <b>copy.deepcopy()</b> kullan: <pre>import copy<br>tablo = [[1, 2], [3, 4]]<br>yedek = copy.deepcopy(tablo)<br>yedek[0][0] = 99<br>print(tablo)   # [[1, 2], [3, 4]]</pre>;
+', 'kopya kopyası kopyasını kopyala kopyalamak kopyalama copy copyi klon'),
+
+(147, '.Bir fonksiyon birden çok değeri virgülle ayırarak döndürebilir. Python bunları bir demet yapar, sen de ayrı değişkenlere dağıtırsın: <pre>def en_kucuk_en_buyuk(sayilar):<br>    return min(sayilar), max(sayilar)<br><br>kucuk, buyuk = en_kucuk_en_buyuk([4, 9, 1, 7])<br>print(kucuk, buyuk)   # 1 9</pre> Ne öğrenmek istersin?;dönen demeti kullanmak | bölümle kalan birlikte
+..Değerleri ayrı değişkenlere dağıtmazsan bir demet alırsın ve elemanlarına sıra numarasıyla ulaşırsın: <pre>def bolme(a, b):<br>    return a // b, a % b<br><br>sonuc = bolme(17, 5)<br>print(sonuc)      # (3, 2)<br>print(sonuc[1])   # 2</pre>;
+..Python''''un hazır <b>divmod()</b> fonksiyonu da bölümü ve kalanı birlikte döndürür: <pre>bolum, kalan = divmod(17, 5)<br>print(bolum, kalan)   # 3 2</pre>;
+', 'divmod divmodu çoklu'),
+
+(148, '.Bir sayıyı ikilik tabana <b>bin()</b>, on altılık tabana <b>hex()</b> çevirir. Başka tabandaki bir metni onluk sayıya çevirmek için <b>int()</b>''''e tabanı da verirsin: <pre>print(bin(10))          # 0b1010<br>print(hex(255))         # 0xff<br>print(int("1010", 2))   # 10<br>print(int("ff", 16))    # 255</pre> Ne öğrenmek istersin?;0b öneki olmadan | bölerek ikiliğe çevirmek
+..Başındaki <b>0b</b> olmadan yazmak için format() ya da f-string kullan: <pre>sayi = 10<br>print(format(sayi, "b"))   # 1010<br>print(f"{sayi:08b}")       # 00001010</pre>;
+..Okulda öğrendiğin yol: sayıyı 2''''ye böl, kalanları tersten yaz: <pre>sayi = 13<br>ikilik = ""<br>while sayi > 0:<br>    ikilik = str(sayi % 2) + ikilik<br>    sayi //= 2<br>print(ikilik)   # 1101</pre>;
+', 'ikilik ikili binary bin onaltılık onaltilik hexadecimal hex sekizlik oct taban tabanı tabanına tabanda tabanlar'),
+
+(149, '.<b>del</b> bir listeden sıra numarasıyla, bir sözlükten anahtarıyla eleman siler: <pre>renkler = ["kırmızı", "yeşil", "mavi"]<br>del renkler[0]<br>print(renkler)   # [''yeşil'', ''mavi'']<br>stok = {"elma": 5, "armut": 3}<br>del stok["armut"]<br>print(stok)      # {''elma'': 5}</pre> Ne öğrenmek istersin?;değere göre silmek | sözlükte pop | döngüde silmek
+..Sırasını değil değerini biliyorsan listede <b>remove()</b> kullan. Silmeden önce in ile bakarsan ValueError almazsın: <pre>renkler = ["kırmızı", "yeşil", "mavi"]<br>if "yeşil" in renkler:<br>    renkler.remove("yeşil")<br>print(renkler)</pre>;
+..<b>pop()</b> anahtarı silerken değerini de verir. İkinci değer, anahtar yoksa ne döneceğini söyler, böylece KeyError almazsın: <pre>stok = {"elma": 5}<br>adet = stok.pop("elma", 0)<br>print(adet, stok)         # 5 {}<br>print(stok.pop("kivi", 0))  # 0</pre>;
+..Bir listeyi dolaşırken ondan eleman silmek elemanların atlanmasına yol açar. Onun yerine tutmak istediklerinden yeni bir liste kur: <pre>notlar = [40, 75, 30, 90]<br>gecenler = [n for n in notlar if n >= 50]<br>print(gecenler)   # [75, 90]</pre>;
+', 'del delete sil silinsin silmek silme silemiyorum');
 
 -- ------------------------------------------------------------ responder
 -- Question patterns are regular expressions matched at the start of the
