@@ -80,6 +80,8 @@ private slots:
     void threeLetterStems();
     void mostWordsDecide();
     void noLessonOnAnotherSubject();
+    void pastedCode_data();
+    void pastedCode();
     void keywordsReadAgainWhenTheFileChanges();
     void pastedErrorNames_data();
     void pastedErrorNames();
@@ -789,6 +791,36 @@ void TstChatbotDialogs::noLessonOnAnotherSubject()
     QVERIFY(!LoadDialog(u("upper ile input")));
     QVERIFY(!LoadDialog(u("5 ile 3 girince sonuç 53 oluyor")));
     QCOMPARE(LoadDialog(u("round 2.5 sonucu neden 2")).value_or(QString()), u(".Çift;"));
+}
+
+// Pasted code says what it is about: an f-string, a list comprehension
+// (whose "for" is no question on loops), a condition written with one "="
+// that the SyntaxError it gives is about.
+void TstChatbotDialogs::pastedCode_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("script");
+    auto row = [](const char *s, const char *d) { QTest::newRow(s) << u(s) << u(d); };
+    row("hoca print(f\"merhaba {isim}\") yazdi bu f ne", ".F;\n");
+    row("[x*2 for x in sayilar] bu ne yapıyor", ".Üreteç;\n");
+    row("for x in liste ne yapıyor", ".For;\n");
+    row("if x = 5: yazdım SyntaxError: invalid syntax", ".Karşılaştırma;\n");
+    row("while sayi = 0: SyntaxError verdi", ".Karşılaştırma;\n");
+    row("if x == 5 print(x) SyntaxError: invalid syntax", ".SyntaxError;\n");
+    row("print(\"a\" yazdım SyntaxError: '(' was never closed", ".SyntaxError;\n");
+}
+
+void TstChatbotDialogs::pastedCode()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, script);
+    auto dir = withDialogs({{1, u(".F;\n"), u("fstring format")},
+                            {2, u(".Üreteç;\n"), u("comprehension üreteç")},
+                            {3, u(".For;\n"), u("for döngüsü in")},
+                            {4, u(".Karşılaştırma;\n"), u("karşılaştırma eşittir")},
+                            {5, u(".SyntaxError;\n"), u("syntaxerror")},
+                            {6, u(".Liste;\n"), u("liste")}});
+    QCOMPARE(LoadDialog(sentence).value_or(QString()), script);
 }
 
 // The keyword texts are read once per database file; a file written anew

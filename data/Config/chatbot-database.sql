@@ -180,7 +180,7 @@ INSERT INTO StaticMessages (MessageName, MessageValue) VALUES
 -- The answer where no lesson fits and no chat pattern answers, and the list
 -- of topics it offers as its option.
 ('noLessonMessage', 'Bu konuda henüz bir dersim yok ya da ne sorduğunu tam anlayamadım. Sana başka bir konuyu anlatıp kafanı karıştırmak istemem: istersen anlatabildiğim konuların listesine bak, ya da sorunu başka sözcüklerle yeniden yaz.'),
-('topicListMessage', 'Şu konularda sohbet edebiliriz: print, input, değişkenler, veri tipleri, if, döngüler, range, listeler, sözlükler, demetler, kümeler, metinler, fonksiyonlar, modüller, dosyalar, turtle ve hata mesajları. Birinin adını yazman yeterli.');
+('topicListMessage', 'Şu konularda sohbet edebiliriz: print, input, değişkenler ve veri tipleri, tür dönüşümü, aritmetik ve yuvarlama, if ve iki koşul birden, döngüler (for, while, range, break), listeler, sözlükler, demetler, kümeler, metinler ve metotları, fonksiyonlar, return, None, sınıflar, modüller, dosyalar, turtle ile çizim ve hata mesajları. Küçük programlar da var: en büyük sayıyı bulmak, tek mi çift mi, asal sayı, faktöriyel, sayı tahmin oyunu, hesap makinesi. Editörün kendisini de sorabilirsin: kaydetmek, çalıştırmak, hata listesi, yazı boyutu, bulut, ödevi öğretmene göndermek, sınavlar ve paketler. Birinin adını yazman yeterli.');
 
 -- ------------------------------------------------------------ dialogues
 -- The order of the Ids matters where one word's stem begins keywords of
@@ -308,7 +308,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Olmayan bir anahtara değer atamak onu ekler, olan bir anahtara atamak değerini değiştirir:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>ogrenci["sinif"] = "7-A"<br>ogrenci["yas"] = 14<br>print(ogrenci)</pre>;
 ..<b>items()</b> ile anahtarları ve değerleri birlikte dolaşırsın:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>for anahtar, deger in ogrenci.items():<br>    print(anahtar, deger)</pre>;
 ..Olmayan bir anahtarı köşeli parantezle istersen KeyError alırsın. <b>get()</b> ise hata vermez, yoksa None ya da verdiğin varsayılanı döndürür:<pre>ogrenci = {"ad": "Zeynep", "yas": 13}<br>print(ogrenci.get("okul", "bilinmiyor"))</pre>Daha fazlası <a href="Veri Yapıları">Veri Yapıları</a> konusunda.;
-', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict key value silme silmek anahtar anahtarı örneği örnekler ornegi ornekler'),
+', 'sözlük sözlükler sözlüğe sözlüğü sözlükten sözlükte dict dictionary key value silme silmek anahtar anahtarı örneği örnekler ornegi ornekler'),
 
 (23, '.<b>Demet</b> (tuple), listeye benzer ama değiştirilemez. Normal parantezle yazılır:<pre>konum = (3, 5)<br>print(konum[0])   # 3</pre>Neden liste yerine demet kullanılır?;demet kullanma nedeni | demeti açmak
 ..Değişmemesi gereken bilgiler için güvenlidir: bir noktanın koordinatları ya da haftanın günleri gibi. <b>konum[0] = 7</b> yazarsan TypeError alırsın.;
@@ -367,7 +367,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (33, '.<b>pip</b>, Python''a yeni paketler kurmanı sağlayan programdır. Terminalde çalıştırılır:<pre>pip install paket_adi</pre>Editörün ayarlarındaki paket yöneticisiyle de paketleri listeleyip kurabilirsin. Ne öğrenmek istersin?;paket kaldırmak | modulenotfounderror
 ..Bir paketi kaldırmak için <b>pip uninstall paket_adi</b> yazarsın. Kurulu paketleri <b>pip list</b> gösterir.;
 ..<b>ModuleNotFoundError</b>, istediğin modülün kurulu olmadığını ya da adının yanlış yazıldığını söyler. Önce yazımı kontrol et, sonra paketi pip ile kur. <a href="Modüller">Modüller</a> konusuna da bak.;
-', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror örneği örnekler ornegi ornekler'),
+', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror pygame numpy pandas kütüphane kütüphanesi örneği örnekler ornegi ornekler'),
 
 (34, '.<b>SyntaxError</b>, Python''un kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık iki nedenine bakalım mı?;eksik parantez | eksik iki nokta
 ..Açtığın her parantezi ve tırnağı kapattığından emin ol. Hata bazen bir alt satırda görünür, çünkü Python eksikliği ancak orada fark eder.;

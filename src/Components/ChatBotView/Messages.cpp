@@ -635,15 +635,29 @@ QStringList withNumberRanges(const QStringList &tokens)
 // follows it; "kaç kere" and "kaç defa" count repetitions, not elements.
 QStringList withCountQuestions(const QStringList &tokens)
 {
-    static const QStringList times = {QStringLiteral("kere"), QStringLiteral("kez"), QStringLiteral("defa"),
-                                      QStringLiteral("sefer"), QStringLiteral("tur")};
+    // "kaç kere", "kaç dakika", "kaç derece", "kaç boşluk": a count of
+    // repetitions or a measure, not of a collection's elements.
+    static const QStringList measures = {
+        QStringLiteral("kere"),   QStringLiteral("kez"),    QStringLiteral("defa"),  QStringLiteral("sefer"),
+        QStringLiteral("tur"),    QStringLiteral("dakika"), QStringLiteral("dakka"), QStringLiteral("saniye"),
+        QStringLiteral("saat"),   QStringLiteral("gun"),    QStringLiteral("yil"),   QStringLiteral("yas"),
+        QStringLiteral("derece"), QStringLiteral("bosluk"), QStringLiteral("puan"),  QStringLiteral("tl")};
+    // "kaç tane sesli harf", "kaç tane a harfi": how often one kind of item
+    // occurs, which count() answers, not len().
+    static const QStringList kinds = {QStringLiteral("sesli"), QStringLiteral("unlu"), QStringLiteral("sessiz"),
+                                      QStringLiteral("buyuk"), QStringLiteral("kucuk")};
     QStringList out = tokens;
     for (int i = 0; i + 1 < out.size(); ++i) {
         const QString t = foldTurkishLetters(convertToLowercase(out.at(i)));
         if (t != QStringLiteral("kac"))
             continue;
         const QString next = foldTurkishLetters(convertToLowercase(out.at(i + 1)));
-        if (!times.contains(next) && !next.at(0).isDigit())
+        const QString after = i + 2 < out.size() ? foldTurkishLetters(convertToLowercase(out.at(i + 2))) : QString();
+        const bool oneKind = next == QStringLiteral("tane") && (kinds.contains(after) || after.size() == 1);
+        bool measure = false;
+        for (const QString &m : measures)
+            measure = measure || next.startsWith(m);
+        if (!measure && !oneKind && !next.at(0).isDigit())
             out[i] = QStringLiteral("uzunluk");
     }
     return out;
@@ -683,6 +697,17 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
     }
     if (sentence.contains(QLatin1Char('#')))
         out << QStringLiteral("diyez");
+    // Pasted code: f"..." is an f-string, [x for x in ...] a comprehension.
+    static const QRegularExpression fString(QStringLiteral("\\bf[\"']"));
+    if (fString.match(sentence).hasMatch())
+        out << QStringLiteral("fstring");
+    static const QRegularExpression comprehension(QStringLiteral("\\[[^\\]]*\\bfor\\b[^\\]]*\\bin\\b[^\\]]*\\]"));
+    if (comprehension.match(sentence).hasMatch()) {
+        // Its "for" and "in" are not a question on the for loop.
+        out.removeAll(QStringLiteral("for"));
+        out.removeAll(QStringLiteral("in"));
+        out << QStringLiteral("comprehension");
+    }
     static const QRegularExpression comparison(QStringLiteral("==|!=|<=|>="));
     if (comparison.match(sentence).hasMatch())
         out << QStringLiteral("karşılaştırma");
@@ -702,7 +727,16 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             chatbot_db::Connection conn;
             QSqlQuery cur = conn.cursor();
             const auto index = dialogIndex(cur);
-            const auto rows = index->keywords.rowsWithKeyword(foldTurkishLetters(error->toLower()));
+            // "if x = 5:" gives a SyntaxError whose cause is the comparison
+            // written with one "=": the lesson on comparing answers it.
+            static const QRegularExpression assignInCondition(
+                QStringLiteral("\\b(if|elif|while)\\b[^:=!<>\\n]*[^=!<>]=(?!=)"));
+            const bool comparison =
+                *error == QLatin1String("SyntaxError") && assignInCondition.match(sentenceORJ).hasMatch();
+            auto rows = index->keywords.rowsWithKeyword(
+                comparison ? QStringLiteral("karsilastirma") : foldTurkishLetters(error->toLower()));
+            if (rows.empty() && comparison)
+                rows = index->keywords.rowsWithKeyword(QStringLiteral("syntaxerror"));
             if (rows.empty())
                 return std::nullopt;
             return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);

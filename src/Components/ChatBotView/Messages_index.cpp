@@ -36,9 +36,11 @@ QStringList verbalNouns(const QString &stem)
         if (s.endsWith(QString::fromLatin1(e)) && s.size() > 5)
             forms << s.left(s.size() - int(qstrlen(e)));
     // The negative and the negative ability ("toplamıyor", "ekleyemiyor",
-    // "birleştiremez") come from the same root as the positive.
+    // "birleştiremez") come from the same root as the positive; chat spelling
+    // drops the last letter of the present tense ("yazdırıyo", "döndürüyo").
     for (const QString &f : forms)
-        for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
+        for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "iyo", "uyo", "yo",
+                              "acak", "ecek",
                               "yacak", "yecek", "ar", "er", "ir", "ur", "r", "yamiyor", "yemiyor", "amiyor",
                               "emiyor", "miyor", "muyor", "yamaz", "yemez", "amaz", "emez", "maz", "mez", "yinca",
                               "yince", "yunca", "yunce", "inca", "ince", "unca", "unce"})
