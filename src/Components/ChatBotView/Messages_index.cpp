@@ -200,6 +200,10 @@ void KeywordIndex::markExact(const QString &folded, std::vector<char> &hit) cons
 
 std::vector<int> KeywordIndex::reached(const QString &stem, const QString *whole) const
 {
+    const QString key = stem + QChar(0x1f) + (whole ? *whole : QString(QChar(0x1e)));
+    const auto it = m_reached.constFind(key);
+    if (it != m_reached.constEnd())
+        return it.value();
     std::vector<char> hit(m_ids.size(), 0);
     const QString s = foldTurkishLetters(stem);
     if (!whole) {
@@ -227,6 +231,9 @@ std::vector<int> KeywordIndex::reached(const QString &stem, const QString *whole
     for (size_t i = 0; i < hit.size(); ++i)
         if (hit[i])
             rows.push_back(int(i));
+    if (m_reached.size() > 50000)
+        m_reached.clear();
+    m_reached.insert(key, rows);
     return rows;
 }
 

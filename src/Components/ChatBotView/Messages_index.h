@@ -44,6 +44,10 @@ private:
     std::vector<qlonglong> m_ids;
     std::vector<std::pair<QString, int>> m_sorted; // folded keyword, row; sorted
     QHash<QString, std::vector<int>> m_exact;      // folded keyword -> rows
+    // The rows each word reached before: a pasted program repeats its names,
+    // and every sentence repeats the everyday words. Kept within a bound;
+    // the matching runs on the user-interface thread only.
+    mutable QHash<QString, std::vector<int>> m_reached;
 };
 
 // What the matching reads of one database file.
