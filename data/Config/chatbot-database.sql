@@ -493,7 +493,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ', 'daire daireler çember cember circle çokgen cokgen üçgen ucgen beşgen besgen altıgen altigen sekizgen yıldız yildiz fillcolor doldur doldurmak dolgu boyamak'),
 
 (113, '.Kaplumbağayı çizgi çizmeden başka bir yere götürmek için kalemi kaldırırsın: <b>penup()</b> iz bırakmadan gider, <b>pendown()</b> yeniden çizmeye başlar: <pre>import turtle<br>t = turtle.Turtle()<br>t.forward(50)<br>t.penup()       # kalem kalktı<br>t.forward(50)<br>t.pendown()     # kalem indi<br>t.forward(50)<br>turtle.done()</pre> Ne öğrenmek istersin?;belli noktaya gitmek | hız ayarı, gizleme | pencere hemen kapanıyor
-..<b>goto(x, y)</b> kaplumbağayı o noktaya götürür. Pencerenin ortası (0, 0)''''dır, sağ ve yukarı artı, sol ve aşağı eksidir. Çizgi bırakmasın diye önce kalemi kaldır: <pre>import turtle<br>t = turtle.Turtle()<br>t.penup()<br>t.goto(-100, 50)<br>t.pendown()<br>t.circle(30)<br>turtle.done()</pre>;
+..<b>goto(x, y)</b> kaplumbağayı o noktaya götürür. Pencerenin ortası (0, 0)''dır, sağ ve yukarı artı, sol ve aşağı eksidir. Çizgi bırakmasın diye önce kalemi kaldır: <pre>import turtle<br>t = turtle.Turtle()<br>t.penup()<br>t.goto(-100, 50)<br>t.pendown()<br>t.circle(30)<br>turtle.done()</pre>;
 ..<b>speed()</b> 1 (yavaş) ile 10 (hızlı) arasında bir sayı alır, 0 en hızlısıdır. <b>hideturtle()</b> kaplumbağayı gizler, çizim kalır: <pre>import turtle<br>t = turtle.Turtle()<br>t.speed(0)<br>t.hideturtle()<br>for i in range(36):<br>    t.circle(80)<br>    t.left(10)<br>turtle.done()</pre>;
 ..Programın sonuna <b>turtle.done()</b> yaz: pencere sen kapatana kadar açık kalır. Tıklayınca kapansın istersen onun yerine <b>turtle.exitonclick()</b> kullan. Dosyana <b>turtle.py</b> adını verme, Python kendi turtle modülü yerine senin dosyanı açar.;
 ', 'penup pendown kalemi kaldır kaldir kaldırmak kaldırıp indir indirmek goto çizmeden cizmeden izbırakmadan hız hızı hizi hızlı hızlandır speed speedi hideturtle gizle gizlemek pencere penceresi exitonclick mainloop'),
@@ -510,7 +510,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir sınıf başka bir sınıfın her şeyini alıp üzerine ekleyebilir ya da değiştirebilir: <pre>class Hayvan:<br>    def __init__(self, ad):<br>        self.ad = ad<br><br>    def konus(self):<br>        print(self.ad, "ses çıkarıyor")<br><br>class Kedi(Hayvan):<br>    def konus(self):<br>        print(self.ad, "miyavlıyor")<br><br>Kedi("Tekir").konus()</pre>;
 ', 'class classı self selfi init nesne nesneler nesnesi obje objeler object kalıtım kalitim miras inheritance oop'),
 
-(116, '.<b>type()</b> bir değerin hangi tipte olduğunu söyler. Ekranda <i>class ''int''</i> gibi bir yazı görürsün: <pre>print(type(42))       # int<br>print(type(3.5))      # float<br>print(type("42"))     # str<br>print(type([1, 2]))   # list</pre> Ne öğrenmek istersin?;isinstance kullanmak | input sonucunun türü | class yazısının anlamı
+(116, '.<b>type()</b> bir değerin hangi tipte olduğunu söyler. Ekranda <i>class ''int''</i> gibi bir yazı görürsün: <pre>print(type(42))       # int<br>print(type(3.5))      # float<br>print(type("42"))     # str<br>print(type([1, 2]))   # list</pre> Ne öğrenmek istersin?;isinstance kullanmak | input sonucunun türü | başka tipe geçirmek
 ..Bir değerin belli bir tipte olup olmadığını sormak için <b>isinstance()</b> daha uygundur, True ya da False verir: <pre>deger = 3.5<br>print(isinstance(deger, float))          # True<br>print(isinstance(deger, (int, float)))   # sayı mı</pre>;
 ..input() ne yazılırsa yazılsın str verir, type() bunu gösterir. Yazılanın sayı olup olmadığını anlamak için <b>isdigit()</b> kullan: <pre>cevap = input("Bir şey yaz: ")<br>print(type(cevap))        # str<br>print(cevap.isdigit())    # rakamlardan mı oluşuyor</pre>;
 ..Bir değerin tipini <b>int()</b>, <b>float()</b> ve <b>str()</b> değiştirir: <pre>print(type(int("7")))   # int<br>print(type(str(7)))     # str</pre> Bana <b>tür dönüşümü</b> yazarsan ayrıntısını anlatırım.;
@@ -571,7 +571,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ', 'ebob ebop ekok obeb obep okek ebobu ekoku ebobunu ekokunu gcd lcm'),
 
 (126, '.<b>Fibonacci</b> dizisinde her sayı kendinden önceki iki sayının toplamıdır: 0, 1, 1, 2, 3, 5, 8... İki değişkenle kolayca yazılır: <pre>a, b = 0, 1<br>for i in range(10):<br>    print(a, end=" ")<br>    a, b = b, a + b</pre> Ne öğrenmek istersin?;eşzamanlı atama | terimleri listede saklamak | n. terimi bulmak
-..Bu satırda sağ taraf önce hesaplanır, sonra ikisi birden atanır. Yani yeni a eski b, yeni b eski a ile eski b''nin toplamı olur. Ayrı ayrı yazarsan a değişmiş olacağı için yanlış sonuç alırsın.;
+..<b>a, b = b, a + b</b> satırında sağ taraf önce hesaplanır, sonra ikisi birden atanır. Yani yeni a eski b, yeni b eski a ile eski b''nin toplamı olur. Ayrı ayrı yazarsan a değişmiş olacağı için yanlış sonuç alırsın.;
 ..Terimleri bir listeye ekleyerek de üretebilirsin: <pre>dizi = [0, 1]<br>for i in range(8):<br>    dizi.append(dizi[-1] + dizi[-2])<br>print(dizi)</pre>;
 ..Bir fonksiyon yazıp istediğin terimi döndürebilirsin: <pre>def fibonacci(n):<br>    a, b = 0, 1<br>    for i in range(n):<br>        a, b = b, a + b<br>    return a<br><br>print(fibonacci(10))   # 55</pre>;
 ', 'fibonacci fibonaci fibonacchi fibonaçi fibonacciyi'),
@@ -583,7 +583,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ', 'basamak basamağı basamagi basamakları basamaklari basamaklarını basamaklarının'),
 
 (128, '.Bir döngünün içine başka bir döngü yazabilirsin. Dıştaki döngünün her turunda içteki döngü baştan sona çalışır: <pre>for i in range(1, 4):<br>    for j in range(1, 4):<br>        print(i, "x", j, "=", i * j)<br>    print()</pre> Ne öğrenmek istersin?;onluk çarpım tablosu | yıldızlarla üçgen | ortalanmış piramit
-..1''''den 10''''a kadar çarpım tablosunu hizalı yazdıralım. <b>{:4}</b> her sayıya 4 karakterlik yer ayırır: <pre>for i in range(1, 11):<br>    for j in range(1, 11):<br>        print(f"{i * j:4}", end="")<br>    print()</pre>;
+..1''den 10''a kadar çarpım tablosunu hizalı yazdıralım. <b>{:4}</b> her sayıya 4 karakterlik yer ayırır: <pre>for i in range(1, 11):<br>    for j in range(1, 11):<br>        print(f"{i * j:4}", end="")<br>    print()</pre>;
 ..Bir metni sayıyla çarparsan o kadar tekrarlanır. Her satırda bir yıldız fazla yazdır: <pre>for i in range(1, 6):<br>    print("*" * i)</pre> İç içe döngüyle de olur: <pre>for i in range(1, 6):<br>    for j in range(i):<br>        print("*", end="")<br>    print()</pre>;
 ..Yıldızlardan önce boşluk koyarsan piramit ortalanır: <pre>n = 5<br>for i in range(1, n + 1):<br>    print(" " * (n - i) + "*" * (2 * i - 1))</pre>;
 ', 'içiçe çarpım carpim tablosu tablosunu piramit piramidi piramidini yıldızlarla yildizlarla yıldızlardan desen deseni merdiven'),
@@ -607,7 +607,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 
 (132, '.Kullanıcı birkaç sayıyı tek satırda, aralarında boşlukla yazsın istiyorsan girdiyi <b>split()</b> ile parçala, her parçayı int() ile çevir: <pre>metin = input("Sayıları boşlukla yaz: ")<br>sayilar = [int(s) for s in metin.split()]<br>print("Toplam:", sum(sayilar))</pre> Ne öğrenmek istersin?;map kullanmak | virgülle ayrılmış girdi
 ..<b>map(int, ...)</b> her parçaya int uygular: <pre>sayilar = list(map(int, input("Sayılar: ").split()))<br>print(sayilar)</pre> Tam iki sayı bekliyorsan <b>a, b = map(int, input().split())</b> yazabilirsin, ama kullanıcı iki sayıdan az ya da çok yazarsa ValueError alırsın.;
-..Sayılar virgülle yazılacaksa split''''e virgül ver, parçalardaki boşlukları da strip() ile temizle: <pre>metin = input("Sayılar (virgülle): ")<br>sayilar = [int(s.strip()) for s in metin.split(",")]<br>print(max(sayilar))</pre>;
+..Sayılar virgülle yazılacaksa split''e virgül ver, parçalardaki boşlukları da strip() ile temizle: <pre>metin = input("Sayılar (virgülle): ")<br>sayilar = [int(s.strip()) for s in metin.split(",")]<br>print(max(sayilar))</pre>;
 ', 'map mapi mapı boşlukla bosluklu boşluklu'),
 
 (133, '.Metinlerin kendilerini sınayan metotları var, hepsi True ya da False verir: <b>isdigit()</b> yalnızca rakam mı, <b>isalpha()</b> yalnızca harf mi, <b>isupper()</b> büyük harf mi diye bakar: <pre>cevap = input("Bir şey yaz: ")<br>if cevap.isdigit():<br>    print("Yalnızca rakam yazdın")<br>elif cevap.isalpha():<br>    print("Yalnızca harf yazdın")<br>else:<br>    print("Karışık bir şey yazdın")</pre> Ne öğrenmek istersin?;isupper sayacı | güçlü parola denetimi | eksi işaretli girdiler
@@ -684,12 +684,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 
 (147, '.Bir fonksiyon birden çok değeri virgülle ayırarak döndürebilir. Python bunları bir demet yapar, sen de ayrı değişkenlere dağıtırsın: <pre>def en_kucuk_en_buyuk(sayilar):<br>    return min(sayilar), max(sayilar)<br><br>kucuk, buyuk = en_kucuk_en_buyuk([4, 9, 1, 7])<br>print(kucuk, buyuk)   # 1 9</pre> Ne öğrenmek istersin?;dönen demeti kullanmak | bölümle kalan birlikte
 ..Değerleri ayrı değişkenlere dağıtmazsan bir demet alırsın ve elemanlarına sıra numarasıyla ulaşırsın: <pre>def bolme(a, b):<br>    return a // b, a % b<br><br>sonuc = bolme(17, 5)<br>print(sonuc)      # (3, 2)<br>print(sonuc[1])   # 2</pre>;
-..Python''''un hazır <b>divmod()</b> fonksiyonu da bölümü ve kalanı birlikte döndürür: <pre>bolum, kalan = divmod(17, 5)<br>print(bolum, kalan)   # 3 2</pre>;
+..Python''un hazır <b>divmod()</b> fonksiyonu da bölümü ve kalanı birlikte döndürür: <pre>bolum, kalan = divmod(17, 5)<br>print(bolum, kalan)   # 3 2</pre>;
 ', 'divmod divmodu çoklu'),
 
-(148, '.Bir sayıyı ikilik tabana <b>bin()</b>, on altılık tabana <b>hex()</b> çevirir. Başka tabandaki bir metni onluk sayıya çevirmek için <b>int()</b>''''e tabanı da verirsin: <pre>print(bin(10))          # 0b1010<br>print(hex(255))         # 0xff<br>print(int("1010", 2))   # 10<br>print(int("ff", 16))    # 255</pre> Ne öğrenmek istersin?;0b öneki olmadan | bölerek ikiliğe çevirmek
+(148, '.Bir sayıyı ikilik tabana <b>bin()</b>, on altılık tabana <b>hex()</b> çevirir. Başka tabandaki bir metni onluk sayıya çevirmek için <b>int()</b>''e tabanı da verirsin: <pre>print(bin(10))          # 0b1010<br>print(hex(255))         # 0xff<br>print(int("1010", 2))   # 10<br>print(int("ff", 16))    # 255</pre> Ne öğrenmek istersin?;0b öneki olmadan | bölerek ikiliğe çevirmek
 ..Başındaki <b>0b</b> olmadan yazmak için format() ya da f-string kullan: <pre>sayi = 10<br>print(format(sayi, "b"))   # 1010<br>print(f"{sayi:08b}")       # 00001010</pre>;
-..Okulda öğrendiğin yol: sayıyı 2''''ye böl, kalanları tersten yaz: <pre>sayi = 13<br>ikilik = ""<br>while sayi > 0:<br>    ikilik = str(sayi % 2) + ikilik<br>    sayi //= 2<br>print(ikilik)   # 1101</pre>;
+..Okulda öğrendiğin yol: sayıyı 2''ye böl, kalanları tersten yaz: <pre>sayi = 13<br>ikilik = ""<br>while sayi > 0:<br>    ikilik = str(sayi % 2) + ikilik<br>    sayi //= 2<br>print(ikilik)   # 1101</pre>;
 ', 'ikilik ikili binary bin onaltılık onaltilik hexadecimal hex sekizlik oct taban tabanı tabanına tabanda tabanlar'),
 
 (149, '.<b>del</b> bir listeden sıra numarasıyla, bir sözlükten anahtarıyla eleman siler: <pre>renkler = ["kırmızı", "yeşil", "mavi"]<br>del renkler[0]<br>print(renkler)   # [''yeşil'', ''mavi'']<br>stok = {"elma": 5, "armut": 3}<br>del stok["armut"]<br>print(stok)      # {''elma'': 5}</pre> Ne öğrenmek istersin?;değere göre silmek | sözlükte pop | döngüde silmek
