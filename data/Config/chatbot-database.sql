@@ -472,7 +472,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Sayının iki değer arasında olduğunu and ile sorarsın. Python bunu zincir gibi kısa yazmana da izin verir: <pre>puan = int(input("Puan: "))<br>if puan >= 50 and 100 >= puan:<br>    print("Geçtin")<br>if 100 >= puan >= 50:<br>    print("Kısa yazılışı da aynı")</pre> Sık hata: <b>if puan >= 50 and 100</b> yazmak. and''in iki yanında da tam bir koşul olmalı.;
 ..İkisi de doğruysa girişe izin ver: <pre>kullanici = input("Kullanıcı adı: ")<br>sifre = input("Şifre: ")<br>if kullanici == "ali" and sifre == "1234":<br>    print("Giriş başarılı")<br>else:<br>    print("Kullanıcı adı ya da şifre yanlış")</pre>;
 ..Bir yıl 4''e bölünüyor ama 100''e bölünmüyorsa, ya da 400''e bölünüyorsa artık yıldır. and ile or birlikteyken parantez kullan: <pre>yil = 2024<br>if (yil % 4 == 0 and yil % 100 != 0) or yil % 400 == 0:<br>    print(yil, "artık yıl")<br>else:<br>    print(yil, "artık yıl değil")</pre>;
-', 'and or ikisi ikisinden ikisini anda aynıanda arasında arasındaysa arasindaysa aralığında aralıkta artık artik'),
+', 'and or ikisi ikisinden ikisini anda aynıanda arasında arasındaysa arasindaysa aralığında aralıkta artık artik bağlaç bağlacı bağlaçlar'),
 
 (110, '.Menü, kullanıcı çıkmayı seçene kadar dönen bir <b>while True</b> döngüsüdür. Her turda seçenekleri yazar, seçimi alır ve if ile ne yapacağına karar verir: <pre>while True:<br>    print("1) Toplama")<br>    print("0) Çıkış")<br>    secim = input("Seçimin: ")<br>    if secim == "1":<br>        a = int(input("Birinci sayı: "))<br>        b = int(input("İkinci sayı: "))<br>        print("Sonuç:", a + b)<br>    elif secim == "0":<br>        print("Güle güle!")<br>        break<br>    else:<br>        print("Geçersiz seçim")</pre> Ne öğrenmek istersin?;while true döngüsü | yeni seçenek eklemek | seçenekleri fonksiyona koymak
 ..<b>while True</b> koşulu hiç yanlış olmayan, yani kendiliğinden bitmeyen bir döngüdür. Döngüden çıkmanın yolu <b>break</b>''tir. Menü böylece her işlemden sonra yeniden görünür. Seçimi metin olarak karşılaştırdığına dikkat et: <b>"1"</b> tırnaklıdır, çünkü input() metin verir.;
@@ -490,13 +490,13 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Kapalı bir şekilde kaplumbağa toplam 360 derece döner. Her köşede dönmesi gereken açı <b>360 / kenar sayısı</b>''dır: <pre>import turtle<br>t = turtle.Turtle()<br>kenar = 6<br>for i in range(kenar):<br>    t.forward(80)<br>    t.left(360 / kenar)<br>turtle.done()</pre> kenar''ı 5 yaparsan beşgen, 8 yaparsan sekizgen olur.;
 ..Beş köşeli yıldızda her uçta 144 derece dönersin: <pre>import turtle<br>t = turtle.Turtle()<br>for i in range(5):<br>    t.forward(150)<br>    t.right(144)<br>turtle.done()</pre>;
 ..Çizmeden önce <b>begin_fill()</b>, bitince <b>end_fill()</b> yaz. Arası, <b>fillcolor</b> ile seçtiğin renge boyanır: <pre>import turtle<br>t = turtle.Turtle()<br>t.fillcolor("yellow")<br>t.begin_fill()<br>t.circle(60)<br>t.end_fill()<br>turtle.done()</pre>;
-', 'daire daireler çember cember circle çokgen cokgen üçgen ucgen beşgen besgen altıgen altigen sekizgen yıldız yildiz fillcolor doldur doldurmak dolgu boyamak'),
+', 'turtle kaplumbağa kaplumbak çizmek çizimi daire daireler çember cember circle çokgen cokgen üçgen ucgen beşgen besgen altıgen altigen sekizgen yıldız yildiz fillcolor doldur doldurmak dolgu boyamak'),
 
 (113, '.Kaplumbağayı çizgi çizmeden başka bir yere götürmek için kalemi kaldırırsın: <b>penup()</b> iz bırakmadan gider, <b>pendown()</b> yeniden çizmeye başlar: <pre>import turtle<br>t = turtle.Turtle()<br>t.forward(50)<br>t.penup()       # kalem kalktı<br>t.forward(50)<br>t.pendown()     # kalem indi<br>t.forward(50)<br>turtle.done()</pre> Ne öğrenmek istersin?;belli noktaya gitmek | hız ayarı, gizleme | pencere hemen kapanıyor
 ..<b>goto(x, y)</b> kaplumbağayı o noktaya götürür. Pencerenin ortası (0, 0)''dır, sağ ve yukarı artı, sol ve aşağı eksidir. Çizgi bırakmasın diye önce kalemi kaldır: <pre>import turtle<br>t = turtle.Turtle()<br>t.penup()<br>t.goto(-100, 50)<br>t.pendown()<br>t.circle(30)<br>turtle.done()</pre>;
 ..<b>speed()</b> 1 (yavaş) ile 10 (hızlı) arasında bir sayı alır, 0 en hızlısıdır. <b>hideturtle()</b> kaplumbağayı gizler, çizim kalır: <pre>import turtle<br>t = turtle.Turtle()<br>t.speed(0)<br>t.hideturtle()<br>for i in range(36):<br>    t.circle(80)<br>    t.left(10)<br>turtle.done()</pre>;
 ..Programın sonuna <b>turtle.done()</b> yaz: pencere sen kapatana kadar açık kalır. Tıklayınca kapansın istersen onun yerine <b>turtle.exitonclick()</b> kullan. Dosyana <b>turtle.py</b> adını verme, Python kendi turtle modülü yerine senin dosyanı açar.;
-', 'penup pendown kalemi kaldır kaldir kaldırmak kaldırıp indir indirmek goto çizmeden cizmeden izbırakmadan hız hızı hizi hızlı hızlandır speed speedi hideturtle gizle gizlemek pencere penceresi exitonclick mainloop'),
+', 'turtle kaplumbağa kaplumbak penup pendown kalemi kaldır kaldir kaldırmak kaldırıp indir indirmek goto çizmeden cizmeden izbırakmadan hız hızı hizi hızlı hızlandır speed speedi hideturtle gizle gizlemek pencere penceresi exitonclick mainloop'),
 
 (114, '.<b>None</b>, "burada bir değer yok" demektir. return yazmayan bir fonksiyon None döndürür. Yerinde çalışan metotlar da, örneğin <b>sort()</b>, None döndürür: <pre>def selamla(ad):<br>    print("Merhaba", ad)<br><br>sonuc = selamla("Ece")<br>print(sonuc)           # None<br>sayilar = [3, 1, 2]<br>sirali = sayilar.sort()<br>print(sirali)          # None</pre> Ne öğrenmek istersin?;is none denetimi | is operatörü | none değeriyle başlatmak
 ..Bir değerin None olup olmadığını <b>is None</b> ile sorarsın: <pre>cevap = None<br>if cevap is None:<br>    print("Henüz cevap verilmedi")</pre> <i>''NoneType'' object is not subscriptable</i> gibi bir hata görürsen, kullandığın değişken None''dır: büyük ihtimalle bir fonksiyonda return unutulmuştur.;
@@ -544,7 +544,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Bir toplam değişkenini 0''la başlat ve döngüde her sayıyı ekle: <pre>n = int(input("n kaç olsun? "))<br>toplam = 0<br>for i in range(1, n + 1):<br>    toplam += i<br>print("Toplam:", toplam)</pre> range''in bitişi dahil olmadığı için <b>n + 1</b> yazılır. Kısa yolu: <b>sum(range(1, n + 1))</b>.;
 ..Üç notu kullanıcıdan alıp ortalamasını bulalım: <pre>toplam = 0<br>for i in range(3):<br>    toplam += int(input(f"{i + 1}. not: "))<br>ortalama = toplam / 3<br>print(f"Ortalama: {ortalama:.2f}")</pre>;
 ..sum() kullanmadan da toplayabilirsin: <pre>notlar = [70, 85, 90]<br>toplam = 0<br>for not_ in notlar:<br>    toplam = toplam + not_<br>print(toplam)   # 245</pre> Toplam değişkenini döngünün içinde değil, önünde 0 yap, yoksa her turda sıfırlanır.;
-', 'sum sumı ortalama ortalaması ortalamasını ortalamayı'),
+', 'sum sumı ortalama ortalaması ortalamasını ortalamayı hesapla hesaplama hesaplamak'),
 
 (122, '.Bir değişkeni artırmak için <b>+=</b>, azaltmak için <b>-=</b> yazarsın. <b>sayac += 1</b>, <b>sayac = sayac + 1</b> ile aynıdır: <pre>sayac = 0<br>sayac += 1<br>sayac += 1<br>print(sayac)   # 2<br>puan = 10<br>puan -= 3<br>puan *= 2<br>print(puan)    # 14</pre> Ne öğrenmek istersin?;i++ yazımı | geçenleri sayma | sıfırlanan sayaç
 ..Python''da <b>++</b> ve <b>--</b> yoktur. <b>i++</b> SyntaxError verir, <b>++i</b> ise hata vermez ama hiçbir şey de yapmaz. Her zaman <b>i += 1</b> yaz.;
@@ -556,7 +556,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..math modülünde hazır bir fonksiyon var: <pre>import math<br>print(math.factorial(5))   # 120</pre>;
 ..Faktöriyel, kendini çağıran bir fonksiyonla da yazılabilir: <pre>def faktoriyel(n):<br>    if n == 0:<br>        return 1<br>    return n * faktoriyel(n - 1)<br><br>print(faktoriyel(5))   # 120</pre> Bunun adı özyinelemedir. Bana <b>özyineleme</b> yazarsan anlatırım.;
 ..Çarpımın başlangıç değerini 0 yaparsan her şey 0''la çarpılır ve sonuç hep 0 olur. Toplamda 0''la, çarpımda 1''le başlarsın. Bir de hatırla: 0! tanım gereği 1''dir.;
-', 'faktöriyel faktoriyel faktöriyeli faktoriyeli faktöriyelini faktoriyelini factorial'),
+', 'faktöriyel faktoriyel faktöriyeli faktoriyeli faktöriyelini faktoriyelini factorial hesapla hesaplama hesaplamak'),
 
 (124, '.Bir sayı 1''den büyükse ve 1''le kendisinden başka hiçbir sayıya tam bölünmüyorsa <b>asaldır</b>. 2''den başlayıp bölen ararsın, bulursan asal değildir: <pre>sayi = int(input("Bir sayı gir: "))<br>asal = sayi > 1<br>for i in range(2, sayi):<br>    if sayi % i == 0:<br>        asal = False<br>        break<br>if asal:<br>    print(sayi, "asaldır")<br>else:<br>    print(sayi, "asal değildir")</pre> Ne öğrenmek istersin?;bölenleri bulmak | belli aralıktaki asallar | karekökle hızlandırmak
 ..Bir sayının bütün bölenlerini bulmak için 1''den sayının kendisine kadar dene: <pre>sayi = 36<br>for i in range(1, sayi + 1):<br>    if sayi % i == 0:<br>        print(i, end=" ")</pre>;
@@ -570,7 +570,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Büyük sayının katlarını sırayla dene, küçüğe de tam bölünen ilk kat EKOK''tur: <pre>a, b = 4, 6<br>kat = max(a, b)<br>while kat % a != 0 or kat % b != 0:<br>    kat += max(a, b)<br>print("EKOK:", kat)   # 12</pre>;
 ', 'ebob ebop ekok obeb obep okek ebobu ekoku ebobunu ekokunu gcd lcm'),
 
-(126, '.<b>Fibonacci</b> dizisinde her sayı kendinden önceki iki sayının toplamıdır: 0, 1, 1, 2, 3, 5, 8... İki değişkenle kolayca yazılır: <pre>a, b = 0, 1<br>for i in range(10):<br>    print(a, end=" ")<br>    a, b = b, a + b</pre> Ne öğrenmek istersin?;eşzamanlı atama | terimleri listede saklamak | n. terimi bulmak
+(126, '.<b>Fibonacci</b> dizisinde her sayı kendinden önceki iki sayının toplamıdır: 0, 1, 1, 2, 3, 5, 8... İki değişkenle kolayca yazılır: <pre>a, b = 0, 1<br>for i in range(10):<br>    print(a, end=" ")<br>    a, b = b, a + b</pre> Ne öğrenmek istersin?;eşzamanlı atama | terimleri listede saklamak | istenen terimi bulmak
 ..<b>a, b = b, a + b</b> satırında sağ taraf önce hesaplanır, sonra ikisi birden atanır. Yani yeni a eski b, yeni b eski a ile eski b''nin toplamı olur. Ayrı ayrı yazarsan a değişmiş olacağı için yanlış sonuç alırsın.;
 ..Terimleri bir listeye ekleyerek de üretebilirsin: <pre>dizi = [0, 1]<br>for i in range(8):<br>    dizi.append(dizi[-1] + dizi[-2])<br>print(dizi)</pre>;
 ..Bir fonksiyon yazıp istediğin terimi döndürebilirsin: <pre>def fibonacci(n):<br>    a, b = 0, 1<br>    for i in range(n):<br>        a, b = b, a + b<br>    return a<br><br>print(fibonacci(10))   # 55</pre>;
@@ -582,7 +582,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Metne çevirince her rakamı ayrı ayrı yazdırabilirsin: <pre>for rakam in str(2024):<br>    print(rakam)</pre>;
 ', 'basamak basamağı basamagi basamakları basamaklari basamaklarını basamaklarının'),
 
-(128, '.Bir döngünün içine başka bir döngü yazabilirsin. Dıştaki döngünün her turunda içteki döngü baştan sona çalışır: <pre>for i in range(1, 4):<br>    for j in range(1, 4):<br>        print(i, "x", j, "=", i * j)<br>    print()</pre> Ne öğrenmek istersin?;onluk çarpım tablosu | yıldızlarla üçgen | ortalanmış piramit
+(128, '.Bir döngünün içine başka bir döngü yazabilirsin. Dıştaki döngünün her turunda içteki döngü baştan sona çalışır: <pre>for i in range(1, 4):<br>    for j in range(1, 4):<br>        print(i, "x", j, "=", i * j)<br>    print()</pre> Ne öğrenmek istersin?;onluk çarpım tablosu | yıldızlarla üçgen | simetrik piramit
 ..1''den 10''a kadar çarpım tablosunu hizalı yazdıralım. <b>{:4}</b> her sayıya 4 karakterlik yer ayırır: <pre>for i in range(1, 11):<br>    for j in range(1, 11):<br>        print(f"{i * j:4}", end="")<br>    print()</pre>;
 ..Bir metni sayıyla çarparsan o kadar tekrarlanır. Her satırda bir yıldız fazla yazdır: <pre>for i in range(1, 6):<br>    print("*" * i)</pre> İç içe döngüyle de olur: <pre>for i in range(1, 6):<br>    for j in range(i):<br>        print("*", end="")<br>    print()</pre>;
 ..Yıldızlardan önce boşluk koyarsan piramit ortalanır: <pre>n = 5<br>for i in range(1, n + 1):<br>    print(" " * (n - i) + "*" * (2 * i - 1))</pre>;
@@ -619,7 +619,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (134, '.Her karakterin bir numarası vardır. <b>ord()</b> karakterin numarasını, <b>chr()</b> numaranın karakterini verir: <pre>print(ord("A"))   # 65<br>print(chr(66))    # B<br>print(ord("ç"))   # 231</pre> Ne öğrenmek istersin?;sezar şifresi | numarayla harf dizmek
 ..Her harfi alfabede birkaç adım kaydırırsan basit bir şifre elde edersin. Türkçe alfabeyle çalışmak için harfin alfabedeki yerini kullan, <b>%</b> sona gelince başa döndürür: <pre>alfabe = "abcçdefgğhıijklmnoöprsştuüvyz"<br>metin = "merhaba"<br>sifreli = ""<br>for h in metin:<br>    sira = alfabe.index(h)<br>    sifreli += alfabe[(sira + 3) % len(alfabe)]<br>print(sifreli)</pre>;
 ..chr() ile bir aralıktaki bütün harfleri üretebilirsin: <pre>for n in range(ord("a"), ord("f")):<br>    print(chr(n), end=" ")   # a b c d e</pre>;
-', 'ord chr ascii ascıı unicode ünicode sezar caesar şifreleme şifrelemek şifrele şifreli sifreleme sifrele'),
+', 'ord chr ascii ascıı unicode ünicode sezar caesar'),
 
 (135, '.Kullanıcıya sınırlı sayıda hak vermek için bir sayaç tut, her yanlışta azalt, doğru cevapta <b>break</b> ile çık: <pre>hak = 3<br>while hak > 0:<br>    sifre = input("Şifre: ")<br>    if sifre == "1234":<br>        print("Giriş başarılı")<br>        break<br>    hak -= 1<br>    print("Yanlış! Kalan hakkın:", hak)<br>if hak == 0:<br>    print("Hakkın bitti, hesap kilitlendi")</pre> Ne öğrenmek istersin?;else bloklu deneme | tahmin oyununa hak koymak
 ..Sayısı belli denemeler için for da olur. Döngünün <b>else</b> bloğu yalnızca döngü break olmadan biterse çalışır: <pre>for deneme in range(3):<br>    sifre = input("Şifre: ")<br>    if sifre == "1234":<br>        print("Giriş başarılı")<br>        break<br>else:<br>    print("Hakkın bitti")</pre>;
@@ -690,7 +690,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (148, '.Bir sayıyı ikilik tabana <b>bin()</b>, on altılık tabana <b>hex()</b> çevirir. Başka tabandaki bir metni onluk sayıya çevirmek için <b>int()</b>''e tabanı da verirsin: <pre>print(bin(10))          # 0b1010<br>print(hex(255))         # 0xff<br>print(int("1010", 2))   # 10<br>print(int("ff", 16))    # 255</pre> Ne öğrenmek istersin?;0b öneki olmadan | bölerek ikiliğe çevirmek
 ..Başındaki <b>0b</b> olmadan yazmak için format() ya da f-string kullan: <pre>sayi = 10<br>print(format(sayi, "b"))   # 1010<br>print(f"{sayi:08b}")       # 00001010</pre>;
 ..Okulda öğrendiğin yol: sayıyı 2''ye böl, kalanları tersten yaz: <pre>sayi = 13<br>ikilik = ""<br>while sayi > 0:<br>    ikilik = str(sayi % 2) + ikilik<br>    sayi //= 2<br>print(ikilik)   # 1101</pre>;
-', 'ikilik ikili binary bin onaltılık onaltilik hexadecimal hex sekizlik oct taban tabanı tabanına tabanda tabanlar'),
+', 'ikilik ikili binary bin onaltılık onaltilik hexadecimal hex sekizlik oct taban tabanı tabanına tabanda tabanlar çevir çevirme çevirmek'),
 
 (149, '.<b>del</b> bir listeden sıra numarasıyla, bir sözlükten anahtarıyla eleman siler: <pre>renkler = ["kırmızı", "yeşil", "mavi"]<br>del renkler[0]<br>print(renkler)   # [''yeşil'', ''mavi'']<br>stok = {"elma": 5, "armut": 3}<br>del stok["armut"]<br>print(stok)      # {''elma'': 5}</pre> Ne öğrenmek istersin?;değere göre silmek | sözlükte pop | döngüde silmek
 ..Sırasını değil değerini biliyorsan listede <b>remove()</b> kullan. Silmeden önce in ile bakarsan ValueError almazsın: <pre>renkler = ["kırmızı", "yeşil", "mavi"]<br>if "yeşil" in renkler:<br>    renkler.remove("yeşil")<br>print(renkler)</pre>;
