@@ -285,6 +285,9 @@ void TstChatbotMap::scriptsBuild()
         QVERIFY2(out.isEmpty(), where + ": " + out);
         QVERIFY2(first, where);
         QVERIFY2(!first->otherMessage.trimmed().isEmpty(), where);
+        // An apostrophe escaped twice in the SQL file reaches the learner as
+        // two ("Python''da").
+        QVERIFY2(!it.value().contains(u("''")), where);
         int steps = 0;
         std::vector<Message *> todo{first.get()};
         while (!todo.empty()) {
