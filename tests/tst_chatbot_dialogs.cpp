@@ -777,6 +777,8 @@ void TstChatbotDialogs::noLessonOnAnotherSubject()
                             {2, u(".EnBüyük;\n"), u("max enbüyük")},
                             {5, u(".Liste;\n"), u("liste listedeki listeler")},
                             {6, u(".Int;\n"), u("int sayı sayıya")},
+                            {7, u(".Koşul;\n"), u("koşul karar")},
+                            {8, u(".Karakter;\n"), u("karakter")},
                             {3, u(".Yuvarla;ceil floor | round(2.5) sonucu\n..Ceil;\n..Çift;\n"), u("round yuvarla")},
                             {4, u(".Girdi;\n"), u("input girdi")}});
     chatbottest::runSql(dbPath(*dir), {qMakePair(u("CREATE TABLE GeneralWords (Word TEXT)"), QVariantList()),
@@ -786,6 +788,9 @@ void TstChatbotDialogs::noLessonOnAnotherSubject()
     QCOMPARE(LoadDialog(u("büyük harfe çevirmek")).value_or(QString()), u(".Upper;\n"));
     QCOMPARE(LoadDialog(u("listedeki max sayı")).value_or(QString()), u(".EnBüyük;\n"));
     QVERIFY(!LoadDialog(u("listedeki en büyük sayı")));
+    // One word that only begins keywords of several lessons names none.
+    QVERIFY(!LoadDialog(u("uzaydaki kara delikleri anlat")));
+    QCOMPARE(LoadDialog(u("uzaydaki karakter delikleri")).value_or(QString()), u(".Karakter;\n"));
     // A general word that alone names a lesson of its own still does.
     QCOMPARE(LoadDialog(u("listeler nedir")).value_or(QString()), u(".Liste;\n"));
     QVERIFY(!LoadDialog(u("upper ile input")));

@@ -566,6 +566,24 @@ std::optional<qlonglong> sentenceId(const DialogIndex &index, const QStringList 
     }
     if (!specificFinds)
         return weighedChoice(mainList, *common, words, lowered, rows, general);
+    // One word of a learner's sentence alone found lessons, several of them
+    // ("kara delikler" finds "karar" and "karakter"): only a lesson that has
+    // the word itself as a keyword is about it.
+    QSet<QString> finders;
+    for (int i = 0; i < words.size(); ++i)
+        if (!mainList[size_t(i)].empty())
+            finders.insert(foldTurkishLetters(i < lowered.size() ? lowered.at(i) : words.at(i)));
+    if (!lowered.isEmpty() && finders.size() == 1 && common->size() > 1) {
+        std::vector<qlonglong> own;
+        for (int row : rows.rowsWithKeyword(*finders.begin()))
+            if (std::find(common->begin(), common->end(), rows.ids()[size_t(row)]) != common->end())
+                own.push_back(rows.ids()[size_t(row)]);
+        if (own.empty())
+            return std::nullopt;
+        if (own.size() == 1)
+            return own.front();
+        return weighedChoice(mainList, own, words, lowered, rows, general);
+    }
     if (common->size() == 1)
         return common->front();
     if (common->empty() && !general.isEmpty()) {
