@@ -208,9 +208,10 @@ MessagePtr LoadMessage(const QString &word)
             return nullptr;
         result = LoadDialog(word);
         // No lesson: the responder's answer where it has one (the
-        // explanation of a pasted error among them), else the honest word
-        // that there is no lesson on it yet, never a lesson on another subject.
-        if (!result && !chatbot_engine::ChatbotEngine(word).patternAnswer())
+        // explanation of a pasted error among them), else, for a message
+        // with words, the honest word that there is no lesson on it yet,
+        // never a lesson on another subject.
+        if (!result && !cleanStopWords(word).isEmpty() && !chatbot_engine::ChatbotEngine(word).patternAnswer())
             result = noLessonScript();
     }
     if (!result)
