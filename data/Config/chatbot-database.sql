@@ -426,7 +426,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Sayıyı önce metne çevir, ters çevir, sonra yine sayıya döndür: <pre>sayi = 1234<br>ters = int(str(sayi)[::-1])<br>print(ters)   # 4321</pre> Metne çevirmeden yapmak için her adımda <b>sayi % 10</b> ile son basamağı alıp <b>sayi // 10</b> ile atabilirsin.;
 ', 'ters tersten tersine tersini tersi reverse reversed reversedi palindrom palindrome palindromu'),
 
-(102, '.Bir sayının tek mi çift mi olduğunu <b>%</b> (kalan) işaretiyle anlarsın: 2''ye bölümünden kalan 0 ise çifttir, 1 ise tektir: <pre>sayi = int(input("Bir sayı gir: "))<br>if sayi % 2 == 0:<br>    print(sayi, "çift")<br>else:<br>    print(sayi, "tek")</pre> Ne öğrenmek istersin?;kalan işareti % | range adımıyla çiftler | ikiye bölünmeyenlerin toplamı
+(102, '.Bir sayının tek mi çift mi olduğunu <b>%</b> (kalan) işaretiyle anlarsın: 2''ye bölümünden kalan 0 ise çifttir, 1 ise tektir: <pre>sayi = int(input("Bir sayı gir: "))<br>if sayi % 2 == 0:<br>    print(sayi, "çift")<br>else:<br>    print(sayi, "tek")</pre> Ne öğrenmek istersin?;kalan işareti % | ikişer atlayan sayılar | ikiye bölünmeyenlerin toplamı
 ..<b>%</b> bölmenin kalanını verir: <b>7 % 2</b> sonucu 1, <b>8 % 2</b> sonucu 0''dır. Aynı yolla bir sayının 3''e ya da 5''e tam bölünüp bölünmediğini de anlarsın: <pre>sayi = 15<br>print(sayi % 3 == 0)   # True, 3''e tam bölünür</pre> Dikkat: koşulda tek eşittir değil, çift eşittir <b>==</b> yazılır.;
 ..range''in adımını 2 yaparsan yalnızca çift sayılar gelir: <pre>for sayi in range(2, 21, 2):<br>    print(sayi)</pre> Ya da bütün sayılara tek tek bakıp yalnızca çift olanları yazdırırsın: <pre>for sayi in range(1, 21):<br>    if sayi % 2 == 0:<br>        print(sayi)</pre>;
 ..Bir toplam değişkeniyle başla ve yalnızca tek sayıları ekle: <pre>toplam = 0<br>for sayi in range(1, 100):<br>    if sayi % 2 == 1:<br>        toplam += sayi<br>print("Tek sayıların toplamı:", toplam)   # 2500</pre> Kısa yolu: <b>sum(range(1, 100, 2))</b>.;
@@ -444,11 +444,11 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>len()</b> bütün karakterleri, <b>count()</b> ise yalnızca verdiğin parçayı sayar: <pre>print(len("ankara"))         # 6<br>print("ankara".count("a"))   # 3</pre> Her kelimenin kaç kez geçtiğini bulmak istiyorsan bana <b>kelime sıklığı</b> yaz.;
 ', 'count countu sesli seslileri sesliler ünlü ünlüleri ünlülerin unlu unluleri'),
 
-(105, '.<b>int</b> tam sayıdır, onunla hesap yapılır. <b>str</b> ise yazıdır: tırnak içindeki rakamlar da yazıdır. Aynı <b>+</b> işareti iki int''i toplar, iki str''yi uç uca ekler: <pre>print(5 + 5)          # 10<br>print("5" + "5")      # 55<br>print(int("5") + 5)   # 10</pre> Ne öğrenmek istersin?;klavyeden gelen rakamlar | artı işaretinin iki anlamı | type kullanarak denetlemek
+(105, '.<b>int</b> tam sayıdır, onunla hesap yapılır. <b>str</b> ise yazıdır: tırnak içindeki rakamlar da yazıdır. Aynı <b>+</b> işareti iki int''i toplar, iki str''yi uç uca ekler: <pre>print(5 + 5)          # 10<br>print("5" + "5")      # 55<br>print(int("5") + 5)   # 10</pre> Ne öğrenmek istersin?;klavyeden gelen rakamlar | artı işaretinin iki anlamı | değerin cinsini sınamak
 ..input() klavyeden ne yazılırsa yazılsın onu metin olarak verir. Hesap yapmadan önce int() ile sayıya çevirmelisin: <pre>yas = input("Yaşın: ")<br>print(type(yas))   # str<br>yas = int(yas)<br>print("Gelecek yıl", yas + 1, "yaşında olacaksın")</pre>;
 ..int ile str <b>+</b> ile bir araya gelmez. Ya str() ile çevir ya da f-string kullan: <pre>puan = 90<br>print("Puanın: " + str(puan))<br>print(f"Puanın: {puan}")</pre>;
 ..Bir değerin sayı mı metin mi olduğunu <b>type()</b> söyler: <pre>print(type(5))     # int<br>print(type("5"))   # str</pre> Bana <b>type</b> yazarsan daha fazlasını anlatırım.;
-', 'integer'),
+', 'tamsayı tamsayılar'),
 
 (106, '.Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Kullanıcı <b>1,65</b> yazarsa float() ValueError verir. Virgülü noktaya çevirip öyle dönüştür: <pre>metin = input("Boyun kaç metre? ")<br>boy = float(metin.replace(",", "."))<br>print("Boyun", boy, "metre")</pre> Ne öğrenmek istersin?;virgüllü yazım | türkçe yazım biçimi | tam kısmı kesmek
 ..<b>float("1,65")</b> yazınca <i>ValueError: could not convert string to float</i> alırsın, çünkü Python virgüllü yazımı tanımaz. Kodunun içinde de ondalıklı sayıları <b>2.5</b> diye yazmalısın. <b>2,5</b> yazarsan Python bunu iki ayrı sayı, yani bir demet sanır: <pre>x = 2,5<br>print(x)   # (2, 5)</pre>;
@@ -456,7 +456,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>int</b> virgülsüz tam sayıdır, <b>float</b> ondalıklı sayıdır. <b>int("2.5")</b> hata verir, ondalıklı bir metni float() ile çevirmelisin: <pre>print(float("2.5"))        # 2.5<br>print(int(float("2.5")))   # 2</pre> Sonucu yuvarlamak istersen bana <b>round</b> yaz.;
 ', 'virgüllü virgullu virgülü küsurat küsuratlı kusuratli kesirli noktalı'),
 
-(107, '.<b>round()</b> bir sayıyı yuvarlar. İkinci sayı, noktadan sonra kaç hane kalacağını söyler. Mutlak değeri de <b>abs()</b> verir: <pre>print(round(3.7))          # 4<br>print(round(3.14159, 2))   # 3.14<br>print(abs(-5))             # 5</pre> Ne öğrenmek istersin?;ceil floor | round(2.5) sonucu | ekranda kısaltmak
+(107, '.<b>round()</b> bir sayıyı yuvarlar. İkinci sayı, noktadan sonra kaç hane kalacağını söyler. Mutlak değeri de <b>abs()</b> verir: <pre>print(round(3.7))          # 4<br>print(round(3.14159, 2))   # 3.14<br>print(abs(-5))             # 5</pre> Ne öğrenmek istersin?;ceil floor | buçuklu değerler | ekranda kısaltmak
 ..Yukarı yuvarlamak için <b>math.ceil()</b>, aşağı yuvarlamak için <b>math.floor()</b> kullan: <pre>import math<br>print(math.ceil(4.1))    # 5<br>print(math.floor(4.9))   # 4</pre> Örneğin 23 öğrenciyi 4 kişilik masalara oturtmak için <b>math.ceil(23 / 4)</b> masa gerekir.;
 ..round() tam ortadaki sayıları en yakın <b>çift</b> sayıya yuvarlar: <b>round(2.5)</b> 2, <b>round(3.5)</b> 4 verir. Okulda öğrendiğin gibi yarımları hep yukarı yuvarlamak istersen: <pre>import math<br>x = 2.5<br>print(math.floor(x + 0.5))   # 3</pre>;
 ..Sayının kendisini değiştirmeden yalnızca ekranda kısa göstermek için biçimlendirme kullanılır: <pre>ortalama = 78.3333<br>print(f"Ortalama: {ortalama:.2f}")   # 78.33</pre>;
@@ -532,7 +532,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Genelde fonksiyon return ile sonucu verir, sen de sonucu dışarıda print ile yazdırırsın: <pre>def ortalama(a, b):<br>    return (a + b) / 2<br><br>print(ortalama(70, 90))   # 80.0</pre>;
 ..return fonksiyonu o anda bitirir, altındaki satırlar çalışmaz: <pre>def dene():<br>    return "bitti"<br>    print("Bu satır hiç çalışmaz")<br><br>print(dene())</pre>;
 ..print kullanan bir fonksiyonu print içinde çağırırsan önce fonksiyonun yazdığını, sonra <b>None</b> görürsün, çünkü fonksiyon hiçbir şey döndürmemiştir: <pre>def kare_yaz(x):<br>    print(x * x)<br><br>print(kare_yaz(4))   # 16, sonra None</pre> Çözüm: fonksiyonda print yerine return kullan.;
-', 'returnle printle'),
+', 'ayrım ayrımı'),
 
 (120, '.Dört temel topluluğun farkı kısaca şöyle: <b>liste</b> sıralıdır, değişir ve tekrar olabilir. <b>Demet</b> sıralıdır ama değişmez. <b>Küme</b> sırasızdır, tekrar tutmaz. <b>Sözlük</b> her değeri bir anahtarla saklar: <pre>liste = [3, 1, 3]           # [3, 1, 3]<br>demet = (3, 1, 3)           # değiştirilemez<br>kume = {3, 1, 3}            # {1, 3}<br>sozluk = {"Ali": 85}        # anahtar: değer<br>print(liste, demet, kume, sozluk)</pre> Hangisini ne zaman seçmeli?;kümenin uygun düştüğü yer | sözlüğün uygun düştüğü yer | listenin uygun düştüğü yer
 ..Tekrar istemiyorsan, bir şeyin içinde olup olmadığını sık soracaksan ya da iki topluluğun ortak elemanlarını arıyorsan küme seç. Kümede sıra ve indeks yoktur, <b>kume[0]</b> hata verir: <pre>gorulen = {"elma", "armut"}<br>print("elma" in gorulen)   # True</pre>;
