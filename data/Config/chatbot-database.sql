@@ -367,7 +367,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (33, '.<b>pip</b>, Python''a yeni paketler kurmanı sağlayan programdır. Terminalde çalıştırılır:<pre>pip install paket_adi</pre>Editörün ayarlarındaki paket yöneticisiyle de paketleri listeleyip kurabilirsin. Ne öğrenmek istersin?;paket kaldırmak | modulenotfounderror
 ..Bir paketi kaldırmak için <b>pip uninstall paket_adi</b> yazarsın. Kurulu paketleri <b>pip list</b> gösterir.;
 ..<b>ModuleNotFoundError</b>, istediğin modülün kurulu olmadığını ya da adının yanlış yazıldığını söyler. Önce yazımı kontrol et, sonra paketi pip ile kur. <a href="Modüller">Modüller</a> konusuna da bak.;
-', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror pygame numpy pandas kütüphane kütüphanesi örneği örnekler ornegi ornekler'),
+', 'pip paket paketler paketi kurulum install ınstall modulenotfounderror pygame numpy pandas kütüphane kütüphanesi örneği örnekler ornegi ornekler yükle yüklemek'),
 
 (34, '.<b>SyntaxError</b>, Python''un kodunu okuyamadığını, yani bir yazım kuralının bozulduğunu söyler. Program hiç çalışmadan durur. En sık iki nedenine bakalım mı?;eksik parantez | eksik iki nokta
 ..Açtığın her parantezi ve tırnağı kapattığından emin ol. Hata bazen bir alt satırda görünür, çünkü Python eksikliği ancak orada fark eder.;
@@ -527,7 +527,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Yukarı yuvarlamak için <b>math.ceil()</b>, aşağı yuvarlamak için <b>math.floor()</b> kullan: <pre>import math<br>print(math.ceil(4.1))    # 5<br>print(math.floor(4.9))   # 4</pre> Örneğin 23 öğrenciyi 4 kişilik masalara oturtmak için <b>math.ceil(23 / 4)</b> masa gerekir.;
 ..round() tam ortadaki sayıları en yakın <b>çift</b> sayıya yuvarlar: <b>round(2.5)</b> 2, <b>round(3.5)</b> 4 verir. Okulda öğrendiğin gibi yarımları hep yukarı yuvarlamak istersen: <pre>import math<br>x = 2.5<br>print(math.floor(x + 0.5))   # 3</pre>;
 ..Sayının kendisini değiştirmeden yalnızca ekranda kısa göstermek için biçimlendirme kullanılır: <pre>ortalama = 78.3333<br>print(f"Ortalama: {ortalama:.2f}")   # 78.33</pre>;
-', 'round roundu yuvarla yuvarlamak yuvarlıyor yuvarlasın abs mutlak ceil floor'),
+', 'round roundu yuvarla yuvarlamak yuvarlıyor yuvarlasın abs mutlak ceil floor virgülden basamak basamağı'),
 
 (108, '.<b>print()</b> her seferinde yeni bir satıra geçer, yani iki print alt alta yazar. Tek bir metnin içinde alt satıra geçmek için <b>\n</b> yazarsın: <pre>print("Birinci satır\nİkinci satır")<br>for isim in ["Ali", "Ece", "Can"]:<br>    print(isim)</pre> Ne öğrenmek istersin?;sekmeyle hizalamak | liste elemanlarını dizmek | boş print
 ..<b>\t</b> bir sekme kadar boşluk bırakır, tablolar düzgün hizalanır: <pre>print("Ad\tNot")<br>print("Ali\t90")<br>print("Ece\t85")</pre>;
@@ -1072,7 +1072,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Programın <b>input()</b> ile bir şey soruyorsa terminal penceresi senin cevabını bekler: imleç yanıp söner ve program orada durur. Cevabını o pencereye yaz ve <b>Enter</b> tuşuna bas. Editörün içine ya da bana yazdığın cevap programına gitmez.;
 ..<i>Dosya adı olmadan çalıştırılamaz!</i> uyarısı, kaydetme penceresinde bir ad vermeden vazgeçtiğinde çıkar: program ancak bir dosyaya kaydedildikten sonra çalışır. Yeniden <b>F12</b> tuşuna bas, pencerede bir ad yaz ve kaydet.;
 ..Şeridin <b>Dosya</b> sekmesindeki <b>Python Yorumlayıcıyı Başlat</b> düğmesi (<b>F10</b>) bir terminalde Python yorumlayıcısını açar. Orada yazdığın her satır hemen çalışır: <b>2 + 3</b> yazıp Enter tuşuna basarsan 5 görürsün.;
-', 'çalıştır çalıştırmak çalıştırma çalıştırmayı çalıştırırım çalıştırıyorum çalıştıramıyorum çalıştıramadım çalıştırınca çalıştırdım çalıştırdığımda çalıştırabilirim çalıştırcam çalıştırılamaz çalıştırılmıyor run f12 terminal terminalde terminali çalıştırdık tuş tuşu düğme düğmesi output çıktı çıktısı'),
+', 'çalıştır çalıştırmak çalıştırma çalıştırmayı çalıştırırım çalıştırıyorum çalıştıramıyorum çalıştıramadım çalıştırınca çalıştırdım çalıştırdığımda çalıştırabilirim çalıştırcam çalıştırılamaz çalıştırılmıyor run f12 terminal terminalde terminali çalıştırdık tuş tuşu düğme düğmesi output'),
 
 (304, '.Programın, çalıştırınca açılan terminal penceresinde çalışır. Onu durdurmak için o pencereye tıkla ve <b>Ctrl+C</b> tuşlarına bas. Bu şekilde durdurulan bir çalışma hata sayılmaz. Terminal penceresini kapatmak da programı bitirir. Hangi durumdasın?;terminal kapanmıyor | cevap bekleyen pencere
 ..<b>Ctrl+C</b> tuşlarına basmadan önce terminal penceresine tıkladığından emin ol, tuşlar ancak o zaman programa gider. Program yine durmazsa terminal penceresini köşesindeki çarpıyla kapat. Hiç durmayan bir program çoğunlukla sonsuz bir döngüdedir. Bana <b>while</b> yazarsan döngünün kurallarını anlatırım.;
