@@ -515,7 +515,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..input() klavyeden ne yazılırsa yazılsın onu metin olarak verir. Hesap yapmadan önce int() ile sayıya çevirmelisin: <pre>yas = input("Yaşın: ")<br>print(type(yas))   # str<br>yas = int(yas)<br>print("Gelecek yıl", yas + 1, "yaşında olacaksın")</pre>;
 ..int ile str <b>+</b> ile bir araya gelmez. Ya str() ile çevir ya da f-string kullan: <pre>puan = 90<br>print("Puanın: " + str(puan))<br>print(f"Puanın: {puan}")</pre>;
 ..Bir değerin sayı mı metin mi olduğunu <b>type()</b> söyler: <pre>print(type(5))     # int<br>print(type("5"))   # str</pre> Bana <b>type</b> yazarsan daha fazlasını anlatırım.;
-', 'tamsayı tamsayılar toplamıyor toplamiyor toplayamıyorum toplayamiyorum toplayınca toplayinca birleştiriyor birlestiriyor str int string'),
+', 'tamsayı tamsayılar toplamıyor toplamiyor toplayamıyorum toplayamiyorum toplayınca toplayinca birleştiriyor birlestiriyor str int string topluyorum toplarken toplanmıyor toplanmiyor'),
 
 (106, '.Python''da ondalık ayırıcı virgül değil <b>nokta</b>dır. Kullanıcı <b>1,65</b> yazarsa float() ValueError verir. Virgülü noktaya çevirip öyle dönüştür: <pre>metin = input("Boyun kaç metre? ")<br>boy = float(metin.replace(",", "."))<br>print("Boyun", boy, "metre")</pre> Ne öğrenmek istersin?;virgüllü yazım | türkçe yazım biçimi | tam kısmı kesmek
 ..<b>float("1,65")</b> yazınca <i>ValueError: could not convert string to float</i> alırsın, çünkü Python virgüllü yazımı tanımaz. Kodunun içinde de ondalıklı sayıları <b>2.5</b> diye yazmalısın. <b>2,5</b> yazarsan Python bunu iki ayrı sayı, yani bir demet sanır: <pre>x = 2,5<br>print(x)   # (2, 5)</pre>;
@@ -670,7 +670,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..max() ile sözlüğün en büyük değerli anahtarını bulursun: <pre>sayim = {"elma": 3, "armut": 1, "kiraz": 1}<br>en_sik = max(sayim, key=sayim.get)<br>print(en_sik, sayim[en_sik])   # elma 3</pre>;
 ..Aynı yol harflerde de işler, metni doğrudan dolaşırsın: <pre>sayim = {}<br>for harf in "merhaba":<br>    sayim[harf] = sayim.get(harf, 0) + 1<br>print(sayim)</pre>;
 ..collections modülündeki <b>Counter</b> saymayı kendisi yapar: <pre>from collections import Counter<br>sayim = Counter("elma armut elma kiraz elma".split())<br>print(sayim.most_common(2))   # [(''elma'', 3), (''armut'', 1)]</pre>;
-', 'sıklık sıklığı sıklığını siklik sikligi frekans frekansı frekansi counter collections kelimesayımı geçen geçtiği kelime kelimeyi'),
+', 'sıklık sıklığı sıklığını siklik sikligi frekans frekansı frekansi counter collections kelimesayımı geçen geçtiği kelime kelimeyi split'),
 
 (132, '.Kullanıcı birkaç sayıyı tek satırda, aralarında boşlukla yazsın istiyorsan girdiyi <b>split()</b> ile parçala, her parçayı int() ile çevir: <pre>metin = input("Sayıları boşlukla yaz: ")<br>sayilar = [int(s) for s in metin.split()]<br>print("Toplam:", sum(sayilar))</pre> Ne öğrenmek istersin?;map kullanmak | virgüllü girdi
 ..<b>map(int, ...)</b> her parçaya int uygular: <pre>sayilar = list(map(int, input("Sayılar: ").split()))<br>print(sayilar)</pre> Tam iki sayı bekliyorsan <b>a, b = map(int, input().split())</b> yazabilirsin, ama kullanıcı iki sayıdan az ya da çok yazarsa ValueError alırsın.;

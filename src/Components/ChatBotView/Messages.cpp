@@ -695,10 +695,22 @@ QString dialogScript(QSqlQuery &cur, qlonglong id)
 
 // Where the keywords give no lesson, the lessons' own words (see
 // DialogIndex::lessonWords).
+// The lesson must also be one that a word naming a subject finds by its
+// keywords: the lessons' texts share many everyday words, and a sentence
+// whose subject words find other lessons is on another subject.
 std::optional<qlonglong> lessonByText(const DialogIndex &index, const QStringList &words, const QStringList &lowered)
 {
-    return weighedChoice(eachWordFinds(index.lessonWords, words, lowered), std::vector<qlonglong>(), words, lowered,
-                         index.lessonWords, index.general);
+    const auto chosen = weighedChoice(eachWordFinds(index.lessonWords, words, lowered), std::vector<qlonglong>(),
+                                      words, lowered, index.lessonWords, index.general);
+    if (!chosen)
+        return std::nullopt;
+    const auto found = eachWordFinds(index.keywords, words, lowered);
+    bool named = false;
+    for (int i = 0; i < words.size() && !named; ++i)
+        if (!isGeneralWord(index.general, words, lowered, i))
+            for (qlonglong id : found[size_t(i)])
+                named = named || id == *chosen;
+    return named ? chosen : std::nullopt;
 }
 
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
