@@ -695,10 +695,11 @@ void TstChatbotDialogs::lessonsOwnWords()
         {{1, u(".<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler.;\n"), u("indexerror")},
          {2, u(".<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler.;\n"), u("keyerror")},
          {3, u(".Döngü:<pre>toplam = 0<br>sayac = 1</pre>;\n"), u("döngü")}});
-    QCOMPARE(LoadDialog(u("listede olmayan sira numarasi istedim")).value_or(QString()),
-             u(".<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler.;\n"));
-    QCOMPARE(LoadDialog(u("olmayan anahtar istedim")).value_or(QString()),
-             u(".<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler.;\n"));
+    // The lessons' own words choose only among the lessons that a word of
+    // the sentence finds by its keywords: the texts share too many everyday
+    // words to name a subject alone.
+    QVERIFY(!LoadDialog(u("listede olmayan sira numarasi istedim")));
+    QVERIFY(!LoadDialog(u("olmayan anahtar istedim")));
     // Each word finds a lesson of its own: no answer.
     QVERIFY(!LoadDialog(u("listede sözlükte")));
     QVERIFY(!LoadDialog(u("toplam sayac")));
