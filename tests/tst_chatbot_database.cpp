@@ -555,6 +555,14 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("NameError: name 'x' is not defined", "nameerror");
     dialogue("IndentationError: expected an indented block", "girinti");
     dialogue("ZeroDivisionError: division by zero", "zerodivisionerror");
+    // A pasted error line, whatever else it holds, opens its error's lesson;
+    // so does the message of a common error pasted without the error's name.
+    dialogue("ValueError: invalid literal for int() with base 10: 'abc'", "valueerror");
+    dialogue("TypeError: can only concatenate str (not \"int\") to str", "typeerror");
+    dialogue("can only concatenate str (not \"int\") to str hatası aldım", "typeerror");
+    dialogue("NameError: name 'isim' is not defined ne demek bu, isim yazmıştım", "nameerror");
+    dialogue("print(10/0) yazdim ZeroDivisionError cikti", "zerodivisionerror");
+    dialogue("listeyi yazdırırken list index out of range diyor", "indexerror");
     // Two words of the pasted line find the IndexError lesson ("indexerror",
     // "index"), which now answers it without the responder's detour.
     dialogue("IndexError: list index out of range", "indexerror");
@@ -717,8 +725,17 @@ void TstChatbotDatabase::chatSentences_data()
     row("<3", "(smiling_face_with_heart-eyes");
     row(";)", "(winking_face|");
     row("o/", "waving_hand$");
-    row("ValueError: invalid literal for int() with base 10: 'abc'", ".*valueerror");
-    row("TypeError: can only concatenate str (not \"int\") to str", ".*typeerror");
+    // Chat and feelings come before the lessons whose keywords they hold
+    // ("matematik", "sınav", "cevap").
+    row("bugün matematik sınavım çok kötü geçti", ".*\\b(moralim bozuk|");
+    row("canım çok sıkılıyo ya", ".*\\b(sıkıldım|");
+    row("hicbisey calismiyo", ".*\\b(hiç ?bir? ?şey");
+    row("sonunda kodum çalıştı çok mutluyum", "(?!.*\\b(ama|");
+    row("fener mi galatasaray mı", ".*\\b(fener|");
+    row("sınavda cevabı söyler misin", ".*\\b(cevabı");
+    // An error without a lesson of its own: the responder explains it.
+    row("AttributeError: 'list' object has no attribute 'lenght'", ".*attributeerror");
+    row("OverflowError: math range error", "");
     row("bir sorum var", "(bir )?(sorum");
     row("not nedir", "(and|or|not)");
     row("ben de iyiyim", "(iyiyim|");
@@ -744,7 +761,7 @@ void TstChatbotDatabase::chatSentences_data()
     row("of", "(of+|");
     row("yapamıyorum", "(of+|");
     row("çok zor", "(of+|");
-    row("bıktım artık", "(of+|");
+    row("bıktım artık", ".*\\b(hiç ?bir? ?şey");
     row("sıkıldım", "(kötüyüm|");
     row("naber", "(nasılsın|");
     // The same typed without Turkish letters.
@@ -763,13 +780,19 @@ void TstChatbotDatabase::chatSentences()
     MessagePtr got;
     // Nothing but the empty lines that language codes inside words bring.
     QCOMPARE(captureStdout([&] { got = LoadMessage(sentence); }).replace('\n', ""), QByteArray());
-    QVERIFY2(!got, qPrintable(got ? got->otherMessage : QString()));
 
-    // No question at all: the general answer.
+    // No question at all: no lesson either, but the honest word that there
+    // is none, with the topic list as its option.
     if (question.isEmpty()) {
+        QVERIFY(got);
+        QVERIFY2(got->otherMessage.startsWith(u("Bu konuda henüz bir dersim yok")), qPrintable(got->otherMessage));
+        QCOMPARE(got->userOptions, QStringList{u("konu listesi")});
+        QVERIFY(followLink(got, 0));
+        QVERIFY(followLink(got, 0)->otherMessage.startsWith(u("Şu konularda")));
         QCOMPARE(chatbot_engine::ChatbotEngine(sentence).robotBalloonMessage(), chatbot_engine::generalAnswer);
         return;
     }
+    QVERIFY2(!got, qPrintable(got ? got->otherMessage : QString()));
     const auto pair = std::find_if(chatbot_engine::pairs.begin(), chatbot_engine::pairs.end(),
                                    [&](const auto &p) { return p.first.startsWith(question); });
     QVERIFY2(pair != chatbot_engine::pairs.end(), qPrintable(question));
@@ -846,8 +869,9 @@ void TstChatbotDatabase::examplesRun()
     };
     // Not Python but a terminal command the text says to type there.
     const QStringList terminalCommands = {u("pip install paket_adi")};
-    // The answers typed at input(): a password, then numbers up to ten, then 0.
-    const QByteArray typed = "1234\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\n";
+    // The answers typed at input(): a password, then numbers up to ten, then 0,
+    // then the q that ends a loop waiting for it.
+    const QByteArray typed = "1234\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\nq\n";
     static const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"));
     static const QRegularExpression shownError(QStringLiteral("#\\s*(\\w+Error)\\s*$"),
                                                QRegularExpression::MultilineOption);

@@ -79,6 +79,13 @@ private slots:
     void generalWordsGiveWay();
     void threeLetterStems();
     void mostWordsDecide();
+    void noLessonOnAnotherSubject();
+    void pastedCode_data();
+    void pastedCode();
+    void keywordsReadAgainWhenTheFileChanges();
+    void pastedErrorNames_data();
+    void pastedErrorNames();
+    void pastedErrorOpensItsLesson();
     void specificWordsWeighMore();
     void keywordsWithEndings_data();
     void keywordsWithEndings();
@@ -504,10 +511,12 @@ void TstChatbotDialogs::loadDialogSeveralWords()
     QCOMPARE(LoadDialog(u("Liste örneği")).value_or(QString()), u(".Liste örneği metni;"));
     // One stem pair only: the keyword search wins ...
     QCOMPARE(LoadDialog(u("print örnekler")).value_or(QString()), u(".Yazdırma;\n"));
-    // ... and without a keyword match the weak option answers.
-    QCOMPARE(LoadDialog(u("tablo örnekler")).value_or(QString()), u(".Liste örneği metni;"));
-    // Two stem pairs with one option.
-    QCOMPARE(LoadDialog(u("örnek örnekler")).value_or(QString()), u(".Liste örneği metni;"));
+    // ... and without a keyword match one word shared with an option is no
+    // answer: the sentence's own subject ("tablo") reaches no lesson.
+    QVERIFY(!LoadDialog(u("tablo örnekler")));
+    // Two stem pairs with one option; a word typed twice counts once.
+    QCOMPARE(LoadDialog(u("örneği liste")).value_or(QString()), u(".Liste örneği metni;"));
+    QVERIFY(!LoadDialog(u("örnek örnekler")));
     // A strong option without follow-up gives nothing.
     QVERIFY(!LoadDialog(u("boş seçenek tek")));
     // Stems that match keywords of disjoint dialogues give nothing.
@@ -587,10 +596,10 @@ void TstChatbotDialogs::generalWordsGiveWay()
     QCOMPARE(LoadDialog(u("upper metodu fonksiyonu")).value_or(QString()), u(".Upper;\n"));
     // The words left must still agree.
     QVERIFY(!LoadDialog(u("upper uzunluğu fonksiyonu")));
-    // Only general words, each of its own dialogue: the first names what
-    // the sentence is about.
-    QCOMPARE(LoadDialog(u("fonksiyonu metodu")).value_or(QString()), u(".Fonksiyon;\n"));
-    QCOMPARE(LoadDialog(u("metodu fonksiyonu")).value_or(QString()), u(".Metot;\n"));
+    // Only general words, each of its own dialogue: the sentence names no
+    // subject of a lesson, so no lesson answers it.
+    QVERIFY(!LoadDialog(u("fonksiyonu metodu")));
+    QVERIFY(!LoadDialog(u("metodu fonksiyonu")));
     // A general word alone, or beside words that agree with it, is an
     // ordinary word; alone it finds only a dialogue that has it as a
     // keyword, not one where it is a part of a longer keyword.
@@ -629,7 +638,8 @@ void TstChatbotDialogs::mostWordsDecide()
     QCOMPARE(LoadDialog(u("try except ile hata yakalama")).value_or(QString()), u(".Try;\n"));
     QCOMPARE(LoadDialog(u("hata yakalama try")).value_or(QString()), u(".Try;\n"));
     QVERIFY(!LoadDialog(u("hata yakalama")));
-    QVERIFY(!LoadDialog(u("TypeError: str to str")));
+    // A pasted error line is about its error, whatever its other words find.
+    QCOMPARE(LoadDialog(u("TypeError: str to str")).value_or(QString()), u(".TypeError;\n"));
 }
 
 // Where no lesson is found by every word, the words that find few lessons
@@ -685,10 +695,11 @@ void TstChatbotDialogs::lessonsOwnWords()
         {{1, u(".<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler.;\n"), u("indexerror")},
          {2, u(".<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler.;\n"), u("keyerror")},
          {3, u(".Döngü:<pre>toplam = 0<br>sayac = 1</pre>;\n"), u("döngü")}});
-    QCOMPARE(LoadDialog(u("listede olmayan sira numarasi istedim")).value_or(QString()),
-             u(".<b>IndexError</b>, listede olmayan bir sıra numarası istediğini söyler.;\n"));
-    QCOMPARE(LoadDialog(u("olmayan anahtar istedim")).value_or(QString()),
-             u(".<b>KeyError</b>, sözlükte olmayan bir anahtar istediğini söyler.;\n"));
+    // The lessons' own words choose only among the lessons that a word of
+    // the sentence finds by its keywords: the texts share too many everyday
+    // words to name a subject alone.
+    QVERIFY(!LoadDialog(u("listede olmayan sira numarasi istedim")));
+    QVERIFY(!LoadDialog(u("olmayan anahtar istedim")));
     // Each word finds a lesson of its own: no answer.
     QVERIFY(!LoadDialog(u("listede sözlükte")));
     QVERIFY(!LoadDialog(u("toplam sayac")));
@@ -755,6 +766,127 @@ void TstChatbotDialogs::loadMessageDialog()
     QCOMPARE(m->otherMessage, u("While metni"));
     QVERIFY(!LoadMessage(u("merhaba")));
     QVERIFY_EXCEPTION_THROWN(LoadMessage(u("bozuk")), DialogError);
+}
+
+// A sentence whose own subject reaches no lesson gets none, never a lesson
+// on something else: only general words match, the words that match name
+// different lessons, or all it shares with an option of some lesson is one
+// word and numbers.
+void TstChatbotDialogs::noLessonOnAnotherSubject()
+{
+    auto dir = withDialogs({{1, u(".Upper;\n"), u("upper büyük harf harfe")},
+                            {2, u(".EnBüyük;\n"), u("max enbüyük")},
+                            {5, u(".Liste;\n"), u("liste listedeki listeler")},
+                            {6, u(".Int;\n"), u("int sayı sayıya")},
+                            {7, u(".Koşul;\n"), u("koşul karar")},
+                            {8, u(".Karakter;\n"), u("karakter")},
+                            {3, u(".Yuvarla;ceil floor | round(2.5) sonucu\n..Ceil;\n..Çift;\n"), u("round yuvarla")},
+                            {4, u(".Girdi;\n"), u("input girdi")}});
+    chatbottest::runSql(dbPath(*dir), {qMakePair(u("CREATE TABLE GeneralWords (Word TEXT)"), QVariantList()),
+                                       qMakePair(u("INSERT INTO GeneralWords VALUES ('büyük'), ('sayı'), "
+                                                   "('liste'), ('listedeki')"),
+                                                 QVariantList())});
+    QCOMPARE(LoadDialog(u("büyük harfe çevirmek")).value_or(QString()), u(".Upper;\n"));
+    QCOMPARE(LoadDialog(u("listedeki max sayı")).value_or(QString()), u(".EnBüyük;\n"));
+    QVERIFY(!LoadDialog(u("listedeki en büyük sayı")));
+    // One word that only begins keywords of several lessons names none.
+    QVERIFY(!LoadDialog(u("uzaydaki kara delikleri anlat")));
+    QCOMPARE(LoadDialog(u("uzaydaki karakter delikleri")).value_or(QString()), u(".Karakter;\n"));
+    // A general word that alone names a lesson of its own still does.
+    QCOMPARE(LoadDialog(u("listeler nedir")).value_or(QString()), u(".Liste;\n"));
+    QVERIFY(!LoadDialog(u("upper ile input")));
+    QVERIFY(!LoadDialog(u("5 ile 3 girince sonuç 53 oluyor")));
+    QCOMPARE(LoadDialog(u("round 2.5 sonucu neden 2")).value_or(QString()), u(".Çift;"));
+}
+
+// Pasted code says what it is about: an f-string, a list comprehension
+// (whose "for" is no question on loops), a condition written with one "="
+// that the SyntaxError it gives is about.
+void TstChatbotDialogs::pastedCode_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("script");
+    auto row = [](const char *s, const char *d) { QTest::newRow(s) << u(s) << u(d); };
+    row("hoca print(f\"merhaba {isim}\") yazdi bu f ne", ".F;\n");
+    row("[x*2 for x in sayilar] bu ne yapıyor", ".Üreteç;\n");
+    row("for x in liste ne yapıyor", ".For;\n");
+    row("if x = 5: yazdım SyntaxError: invalid syntax", ".Karşılaştırma;\n");
+    row("while sayi = 0: SyntaxError verdi", ".Karşılaştırma;\n");
+    row("if x == 5 print(x) SyntaxError: invalid syntax", ".SyntaxError;\n");
+    row("print(\"a\" yazdım SyntaxError: '(' was never closed", ".SyntaxError;\n");
+}
+
+void TstChatbotDialogs::pastedCode()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, script);
+    auto dir = withDialogs({{1, u(".F;\n"), u("fstring format")},
+                            {2, u(".Üreteç;\n"), u("comprehension üreteç")},
+                            {3, u(".For;\n"), u("for döngüsü in")},
+                            {4, u(".Karşılaştırma;\n"), u("karşılaştırma eşittir")},
+                            {5, u(".SyntaxError;\n"), u("syntaxerror")},
+                            {6, u(".Liste;\n"), u("liste")}});
+    QCOMPARE(LoadDialog(sentence).value_or(QString()), script);
+}
+
+// The keyword texts are read once per database file; a file written anew
+// in its place (an update of the program) is read again.
+void TstChatbotDialogs::keywordsReadAgainWhenTheFileChanges()
+{
+    auto dir = withDialogs({{1, u(".Döngü;\n"), u("döngü döngüsü")}, {2, u(".Liste;\n"), u("liste")}});
+    QCOMPARE(LoadDialog(u("döngüsü nasıl")).value_or(QString()), u(".Döngü;\n"));
+    QVERIFY(!LoadDialog(u("kaplumbağa çizimi")));
+    QVERIFY(QFile::remove(dbPath(*dir)));
+    QVERIFY(chatbottest::writeDialogs(dbPath(*dir), {{1, u(".Döngü;\n"), u("döngü döngüsü")},
+                                                     {3, u(".Turtle;\n"), u("kaplumbağa turtle")}})
+                .isEmpty());
+    QCOMPARE(LoadDialog(u("kaplumbağa çizimi")).value_or(QString()), u(".Turtle;\n"));
+    // A change inside the same file, the same second.
+    chatbottest::runSql(dbPath(*dir), {qMakePair(u("UPDATE Dialogs SET DialogKeyword = 'çizim' WHERE Id = 1"),
+                                                 QVariantList())});
+    QVERIFY(!LoadDialog(u("döngüsü nasıl")));
+}
+
+void TstChatbotDialogs::pastedErrorNames_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("error"); // empty: none
+    auto row = [](const char *s, const char *e) { QTest::newRow(s) << u(s) << u(e); };
+    row("NameError: name 'isim' is not defined bu ne demek", "NameError");
+    row("print(10/0) yazdim ZeroDivisionError cikti", "ZeroDivisionError");
+    row("nameerror ne demek", "NameError");
+    row("ındexerror aldım", "IndexError"); // a capital I lowered the Turkish way
+    row("can only concatenate str (not \"int\") to str hatası aldım", "TypeError");
+    row("listeyi yazdırınca list index out of range diyor", "IndexError");
+    row("INVALID LITERAL FOR INT() with base 10: 'on'", "ValueError");
+    row("KitapError diye bir şey çıktı", "KitapError");
+    row("hata aldım ne yapayım", "");
+    row("terror filmi izledim", "");
+    row("error", "");
+}
+
+void TstChatbotDialogs::pastedErrorNames()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, error);
+    QCOMPARE(pastedErrorName(sentence).value_or(QString()), error);
+}
+
+// A pasted error line reaches its error's lesson whatever else the sentence
+// says; an error without a lesson reaches none (the responder explains it).
+void TstChatbotDialogs::pastedErrorOpensItsLesson()
+{
+    auto dir = withDialogs({{1, u(".Metin;\n"), u("metin birleştirme str")},
+                            {2, u(".TypeError;\n"), u("typeerror")},
+                            {3, u(".Sözlük;\n"), u("sözlük anahtar keyerrorlar")},
+                            {4, u(".Argüman;\n"), u("argüman isim name defined")}});
+    QCOMPARE(LoadDialog(u("can only concatenate str (not \"int\") to str hatası aldım metin birleştirme"))
+                 .value_or(QString()),
+             u(".TypeError;\n"));
+    QCOMPARE(LoadDialog(u("TYPEERROR")).value_or(QString()), u(".TypeError;\n"));
+    // The name must be a keyword, not the beginning of one.
+    QVERIFY(!LoadDialog(u("KeyError: 'ad' sözlükte anahtar yok")));
+    QVERIFY(!LoadDialog(u("NameError: name 'isim' is not defined isim argüman")));
 }
 
 QTEST_GUILESS_MAIN(TstChatbotDialogs)

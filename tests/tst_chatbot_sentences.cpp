@@ -1,12 +1,16 @@
 // Learner sentences written apart from the dialogue data, each with the
-// lesson it must reach: every table in tests/chatbot_sentences (topics.tsv
+// answer it must reach: every table in tests/chatbot_sentences (topics.tsv
 // aside) goes through the chat-bot the way a typed sentence does, and the
-// share answered on topic is printed with the misses. The development
-// tables dev.tsv, round1.tsv, round2.tsv and round4.tsv, round10.tsv (held
-// out until the rules of its round were written) and the held-out table
-// (when present) must reach 90%. Greetings are the responder's: a greeting answered by one of its
-// greeting answers is on topic for "selamlama"; so are pasted error lines,
-// which the responder answers by naming and explaining the error.
+// answers on topic, the honest no-answers and the wrong answers are counted
+// and printed with the misses. The development tables dev.tsv, round1.tsv,
+// round2.tsv and round4.tsv, round10.tsv (held out until the rules of its
+// round were written) and the held-out table (when present) must reach 90%;
+// the learner sets learners1.tsv to learners4.tsv, written by writers who
+// saw nothing of the program, 85%. Greetings are the responder's: a greeting
+// answered by one of its greeting answers is on topic for "selamlama"; so are
+// pasted error lines that the responder answers by naming and explaining the
+// error. "sohbet" and "duygu" are the responder's chat and feeling replies
+// (the questions of those kinds), "yok" the honest word that there is no lesson.
 #include "Components/ChatBotView/Messages.h"
 #include "Components/ChatBotView/chatbot_db.h"
 #include "Components/ChatBotView/chatbot_engine.h"
@@ -30,6 +34,13 @@ struct Case {
     int line;
     QString sentence;
     QString topic;
+};
+
+// How a sentence was answered.
+enum class Verdict { OnTopic, NoAnswer, Wrong };
+struct Outcome {
+    Verdict verdict;
+    QString why; // what the answer was, for a miss
 };
 
 QString tableDir()
@@ -105,14 +116,16 @@ private slots:
     void tables();
 
 private:
-    // How a sentence was answered: on topic, or the miss as a text.
-    std::optional<QString> miss(const Case &c);
+    // How a sentence was answered, and what the answer was for a miss.
+    Outcome judge(const Case &c);
 
     std::unique_ptr<TempProgramDir> m_dir;
     QHash<QString, qlonglong> m_topicIds;
     QHash<qlonglong, QString> m_openings; // dialogue Id -> its first robot text
     QHash<qlonglong, QSet<QString>> m_steps;
     QList<QRegularExpression> m_greetings;
+    QHash<QString, QSet<QString>> m_kindAnswers; // "sohbet", "duygu" -> their answers
+    QString m_noLesson;                          // the robot text of the no-lesson answer
 };
 
 void TstChatbotSentences::initTestCase()
@@ -157,6 +170,19 @@ void TstChatbotSentences::initTestCase()
         }
     }
     QVERIFY(m_greetings.size() >= 2);
+    {
+        chatbot_db::Connection conn;
+        QSqlQuery q = conn.exec(u("SELECT Q.Kind, A.Answer FROM Questions Q JOIN Answers A ON A.QuestionId = Q.Id "
+                                  "WHERE Q.Kind <> ''"));
+        while (q.next())
+            m_kindAnswers[q.value(0).toString()].insert(replace_emoji::replaceToEmoji(q.value(1).toString()));
+        QSqlQuery n = conn.exec(u("SELECT MessageValue FROM StaticMessages WHERE MessageName = 'noLessonMessage'"));
+        if (n.next())
+            m_noLesson = n.value(0).toString();
+    }
+    QVERIFY(!m_kindAnswers.value(u("sohbet")).isEmpty());
+    QVERIFY(!m_kindAnswers.value(u("duygu")).isEmpty());
+    QVERIFY(!m_noLesson.isEmpty());
 }
 
 void TstChatbotSentences::cleanupTestCase()
@@ -194,11 +220,12 @@ void TstChatbotSentences::topics()
         QVERIFY2(m_openings.contains(it.value()), qPrintable(it.key()));
 }
 
-std::optional<QString> TstChatbotSentences::miss(const Case &c)
+Outcome TstChatbotSentences::judge(const Case &c)
 {
     // "sort|liste_metotlari": the writer of the sentence judged, before it was
     // measured, that either lesson answers it fully.
     const QStringList wanted = c.topic.split(QLatin1Char('|'));
+    const Outcome onTopic{Verdict::OnTopic, QString()};
     MessagePtr got;
     captureStdout([&] { got = LoadMessage(c.sentence); });
     if (!got) {
@@ -206,24 +233,34 @@ std::optional<QString> TstChatbotSentences::miss(const Case &c)
         if (wanted.contains(u("selamlama")))
             for (const QRegularExpression &g : qAsConst(m_greetings))
                 if (g.match(answer).hasMatch())
-                    return std::nullopt;
-        // A pasted error line is the responder's: its answer names the
-        // error, explains it and offers the lesson ("Bu bir TypeError: ...").
-        for (const QString &topic : wanted)
-            if (const QString name = errorNames().value(topic);
-                !name.isEmpty() && answer.startsWith(u("Bu bir ") + name + u(":")))
-                return std::nullopt;
-        return u("no dialogue (the responder answers: %1)").arg(answer.left(40));
+                    return onTopic;
+        for (const QString &kind : {u("sohbet"), u("duygu")})
+            if (wanted.contains(kind) && m_kindAnswers.value(kind).contains(answer))
+                return onTopic;
+        // A pasted error line is the responder's where no lesson has the
+        // error's name: its answer names the error, explains it and offers
+        // the lesson ("Bu bir TypeError: ..."). A wanted "AttributeError"
+        // is that explanation.
+        for (const QString &topic : wanted) {
+            const QString name = errorNames().value(topic, topic.endsWith(u("Error")) ? topic : QString());
+            if (!name.isEmpty() && answer.startsWith(u("Bu bir ") + name + u(":")))
+                return onTopic;
+        }
+        if (answer == chatbot_engine::generalAnswer)
+            return {Verdict::NoAnswer, u("the general answer")};
+        return {Verdict::Wrong, u("the responder: %1").arg(answer.left(50))};
     }
+    if (got->otherMessage == m_noLesson)
+        return wanted.contains(u("yok")) ? onTopic : Outcome{Verdict::NoAnswer, u("no lesson")};
     // The lesson's opening, or a step of it when the sentence names one of
     // its options.
     for (const QString &topic : wanted)
-        if (m_steps.value(m_topicIds.value(topic)).contains(got->otherMessage))
-            return std::nullopt;
+        if (m_steps.value(m_topicIds.value(topic, -1)).contains(got->otherMessage))
+            return onTopic;
     for (auto it = m_steps.constBegin(); it != m_steps.constEnd(); ++it)
         if (it.value().contains(got->otherMessage))
-            return u("dialogue %1 (%2)").arg(it.key()).arg(m_topicIds.key(it.key()));
-    return u("an answer of no dialogue: ") + got->otherMessage.left(60);
+            return {Verdict::Wrong, u("dialogue %1 (%2)").arg(it.key()).arg(m_topicIds.key(it.key()))};
+    return {Verdict::Wrong, u("an answer of no dialogue: ") + got->otherMessage.left(60)};
 }
 
 void TstChatbotSentences::tables_data()
@@ -237,7 +274,10 @@ void TstChatbotSentences::tables_data()
             continue;
         const bool held = f == u("dev.tsv") || f == u("round1.tsv") || f == u("round2.tsv") ||
                           f == u("round4.tsv") || f == u("round10.tsv") || f == u("heldout.tsv");
-        const double least = held ? 0.9 : 0.0;
+        // The learner sets that reach 85% keep it.
+        const bool learners = f == u("learners1.tsv") || f == u("learners2.tsv") || f == u("learners3.tsv") ||
+                              f == u("learners4.tsv");
+        const double least = held ? 0.9 : learners ? 0.85 : 0.0;
         QTest::newRow(qPrintable(f)) << f << least;
     }
     if (!files.contains(u("heldout.tsv")))
@@ -252,19 +292,27 @@ void TstChatbotSentences::tables()
     const QList<Case> cases = readTable(tableDir() + file, &error);
     QVERIFY2(error.isEmpty(), qPrintable(file + u(": ") + error));
     QVERIFY2(!cases.isEmpty(), qPrintable(file));
-    int onTopic = 0;
+    int onTopic = 0, noAnswer = 0, wrong = 0;
     QStringList misses;
+    static const QStringList kinds = {u("sohbet"), u("duygu"), u("yok")};
     for (const Case &c : cases) {
         for (const QString &topic : c.topic.split(QLatin1Char('|')))
-            QVERIFY2(m_topicIds.contains(topic), qPrintable(u("%1 line %2: no such topic: %3")
-                                                                .arg(file).arg(c.line).arg(topic)));
-        if (const auto why = miss(c))
-            misses << u("  line %1: \"%2\" wants %3, got %4").arg(c.line).arg(c.sentence, c.topic, *why);
-        else
-            ++onTopic;
+            QVERIFY2(m_topicIds.contains(topic) || kinds.contains(topic) || topic.endsWith(u("Error")),
+                     qPrintable(u("%1 line %2: no such topic: %3").arg(file).arg(c.line).arg(topic)));
+        const Outcome o = judge(c);
+        switch (o.verdict) {
+        case Verdict::OnTopic: ++onTopic; continue;
+        case Verdict::NoAnswer: ++noAnswer; break;
+        case Verdict::Wrong: ++wrong; break;
+        }
+        misses << u("  line %1: \"%2\" wants %3, got %4 (%5)")
+                      .arg(c.line)
+                      .arg(c.sentence.left(90), c.topic, o.why,
+                           o.verdict == Verdict::NoAnswer ? u("no answer") : u("wrong"));
     }
     const double share = double(onTopic) / cases.size();
-    qInfo("%s: %d / %d on topic (%.1f%%)", qPrintable(file), onTopic, int(cases.size()), 100.0 * share);
+    qInfo("%s: %d / %d on topic (%.1f%%), %d honest no-answer, %d wrong", qPrintable(file), onTopic,
+          int(cases.size()), 100.0 * share, noAnswer, wrong);
     for (const QString &m : misses)
         qInfo("%s", qPrintable(m));
     QVERIFY2(share >= least, qPrintable(u("%1: %2% on topic, below %3%")

@@ -252,6 +252,29 @@ private slots:
         QVERIFY(balloons(panel->textEdit_message)[3].contains(u("a <b>kalın</b> mı")));
     }
 
+    // A question on something no lesson covers is told so, with the topics
+    // on offer; a feeling gets a kind word, not a lesson its words touch.
+    void noLessonOffersTheTopicsAndFeelingsGetAKindWord()
+    {
+        openPanel();
+        type(u("roket yakıtı nasıl üretilir"));
+        QStringList shown = balloons(panel->textEdit_message);
+        QCOMPARE(shown.size(), 3);
+        QVERIFY2(shown[2].contains(u("Bu konuda henüz bir dersim yok")), qPrintable(shown[2]));
+        QCOMPARE(optionTexts(panel), QStringList{u("konu listesi")});
+        QTest::mouseClick(optionButton(panel, u("konu listesi")), Qt::LeftButton);
+        shown = balloons(panel->textEdit_message);
+        QCOMPARE(shown.size(), 5);
+        QVERIFY2(shown[4].contains(u("Şu konularda sohbet edebiliriz")), qPrintable(shown[4]));
+
+        type(u("bugün matematik sınavım çok kötü geçti"));
+        shown = balloons(panel->textEdit_message);
+        QCOMPARE(shown.size(), 7);
+        QVERIFY(std::holds_alternative<chatbot_engine::ChatbotEngine>(panel->robot_answer));
+        QVERIFY(panel->frame_userButton->isHidden());
+        QVERIFY2(!shown[6].contains(u("random")), qPrintable(shown[6]));
+    }
+
     void emptyLineSendsNothing()
     {
         openPanel();

@@ -2,7 +2,9 @@
 // choice of a script for a learner's sentence.
 #include "Components/ChatBotView/Messages.h"
 
+#include "Components/ChatBotView/Messages_index.h"
 #include "Components/ChatBotView/chatbot_db.h"
+#include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/ChatBotView/kwList.h"
 #include "Components/ChatBotView/replace_emoji.h"
 #include "textrules.h"
@@ -160,6 +162,33 @@ MessagePtr followLink(const MessagePtr &step, int k)
     return MessagePtr(step, next);
 }
 
+namespace {
+
+// The answer when no lesson fits and the responder has nothing to say: that
+// there is no lesson on it yet, with the topic list as its option (texts
+// noLessonMessage and topicListMessage of table StaticMessages). None for a
+// database without them.
+std::optional<QString> noLessonScript()
+{
+    try {
+        chatbot_db::Connection conn;
+        QSqlQuery cur = conn.cursor();
+        const auto index = dialogIndex(cur);
+        const QString said = index->staticMessages.value(QStringLiteral("noLessonMessage"));
+        if (said.isEmpty())
+            return std::nullopt;
+        const QString topics = index->staticMessages.value(QStringLiteral("topicListMessage"));
+        if (topics.isEmpty())
+            return QStringLiteral(".%1;\n").arg(said);
+        return QStringLiteral(".%1;konu listesi\n..%2;\n").arg(said, topics);
+    } catch (const std::exception &e) {
+        chatbot_db::printLine(QStringLiteral("Load Dialog Error: %1").arg(QString::fromUtf8(e.what())));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 MessagePtr LoadMessage(const QString &word)
 {
     std::optional<QString> result;
@@ -169,8 +198,22 @@ MessagePtr LoadMessage(const QString &word)
         if (isEmoji)
             result = QStringLiteral(".") + replace_emoji::replaceToEmoji(word) + QStringLiteral(";");
     }
-    if (!isEmoji)
+    if (!isEmoji) {
+        // A pasted error line opens its error's lesson (LoadDialog), or where
+        // there is none the responder explains the error by its name.
+        const bool pastedError = pastedErrorName(word).has_value();
+        // Chat and feelings are the responder's, before any lesson: a word
+        // of them may also be a lesson's keyword ("sınav", "matematik").
+        if (!pastedError && chatbot_engine::answersBeforeLessons(word))
+            return nullptr;
         result = LoadDialog(word);
+        // No lesson: the responder's answer where it has one (the
+        // explanation of a pasted error among them), else, for a message
+        // with words, the honest word that there is no lesson on it yet,
+        // never a lesson on another subject.
+        if (!result && !cleanStopWords(word).isEmpty() && !chatbot_engine::ChatbotEngine(word).patternAnswer())
+            result = noLessonScript();
+    }
     if (!result)
         return nullptr;
     return BuildMessageTree(*result);
@@ -205,11 +248,17 @@ void LoadDialogButtons()
                 if (opts.isEmpty())
                     continue;
                 QStringList options;
-                for (const QString &o : opts.split(QStringLiteral(" | ")))
+                QList<QStringList> stems;
+                for (const QString &o : opts.split(QStringLiteral(" | "))) {
                     options << convertToLowercase(o);
-                dialogButtons.push_back({id, level, options});
+                    stems << wordPreprocessing(options.last());
+                }
+                dialogButtons.push_back({id, level, options, stems});
             }
         }
+        // The keyword texts are read and folded now, not at the first question.
+        QSqlQuery cur = conn.cursor();
+        dialogIndex(cur);
     } catch (const std::exception &e) {
         chatbot_db::printLine(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -227,18 +276,23 @@ std::optional<ButtonMatch> getButtonId(const QString &sentence, const QStringLis
             return QStringLiteral("%1,%2,%3").arg(b.Id).arg(b.level).arg(pos);
         };
 
+        // Every equal pair of a learner's stem and an option's stem counts:
+        // the learner's stems counted once, each option stem looks its count up.
+        QHash<QString, int> typed;
+        for (const QString &w : words)
+            ++typed[w];
         QStringList order;
         QHash<QString, int> dictFound;
         for (const DialogButton &b : dialogButtons) {
-            for (const QString &option : b.options) {
+            for (int k = 0; k < b.options.size(); ++k) {
+                const QString &option = b.options.at(k);
                 if (option.contains(sentence))
                     return ButtonMatch{keyOf(b, option), 2};
-                const QStringList optionWords = wordPreprocessing(option);
+                const QStringList optionWords =
+                    k < b.optionStems.size() ? b.optionStems.at(k) : wordPreprocessing(option);
                 int count = 0;
-                for (const QString &w : words)
-                    for (const QString &v : optionWords)
-                        if (w == v)
-                            ++count;
+                for (const QString &v : optionWords)
+                    count += typed.value(v);
                 if (count == 0)
                     continue;
                 const QString key = keyOf(b, option);
@@ -392,129 +446,36 @@ std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &w
 
 namespace {
 
-// Every dialogue's Id and keyword text, in the table's row order.
-std::vector<std::pair<qlonglong, QString>> keywordRows(QSqlQuery &conn_cur)
+// Whether word i is one of the general words (table GeneralWords).
+bool isGeneralWord(const KeywordIndex &general, const QStringList &words, const QStringList &lowered, int i)
 {
-    chatbot_db::execOn(conn_cur, QStringLiteral("SELECT Id, DialogKeyword FROM Dialogs"));
-    std::vector<std::pair<qlonglong, QString>> rows;
-    while (conn_cur.next())
-        rows.emplace_back(conn_cur.value(0).toLongLong(), conn_cur.value(1).toString());
-    conn_cur.finish();
-    return rows;
-}
-
-// The words of table GeneralWords, blank-separated; empty for a database
-// without that table.
-QString generalWords(QSqlQuery &conn_cur)
-{
-    chatbot_db::execOn(conn_cur, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
-                                                "name = 'GeneralWords'"));
-    const bool present = conn_cur.next() && conn_cur.value(0).toInt() > 0;
-    conn_cur.finish();
-    if (!present)
-        return QString();
-    chatbot_db::execOn(conn_cur, QStringLiteral("SELECT Word FROM GeneralWords"));
-    QStringList all;
-    while (conn_cur.next())
-        all << conn_cur.value(0).toString();
-    conn_cur.finish();
-    return all.join(QLatin1Char(' '));
-}
-
-// The verbal nouns a conjugated verb stem may come from: the stemmer leaves
-// the tense of "yazarım", "yazdırıyorum", "çevirebilirim" ("yazar",
-// "yazdırıyor", "çevirebilir"), while the keywords hold "yazma", "yazdırma",
-// "çevirme". The stem is folded, so both vowel groups are tried.
-QStringList verbalNouns(const QString &stem)
-{
-    const QString s = foldTurkishLetters(stem);
-    QStringList roots;
-    auto cut = [&](const QString &from, const char *ending) {
-        const QString e = QString::fromLatin1(ending);
-        if (from.endsWith(e) && from.size() - e.size() >= 3)
-            roots << from.left(from.size() - e.size());
-    };
-    // The person ending the stemmer may have left ("yakalarim" gives "yaka",
-    // so the whole word is tried too).
-    QStringList forms{s};
-    for (const char *e : {"siniz", "sunuz", "im", "um", "sin", "sun", "iz", "uz"})
-        if (s.endsWith(QString::fromLatin1(e)) && s.size() > 5)
-            forms << s.left(s.size() - int(qstrlen(e)));
-    // The negative and the negative ability ("toplamıyor", "ekleyemiyor",
-    // "birleştiremez") come from the same root as the positive.
-    for (const QString &f : forms)
-        for (const char *e : {"abilir", "ebilir", "yabilir", "yebilir", "iyor", "uyor", "yor", "acak", "ecek",
-                              "yacak", "yecek", "ar", "er", "ir", "ur", "r", "yamiyor", "yemiyor", "amiyor",
-                              "emiyor", "miyor", "muyor", "yamaz", "yemez", "amaz", "emez", "maz", "mez", "yinca",
-                              "yince", "yunca", "yunce", "inca", "ince", "unca", "unce"})
-            cut(f, e);
-    // The passive of the aorist ("atanır", "yazılır"): the root before it.
-    for (int k = 0, n = int(roots.size()); k < n; ++k) {
-        const QString r = roots.at(k);
-        if (r.size() >= 4 && (r.endsWith(QLatin1Char('n')) || r.endsWith(QLatin1Char('l')))) {
-            roots << r.left(r.size() - 1);
-            if (r.size() >= 5)
-                roots << r.left(r.size() - 2);
-        }
-    }
-    QStringList nouns;
-    for (const QString &r : roots)
-        if (r.size() >= 3)
-            nouns << r + QStringLiteral("ma") << r + QStringLiteral("me");
-    return nouns;
-}
-
-// Whether word i reaches a keyword of `keywords`: by its stem, or by the
-// whole word where the stemmer turned a word typed without Turkish letters
-// into no stem of it ("sözlüge" gives "sözlügü"), or, for a conjugated verb,
-// by its verbal noun. A stem of three letters or fewer begins far too many
-// keywords ("bunu" gives "p", "seni" "se", "sorun" "sor" of "sort"): it
-// counts only where the learner's own word is the keyword or begins with it.
-bool wordReaches(const QString &keywords, const QStringList &words, const QStringList &lowered, int i)
-{
-    const QString &word = words.at(i);
-    if (i >= lowered.size())
-        return keywordBegins(keywords, word);
-    const QString &whole = lowered.at(i);
-    if (keywordBegins(keywords, word) && shortStemFits(word, whole, keywords))
-        return true;
-    if (textrules::codePointCount(whole) > 3 && keywordBegins(keywords, whole))
-        return true;
-    if (wordBeginsWithKeyword(keywords, whole))
-        return true;
-    for (const QString &noun : verbalNouns(word) + verbalNouns(whole))
-        if (keywordBegins(keywords, noun))
-            return true;
-    return false;
+    if (general.isEmpty())
+        return false;
+    return !general.reached(words.at(i), i < lowered.size() ? &lowered.at(i) : nullptr).empty();
 }
 
 // For each word of the sentence, the Ids of the rows whose keywords it
-// reaches, in row order.
-std::vector<std::vector<qlonglong>> eachWordFinds(const std::vector<std::pair<qlonglong, QString>> &rows,
-                                                  const QStringList &words, const QStringList &lowered)
+// reaches, in row order. A word typed again (a pasted program repeats its
+// names) is looked up once.
+std::vector<std::vector<qlonglong>> eachWordFinds(const KeywordIndex &index, const QStringList &words,
+                                                  const QStringList &lowered)
 {
     std::vector<std::vector<qlonglong>> found;
+    QHash<QString, size_t> first;
     for (int i = 0; i < words.size(); ++i) {
+        const QString key = words.at(i) + QChar(0x1f) + (i < lowered.size() ? lowered.at(i) : QString(QChar(0x1e)));
+        const auto it = first.constFind(key);
+        if (it != first.constEnd()) {
+            found.push_back(found[it.value()]);
+            continue;
+        }
         std::vector<qlonglong> ids;
-        for (const auto &[id, keywords] : rows)
-            if (wordReaches(keywords, words, lowered, i))
-                ids.push_back(id);
-        found.push_back(ids);
+        for (int row : index.reached(words.at(i), i < lowered.size() ? &lowered.at(i) : nullptr))
+            ids.push_back(index.ids()[size_t(row)]);
+        first.insert(key, found.size());
+        found.push_back(std::move(ids));
     }
     return found;
-}
-
-// The dialogues that every word finding something finds, the general words
-// left out.
-std::vector<qlonglong> foundByAll(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
-{
-    const QString general = generalWords(conn_cur);
-    const auto found = eachWordFinds(keywordRows(conn_cur), words, lowered);
-    std::vector<std::vector<qlonglong>> lists;
-    for (int i = 0; i < words.size(); ++i)
-        if (general.isEmpty() || !wordReaches(general, words, lowered, i))
-            lists.push_back(found[size_t(i)]);
-    return IntersecOfSets(lists).value_or(std::vector<qlonglong>());
 }
 
 // The lessons the words of a sentence find, weighed: a word that finds few
@@ -528,14 +489,13 @@ std::vector<qlonglong> foundByAll(QSqlQuery &conn_cur, const QStringList &words,
 // one, or there is no answer ("alfa python": two words that share nothing).
 std::optional<qlonglong> weighedChoice(const std::vector<std::vector<qlonglong>> &mainList,
                                        const std::vector<qlonglong> &common, const QStringList &words,
-                                       const QStringList &lowered,
-                                       const std::vector<std::pair<qlonglong, QString>> &rows,
-                                       const QString &general)
+                                       const QStringList &lowered, const KeywordIndex &rows,
+                                       const KeywordIndex &general)
 {
-    const double lessons = double(std::max<size_t>(rows.size(), 1));
+    const double lessons = double(std::max<size_t>(rows.ids().size(), 1));
     std::map<qlonglong, double> score;
     std::map<qlonglong, int> finders;
-    QStringList seen;
+    QSet<QString> seen;
     for (int i = 0; i < words.size(); ++i) {
         const std::set<qlonglong> ids(mainList[size_t(i)].begin(), mainList[size_t(i)].end());
         if (ids.empty())
@@ -543,17 +503,17 @@ std::optional<qlonglong> weighedChoice(const std::vector<std::vector<qlonglong>>
         const QString typed = foldTurkishLetters(i < lowered.size() ? lowered.at(i) : words.at(i));
         if (seen.contains(typed))
             continue;
-        seen << typed;
+        seen.insert(typed);
         const double full = std::max(std::log(lessons / double(ids.size())), 0.05);
         double weight = full;
-        if (!general.isEmpty() && wordReaches(general, words, lowered, i))
+        if (isGeneralWord(general, words, lowered, i))
             weight *= 0.25;
-        for (const auto &[id, keywords] : rows) {
+        for (int row = 0; row < int(rows.ids().size()); ++row) {
+            const qlonglong id = rows.ids()[size_t(row)];
             if (!ids.count(id))
                 continue;
-            const bool exact = foldTurkishLetters(keywords).split(QLatin1Char(' ')).contains(typed);
             ++finders[id];
-            score[id] += exact ? 1.5 * full : weight;
+            score[id] += rows.isKeyword(row, typed) ? 1.5 * full : weight;
         }
     }
     const std::set<qlonglong> allowed(common.begin(), common.end());
@@ -574,46 +534,81 @@ std::optional<qlonglong> weighedChoice(const std::vector<std::vector<qlonglong>>
     return best;
 }
 
-} // namespace
-
-std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
+std::optional<qlonglong> sentenceId(const DialogIndex &index, const QStringList &words, const QStringList &lowered)
 {
     if (words.isEmpty())
         return std::nullopt;
     // A learner's word matches a keyword that it begins, Turkish letters and
     // their plain twins alike ("dongu" finds "döngü"): many type on keyboards
     // without Turkish letters.
-    const auto rows = keywordRows(conn_cur);
+    const KeywordIndex &rows = index.keywords;
+    const KeywordIndex &general = index.general;
     const auto mainList = eachWordFinds(rows, words, lowered);
     const auto common = IntersecOfSets(mainList);
     if (!common)
         return std::nullopt;
+    // Only general words found something ("listedeki en büyük sayı"): no
+    // subject of a lesson is named, unless they agree on one. One
+    // such word alone ("listeler nedir") is read as that word alone is: it
+    // finds the lesson that has it as a keyword of its own.
+    bool specificFinds = general.isEmpty();
+    QSet<QString> finding;
+    for (int i = 0; i < words.size() && !specificFinds; ++i) {
+        if (mainList[size_t(i)].empty())
+            continue;
+        specificFinds = !isGeneralWord(general, words, lowered, i);
+        finding.insert(foldTurkishLetters(i < lowered.size() ? lowered.at(i) : words.at(i)));
+    }
+    if (!specificFinds && finding.size() == 1) {
+        const QString typed = *finding.begin();
+        for (int row : rows.rowsWithKeyword(typed))
+            return rows.ids()[size_t(row)];
+        return std::nullopt;
+    }
+    if (!specificFinds)
+        return weighedChoice(mainList, *common, words, lowered, rows, general);
+    // One word of a learner's sentence alone found lessons, several of them
+    // ("kara delikler" finds "karar" and "karakter"): only a lesson that has
+    // the word itself as a keyword is about it.
+    QSet<QString> finders;
+    for (int i = 0; i < words.size(); ++i)
+        if (!mainList[size_t(i)].empty())
+            finders.insert(foldTurkishLetters(i < lowered.size() ? lowered.at(i) : words.at(i)));
+    if (!lowered.isEmpty() && finders.size() == 1 && common->size() > 1) {
+        std::vector<qlonglong> own;
+        for (int row : rows.rowsWithKeyword(*finders.begin()))
+            if (std::find(common->begin(), common->end(), rows.ids()[size_t(row)]) != common->end())
+                own.push_back(rows.ids()[size_t(row)]);
+        if (own.empty())
+            return std::nullopt;
+        if (own.size() == 1)
+            return own.front();
+        return weighedChoice(mainList, own, words, lowered, rows, general);
+    }
     if (common->size() == 1)
         return common->front();
-    const QString general = generalWords(conn_cur);
     if (common->empty() && !general.isEmpty()) {
         // The words name lessons that share nothing: the words that only
         // name a kind of thing ("fonksiyonu", "listenin") give way to the
         // others, when those agree among themselves.
         std::vector<std::vector<qlonglong>> specific;
         for (int i = 0; i < words.size(); ++i)
-            if (!wordReaches(general, words, lowered, i))
+            if (!isGeneralWord(general, words, lowered, i))
                 specific.push_back(mainList[size_t(i)]);
         const auto agreed = IntersecOfSets(specific);
         if (agreed && !agreed->empty())
             return weighedChoice(mainList, *agreed, words, lowered, rows, general);
-        // Only general words found something ("fonksiyonu metodu"): the
-        // first of them names what the sentence is about, unless two of
-        // them agree on a lesson.
-        if (!agreed) {
-            if (const auto chosen = weighedChoice(mainList, *common, words, lowered, rows, general))
-                return chosen;
-            for (const auto &found : mainList)
-                if (!found.empty())
-                    return *std::min_element(found.begin(), found.end());
-        }
     }
     return weighedChoice(mainList, *common, words, lowered, rows, general);
+}
+
+} // namespace
+
+std::optional<qlonglong> GetSentenceId(QSqlQuery &conn_cur, const QStringList &words, const QStringList &lowered)
+{
+    if (words.isEmpty())
+        return std::nullopt;
+    return sentenceId(*dialogIndex(conn_cur), words, lowered);
 }
 
 // ---------------------------------------------------------------- the choice
@@ -659,15 +654,29 @@ QStringList withNumberRanges(const QStringList &tokens)
 // follows it; "kaç kere" and "kaç defa" count repetitions, not elements.
 QStringList withCountQuestions(const QStringList &tokens)
 {
-    static const QStringList times = {QStringLiteral("kere"), QStringLiteral("kez"), QStringLiteral("defa"),
-                                      QStringLiteral("sefer"), QStringLiteral("tur")};
+    // "kaç kere", "kaç dakika", "kaç derece", "kaç boşluk": a count of
+    // repetitions or a measure, not of a collection's elements.
+    static const QStringList measures = {
+        QStringLiteral("kere"),   QStringLiteral("kez"),    QStringLiteral("defa"),  QStringLiteral("sefer"),
+        QStringLiteral("tur"),    QStringLiteral("dakika"), QStringLiteral("dakka"), QStringLiteral("saniye"),
+        QStringLiteral("saat"),   QStringLiteral("gun"),    QStringLiteral("yil"),   QStringLiteral("yas"),
+        QStringLiteral("derece"), QStringLiteral("bosluk"), QStringLiteral("puan"),  QStringLiteral("tl")};
+    // "kaç tane sesli harf", "kaç tane a harfi": how often one kind of item
+    // occurs, which count() answers, not len().
+    static const QStringList kinds = {QStringLiteral("sesli"), QStringLiteral("unlu"), QStringLiteral("sessiz"),
+                                      QStringLiteral("buyuk"), QStringLiteral("kucuk")};
     QStringList out = tokens;
     for (int i = 0; i + 1 < out.size(); ++i) {
         const QString t = foldTurkishLetters(convertToLowercase(out.at(i)));
         if (t != QStringLiteral("kac"))
             continue;
         const QString next = foldTurkishLetters(convertToLowercase(out.at(i + 1)));
-        if (!times.contains(next) && !next.at(0).isDigit())
+        const QString after = i + 2 < out.size() ? foldTurkishLetters(convertToLowercase(out.at(i + 2))) : QString();
+        const bool oneKind = next == QStringLiteral("tane") && (kinds.contains(after) || after.size() == 1);
+        bool measure = false;
+        for (const QString &m : measures)
+            measure = measure || next.startsWith(m);
+        if (!measure && !oneKind && !next.at(0).isDigit())
             out[i] = QStringLiteral("uzunluk");
     }
     return out;
@@ -684,44 +693,24 @@ QString dialogScript(QSqlQuery &cur, qlonglong id)
     return script;
 }
 
-// Where the keywords give no lesson, the lessons' own words: what a lesson
-// says and the options it offers are the words a learner who asks about it
-// is likely to use ("listede olmayan bir sıra numarası" is how the IndexError
-// lesson describes the error). Program code, words of fewer than four
-// letters, function words and words that more than ten lessons use are left out.
-std::optional<qlonglong> lessonByText(QSqlQuery &cur, const QStringList &words, const QStringList &lowered)
+// Where the keywords give no lesson, the lessons' own words (see
+// DialogIndex::lessonWords).
+// The lesson must also be one that a word naming a subject finds by its
+// keywords: the lessons' texts share many everyday words, and a sentence
+// whose subject words find other lessons is on another subject.
+std::optional<qlonglong> lessonByText(const DialogIndex &index, const QStringList &words, const QStringList &lowered)
 {
-    static const QRegularExpression code(QStringLiteral("<pre>.*?</pre>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
-    chatbot_db::execOn(cur, QStringLiteral("SELECT Id, Dialog FROM Dialogs"));
-    std::vector<std::pair<qlonglong, QStringList>> texts;
-    QHash<QString, int> lessonsUsing;
-    while (cur.next()) {
-        QString text = cur.value(1).toString();
-        text.remove(code).replace(tag, QStringLiteral(" "));
-        QStringList own;
-        for (const QString &piece : text.split(nonLetters, Qt::SkipEmptyParts)) {
-            const QString w = convertToLowercase(piece);
-            if (textrules::codePointCount(w) >= 4 && !kwList::isStopWord(w) && !own.contains(w))
-                own << w;
-        }
-        for (const QString &w : own)
-            ++lessonsUsing[w];
-        texts.emplace_back(cur.value(0).toLongLong(), own);
-    }
-    cur.finish();
-    std::vector<std::pair<qlonglong, QString>> rows;
-    for (const auto &[id, own] : texts) {
-        QStringList kept;
-        for (const QString &w : own)
-            if (lessonsUsing.value(w) <= 10)
-                kept << w;
-        rows.emplace_back(id, kept.join(QLatin1Char(' ')));
-    }
-    return weighedChoice(eachWordFinds(rows, words, lowered), std::vector<qlonglong>(), words, lowered, rows,
-                         generalWords(cur));
+    const auto chosen = weighedChoice(eachWordFinds(index.lessonWords, words, lowered), std::vector<qlonglong>(),
+                                      words, lowered, index.lessonWords, index.general);
+    if (!chosen)
+        return std::nullopt;
+    const auto found = eachWordFinds(index.keywords, words, lowered);
+    bool named = false;
+    for (int i = 0; i < words.size() && !named; ++i)
+        if (!isGeneralWord(index.general, words, lowered, i))
+            for (qlonglong id : found[size_t(i)])
+                named = named || id == *chosen;
+    return named ? chosen : std::nullopt;
 }
 
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
@@ -739,6 +728,17 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
     }
     if (sentence.contains(QLatin1Char('#')))
         out << QStringLiteral("diyez");
+    // Pasted code: f"..." is an f-string, [x for x in ...] a comprehension.
+    static const QRegularExpression fString(QStringLiteral("\\bf[\"']"));
+    if (fString.match(sentence).hasMatch())
+        out << QStringLiteral("fstring");
+    static const QRegularExpression comprehension(QStringLiteral("\\[[^\\]]*\\bfor\\b[^\\]]*\\bin\\b[^\\]]*\\]"));
+    if (comprehension.match(sentence).hasMatch()) {
+        // Its "for" and "in" are not a question on the for loop.
+        out.removeAll(QStringLiteral("for"));
+        out.removeAll(QStringLiteral("in"));
+        out << QStringLiteral("comprehension");
+    }
     static const QRegularExpression comparison(QStringLiteral("==|!=|<=|>="));
     if (comparison.match(sentence).hasMatch())
         out << QStringLiteral("karşılaştırma");
@@ -751,6 +751,27 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
+        // A pasted error line is about that error, whatever else the
+        // sentence says: the lesson that has the error's name as a keyword,
+        // or none (the responder then explains the error by its name).
+        if (const auto error = pastedErrorName(sentenceORJ)) {
+            chatbot_db::Connection conn;
+            QSqlQuery cur = conn.cursor();
+            const auto index = dialogIndex(cur);
+            // "if x = 5:" gives a SyntaxError whose cause is the comparison
+            // written with one "=": the lesson on comparing answers it.
+            static const QRegularExpression assignInCondition(
+                QStringLiteral("\\b(if|elif|while)\\b[^:=!<>\\n]*[^=!<>]=(?!=)"));
+            const bool comparison =
+                *error == QLatin1String("SyntaxError") && assignInCondition.match(sentenceORJ).hasMatch();
+            auto rows = index->keywords.rowsWithKeyword(
+                comparison ? QStringLiteral("karsilastirma") : foldTurkishLetters(error->toLower()));
+            if (rows.empty() && comparison)
+                rows = index->keywords.rowsWithKeyword(QStringLiteral("syntaxerror"));
+            if (rows.empty())
+                return std::nullopt;
+            return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
+        }
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
         QStringList content;
@@ -764,6 +785,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
 
         chatbot_db::Connection conn;
         QSqlQuery cur = conn.cursor();
+        const auto index = dialogIndex(cur);
         const QStringList words = wordPreprocessing(sentence);
         QStringList lowered;
         for (const QString &token : cleanStopWords(sentence))
@@ -780,7 +802,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             const QString folded = foldTurkishLetters(search);
             // A general word alone ("örnek", "fonksiyonu") finds only a
             // dialogue that has it as a keyword of its own.
-            const QString general = generalWords(cur);
+            const QString general = index->generalText;
             const QString stem = words.first();
             const bool isGeneral =
                 !general.isEmpty() &&
@@ -814,37 +836,47 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
         }
 
         if (words.size() >= 2) {
-            const auto match = getButtonId(convertSentenceToLowercase(sentence), words);
+            const QString typed = convertSentenceToLowercase(sentence);
+            // An option counts the words of the sentence that name a subject,
+            // each once: a general word ("sayı", "yazmak") or a number that
+            // it shares with an option of some lesson says nothing of what
+            // the sentence asks ("5 ile 3'ü girince sonuç 53" is no question
+            // on "round(2.5) sonucu").
+            static const QRegularExpression number(QStringLiteral("^\\d+$"));
+            QStringList specific;
+            for (int i = 0; i < words.size(); ++i)
+                if (!isGeneralWord(index->general, words, lowered, i) && !number.match(words.at(i)).hasMatch() &&
+                    !specific.contains(words.at(i)))
+                    specific << words.at(i);
+            const auto match = getButtonId(typed, specific);
+            const auto keywordId = sentenceId(*index, words, lowered);
             std::optional<QString> followUp;
             if (match) {
                 followUp = getDialogWithButtonId(cur, match->key);
-                // Two words of an option answer with that option, unless the
-                // sentence is no option typed out and its words all find
-                // another lesson ("metnin ilk harfini almak" is indexing,
-                // though "ilk harf" is an option of the upper lesson).
+                // Two words of an option answer with that option when the
+                // sentence is the option typed out, or when the keywords
+                // choose no other lesson ("metnin ilk harfini almak" is
+                // indexing, though "ilk harf" is an option of the upper lesson).
                 if (match->score > 1) {
-                    const QString typed = convertSentenceToLowercase(sentence);
                     bool isOption = false;
                     for (const DialogButton &b : dialogButtons)
                         for (const QString &option : b.options)
                             isOption = isOption || option.contains(typed);
                     const qlonglong optionId = match->key.section(QLatin1Char(','), 0, 0).toLongLong();
-                    const std::vector<qlonglong> all = isOption ? std::vector<qlonglong>()
-                                                                : foundByAll(cur, words, lowered);
-                    if (all.empty() || std::find(all.begin(), all.end(), optionId) != all.end())
+                    if (isOption || !keywordId || *keywordId == optionId)
                         return followUp;
                 }
             }
             std::optional<QString> script;
-            if (const auto id = GetSentenceId(cur, words, lowered))
-                script = dialogScript(cur, *id);
+            if (keywordId)
+                script = dialogScript(cur, *keywordId);
             if (!script || script->isEmpty())
-                if (const auto id = lessonByText(cur, words, lowered))
+                if (const auto id = lessonByText(*index, words, lowered))
                     script = dialogScript(cur, *id);
+            // One word shared with an option of some lesson, where the
+            // other words name nothing or other subjects, is no answer.
             if (script && !script->isEmpty())
                 return script;
-            if (followUp && !followUp->isEmpty())
-                return followUp;
             return std::nullopt;
         }
         return std::nullopt;

@@ -90,6 +90,9 @@ struct DialogButton {
     qlonglong Id;        // the dialogue
     int level;           // the number of leading "." of the line
     QStringList options; // lower-cased by convertToLowercase
+    // wordPreprocessing of each option, made once by LoadDialogButtons (an
+    // entry made without them has them made when it is matched).
+    QList<QStringList> optionStems = {};
 };
 
 // Every option line of every dialogue, filled once by LoadDialogButtons.
@@ -144,6 +147,12 @@ bool wordBeginsWithKeyword(const QString &keywords, const QString &word);
 // None when no list is non-empty; else the values common to all non-empty
 // lists, in ascending order (the first is the one GetSentenceId takes).
 std::optional<std::vector<qlonglong>> IntersecOfSets(const std::vector<std::vector<qlonglong>> &arr);
+
+// The name of the Python error that a sentence holds: the error's name
+// typed anywhere in it, in any letter case ("ZeroDivisionError çıktı",
+// "nameerror"), or the fixed text of a common error message pasted without
+// its name ("can only concatenate str (not "int") to str"). None otherwise.
+std::optional<QString> pastedErrorName(const QString &sentence);
 
 // ---------------------------------------------------------------- words
 

@@ -1,5 +1,6 @@
 #include "Components/ChatBotView/chatbot_engine.h"
 
+#include "Components/ChatBotView/Messages.h"
 #include "Components/ChatBotView/chatbot_db.h"
 #include "Components/ChatBotView/langaware.h"
 #include "Components/ChatBotView/replace_emoji.h"
@@ -11,6 +12,7 @@ namespace chatbot_engine {
 
 std::vector<Pair> pairs;
 QHash<QString, QString> reflections;
+QSet<QString> beforeLessons;
 const QString generalAnswer = QString::fromUtf8("Ne dediğinizi anlayamadım.");
 
 ResponderError::ResponderError(const QString &message) : std::runtime_error(message.toStdString())
@@ -165,18 +167,49 @@ ChatbotEngine::ChatbotEngine(const QString &pUserMessage) : user_message(pUserMe
 
 QString ChatbotEngine::robotBalloonMessage() const
 {
+    return patternAnswer().value_or(generalAnswer);
+}
+
+std::optional<QString> ChatbotEngine::patternAnswer() const
+{
     const Chat chat(pairs);
     if (!user_message.isEmpty()) {
+        // "ZeroDivisionError çıktı, neden": the error's own explanation,
+        // before a pattern that the rest of the sentence would match.
+        if (const auto error = Messages::pastedErrorName(user_message))
+            if (const auto explained = chat.respond(*error))
+                return *explained;
+        // Chat and feelings were answered before the lessons: the same
+        // patterns answer first here.
+        if (!beforeLessons.isEmpty()) {
+            std::vector<Pair> early;
+            for (const Pair &p : pairs)
+                if (beforeLessons.contains(p.first))
+                    early.push_back(p);
+            if (const auto first = Chat(early).respond(user_message))
+                return *first;
+        }
         if (const auto direct = chat.respond(user_message))
             return *direct;
     }
     const auto emojiName = replace_emoji::getEmojiText(user_message);
     if (!emojiName)
-        return generalAnswer;
+        return std::nullopt;
     const auto viaName = chat.respond(*emojiName);
     if (!viaName)
-        return generalAnswer;
+        return std::nullopt;
     return replace_emoji::replaceToEmoji(*viaName);
+}
+
+bool answersBeforeLessons(const QString &sentence)
+{
+    if (beforeLessons.isEmpty() || sentence.isEmpty())
+        return false;
+    std::vector<Pair> early;
+    for (const Pair &p : pairs)
+        if (beforeLessons.contains(p.first))
+            early.push_back(p);
+    return Chat(early).respond(sentence).has_value();
 }
 
 std::optional<ButtonOptions> ChatbotEngine::robotButtonOptions() const
@@ -209,6 +242,24 @@ void LoadPairs(QSqlQuery &c)
     c.finish();
 }
 
+namespace {
+
+// The chat and feeling questions, where table Questions has a column Kind.
+void LoadKinds(QSqlQuery &c)
+{
+    chatbot_db::execOn(c, QStringLiteral("SELECT name FROM pragma_table_info('Questions') WHERE name = 'Kind'"));
+    const bool present = c.next();
+    c.finish();
+    if (!present)
+        return;
+    chatbot_db::execOn(c, QStringLiteral("SELECT Question FROM Questions WHERE Kind IN ('sohbet', 'duygu')"));
+    while (c.next())
+        beforeLessons.insert(textOf(c.value(0), "Question"));
+    c.finish();
+}
+
+} // namespace
+
 void LoadReflections(QSqlQuery &c)
 {
     chatbot_db::execOn(c, QStringLiteral("SELECT  ReflectionKey, ReflectionValue FROM Reflections"));
@@ -223,6 +274,7 @@ void LoadChatbotPairs_Reflection()
         chatbot_db::Connection conn;
         QSqlQuery c = conn.cursor();
         LoadPairs(c);
+        LoadKinds(c);
         LoadReflections(c);
     } catch (const std::exception &e) {
         chatbot_db::printLine(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));

@@ -21,6 +21,7 @@
 // bring in is never read as a placeholder.
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,11 @@ using Pair = std::pair<QString, QStringList>;
 
 extern std::vector<Pair> pairs;
 extern QHash<QString, QString> reflections;
+// The questions (pattern texts) whose kind (column Kind of table Questions)
+// is chat or a feeling: they answer before the lessons are looked at, so
+// that "matematik sınavım çok kötü geçti" gets a kind word, not the lesson
+// on the math module. Empty for a database without that column.
+extern QSet<QString> beforeLessons;
 // "Ne dediğinizi anlayamadım."
 extern const QString generalAnswer;
 
@@ -87,6 +93,9 @@ public:
     // Always a text: a pattern's answer, the answer for the emoji name of a
     // lone emoticon or emoji, or generalAnswer. Throws ResponderError.
     QString robotBalloonMessage() const;
+    // The same without generalAnswer: none when no pattern answers. A
+    // pasted error line is answered by its error's name first.
+    std::optional<QString> patternAnswer() const;
     // Always none.
     std::optional<ButtonOptions> robotButtonOptions() const;
 };
@@ -98,6 +107,8 @@ void LoadChatbotPairs_Reflection();
 void LoadPairs(QSqlQuery &c);
 // Enters the reflection rows; throws chatbot_db::Error.
 void LoadReflections(QSqlQuery &c);
+// Whether a chat or feeling pattern (beforeLessons) answers `sentence`.
+bool answersBeforeLessons(const QString &sentence);
 // The position of the first pair whose question text contains `sentence`.
 std::optional<int> Search(const QString &sentence);
 
