@@ -162,7 +162,6 @@ private slots:
     void learnerSentences();
     void chatSentences_data();
     void chatSentences();
-    void examplesRun();
 
 private:
     std::unique_ptr<TempProgramDir> m_dir;
@@ -808,109 +807,6 @@ void TstChatbotDatabase::chatSentences()
         fits = fits || QRegularExpression(QRegularExpression::anchoredPattern(re)).match(answer).hasMatch();
     }
     QVERIFY2(fits, qPrintable(answer));
-}
-
-namespace {
-
-// The code of a <pre> block as the learner sees it.
-QString preText(QString html)
-{
-    html.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    html.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return html;
-}
-
-struct Run {
-    bool finished = false;
-    int status = -1;
-    QString errors;
-};
-
-Run runPython(const QString &code, const QString &dir, const QByteArray &input, bool compileOnly)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
-    env.insert(QStringLiteral("HOME"), dir);
-    p.setProcessEnvironment(env);
-    const QString program =
-        compileOnly ? QStringLiteral("import sys\ncompile(sys.stdin.read(), 'ornek.py', 'exec')\n") : code;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-I"), QStringLiteral("-c"), program});
-    if (!p.waitForStarted(10000))
-        return {};
-    p.write(compileOnly ? code.toUtf8() : input);
-    p.closeWriteChannel();
-    Run r;
-    r.finished = p.waitForFinished(10000);
-    if (!r.finished) {
-        p.kill();
-        p.waitForFinished();
-    }
-    r.status = p.exitCode();
-    r.errors = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-} // namespace
-
-// Every code example of the dialogues runs as shown under the learner's
-// interpreter, with a file it reads beside it and the answers a learner
-// types; an example that shows an error ends in the error its comment names.
-void TstChatbotDatabase::examplesRun()
-{
-    // Examples that cannot run here, with the reason: only compiled.
-    const QStringList compileOnlyBecause = {
-        u("import turtle"), // opens a drawing window
-    };
-    // Not Python but a terminal command the text says to type there.
-    const QStringList terminalCommands = {u("pip install paket_adi")};
-    // The answers typed at input(): a password, then numbers up to ten, then 0,
-    // then the q that ends a loop waiting for it.
-    const QByteArray typed = "1234\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n0\nq\n";
-    static const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"));
-    static const QRegularExpression shownError(QStringLiteral("#\\s*(\\w+Error)\\s*$"),
-                                               QRegularExpression::MultilineOption);
-    int examples = 0;
-    for (const Script &s : m_scripts) {
-        QStringList seen;
-        for (const Line &l : linesOf(s.dialog)) {
-            auto it = pre.globalMatch(l.text);
-            while (it.hasNext()) {
-                const QString code = preText(it.next().captured(1));
-                const QByteArray where = "dialogue " + QByteArray::number(s.id) + ":\n" + code.toUtf8();
-                QVERIFY2(!seen.contains(code), "the same example twice in " + where);
-                seen << code;
-                if (terminalCommands.contains(code))
-                    continue;
-                QTemporaryDir dir;
-                QVERIFY(dir.isValid());
-                QFile notes(dir.filePath(u("notlar.txt")));
-                QVERIFY(notes.open(QIODevice::WriteOnly));
-                notes.write("birinci satır\nikinci satır\n");
-                notes.close();
-                bool compileOnly = false;
-                for (const QString &c : compileOnlyBecause)
-                    compileOnly = compileOnly || code.contains(c);
-                const Run r = runPython(code, dir.path(), typed, compileOnly);
-                QVERIFY2(r.finished, "does not end: " + where);
-                const auto shown = shownError.match(code);
-                if (shown.hasMatch() && !compileOnly) {
-                    QVERIFY2(r.status != 0, "the error it shows does not happen: " + where);
-                    const QStringList lines = r.errors.trimmed().split(QLatin1Char('\n'));
-                    QVERIFY2(lines.last().startsWith(shown.captured(1)), qPrintable(r.errors + where));
-                } else {
-                    QVERIFY2(r.status == 0, qPrintable(r.errors + QString::fromUtf8(where)));
-                }
-                ++examples;
-            }
-        }
-    }
-    QVERIFY(examples >= 60);
 }
 
 QTEST_GUILESS_MAIN(TstChatbotDatabase)

@@ -137,6 +137,22 @@ struct Run {
     QString errors;
 };
 
+// A folder to run an example in: the stand-in turtle beside it, and the
+// file the reading lessons open.
+bool prepareExampleDir(const QString &dir)
+{
+    if (!QDir(dir).mkdir(u("standin")))
+        return false;
+    QFile turtle(dir + u("/standin/turtle.py"));
+    if (!turtle.open(QIODevice::WriteOnly) || turtle.write(kTurtleStandIn) < 0)
+        return false;
+    turtle.close();
+    QFile notes(dir + u("/notlar.txt"));
+    if (!notes.open(QIODevice::WriteOnly) || notes.write("birinci satır\nikinci satır\n") < 0)
+        return false;
+    return true;
+}
+
 // Runs `code` as the learner's program in `dir`, with `typed` as what the
 // learner types. The interpreter is isolated from the environment; the
 // stand-in turtle is put first on the module path by the starter itself.
@@ -322,25 +338,19 @@ void TstChatbotMap::examplesRun()
     QList<qlonglong> ids = m_scripts.keys();
     std::sort(ids.begin(), ids.end());
     for (const qlonglong id : ids) {
+        QStringList seen;
         auto it = pre.globalMatch(m_scripts.value(id));
         while (it.hasNext()) {
             const QString code = preText(it.next().captured(1));
             const QByteArray where = "dialogue " + QByteArray::number(id) + ":\n" + code.toUtf8();
+            QVERIFY2(!seen.contains(code), "the same example twice in " + where);
+            seen << code;
             // A terminal command the lesson tells the learner to type there.
             if (code.startsWith(u("pip ")))
                 continue;
             QTemporaryDir dir;
             QVERIFY(dir.isValid());
-            QVERIFY(QDir(dir.path()).mkdir(u("standin")));
-            QFile turtle(dir.filePath(u("standin/turtle.py")));
-            QVERIFY(turtle.open(QIODevice::WriteOnly));
-            turtle.write(kTurtleStandIn);
-            turtle.close();
-            // The file the reading lessons open.
-            QFile notes(dir.filePath(u("notlar.txt")));
-            QVERIFY(notes.open(QIODevice::WriteOnly));
-            notes.write("birinci satır\nikinci satır\n");
-            notes.close();
+            QVERIFY(prepareExampleDir(dir.path()));
             const Run r = runExample(code, dir.path(), typed);
             QVERIFY2(r.finished, "does not end: " + where);
             const auto shown = shownError.match(code);
@@ -384,11 +394,7 @@ void TstChatbotMap::standInCatchesTurtleFaults()
     QFETCH(bool, runs);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(u("standin")));
-    QFile turtle(dir.filePath(u("standin/turtle.py")));
-    QVERIFY(turtle.open(QIODevice::WriteOnly));
-    turtle.write(kTurtleStandIn);
-    turtle.close();
+    QVERIFY(prepareExampleDir(dir.path()));
     const Run r = runExample(code, dir.path(), QByteArray());
     QVERIFY(r.finished);
     QVERIFY2((r.status == 0) == runs, qPrintable(r.errors));
