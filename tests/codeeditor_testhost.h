@@ -6,6 +6,8 @@
 #include "codeview.h"
 #include "editorhost.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -14,6 +16,24 @@
 
 #include <cstdio>
 #include <unistd.h>
+
+// An editor that keeps what it reports to the action log.
+class LoggingEditor : public codeeditor::CodeEditor {
+public:
+    using codeeditor::CodeEditor::CodeEditor;
+    void messenger(const QString &text) override { records << text; }
+    QStringList records;
+};
+
+// The completion list on the screen (an empty one may linger hidden or shown
+// beside it).
+inline QListWidget *shownList()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible() && l->count() > 0)
+            return l;
+    return nullptr;
+}
 
 class TestHost : public QMainWindow, public EditorHost {
 public:

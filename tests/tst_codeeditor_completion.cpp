@@ -15,12 +15,6 @@ using codeeditor::completionEntries;
 using codeeditor::completionKeywords;
 
 namespace {
-class LoggingEditor : public CodeEditor {
-public:
-    using CodeEditor::CodeEditor;
-    void messenger(const QString &text) override { records << text; }
-    QStringList records;
-};
 
 QStringList lexerKeywords()
 {
@@ -52,16 +46,6 @@ Split splitEntries(const QStringList &entries, int keywordCount, int lineCount)
 }
 
 QSet<QString> setOf(const QStringList &l) { return QSet<QString>(l.begin(), l.end()); }
-
-// The completion list on the screen (an empty one may linger hidden or shown
-// beside it).
-QListWidget *shownList()
-{
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible() && l->count() > 0)
-            return l;
-    return nullptr;
-}
 
 // Types `keys` into the editor as the learner does: "\n" is Return, "\t"
 // Tab, a down arrow (U+2193) the arrow key; every other character is typed

@@ -17,21 +17,6 @@ using codeeditor::CodeEditor;
 
 namespace {
 
-class LoggingEditor : public CodeEditor {
-public:
-    using CodeEditor::CodeEditor;
-    void messenger(const QString &text) override { records << text; }
-    QStringList records;
-};
-
-QListWidget *shownList()
-{
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible() && l->count() > 0)
-            return l;
-    return nullptr;
-}
-
 QStringList entries(QListWidget *list)
 {
     QStringList out;
