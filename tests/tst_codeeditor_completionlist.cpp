@@ -15,7 +15,7 @@ using codeeditor::CodeEditor;
 
 namespace {
 
-QListWidget *shownList()
+QListWidget *visibleList()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *l = qobject_cast<QListWidget *>(w); l && l->isVisible())
@@ -64,7 +64,7 @@ private slots:
         QTRY_VERIFY(e->isListActive());
         // Each typed letter may build the list anew: look it up afresh.
         QPointer<QListWidget> list;
-        QTRY_VERIFY((list = shownList()) != nullptr && list->count() >= 12);
+        QTRY_VERIFY((list = visibleList()) != nullptr && list->count() >= 12);
         const int row = list->visualItemRect(list->item(0)).height();
         QVERIFY(row > 0);
         const int visibleRows = list->viewport()->height() / row;
