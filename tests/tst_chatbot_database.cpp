@@ -671,6 +671,8 @@ void TstChatbotDatabase::learnerSentences_data()
     // A turtle's line made thicker is the turtle lesson, not the editor's
     // red marks.
     dialogue("kaplumbağanın çizgisini mavi yapıp kalınlaştırmak", "pensize");
+    // An option's words typed without Turkish letters reach the option.
+    option("turtle penceresi hemen kapaniyor", "penup", "pencere hemen kapanıyor");
 }
 
 void TstChatbotDatabase::learnerSentences()

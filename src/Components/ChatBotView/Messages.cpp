@@ -300,9 +300,11 @@ std::optional<ButtonMatch> getButtonId(const QString &sentence, const QStringLis
 
         // Every equal pair of a learner's stem and an option's stem counts:
         // the learner's stems counted once, each option stem looks its count up.
+        // Turkish letters are folded on both sides, as in the keyword search:
+        // "kapaniyor" is the option's "kapanıyor".
         QHash<QString, int> typed;
         for (const QString &w : words)
-            ++typed[w];
+            ++typed[foldTurkishLetters(w)];
         QStringList order;
         QHash<QString, int> dictFound;
         for (const DialogButton &b : dialogButtons) {
@@ -314,7 +316,7 @@ std::optional<ButtonMatch> getButtonId(const QString &sentence, const QStringLis
                     k < b.optionStems.size() ? b.optionStems.at(k) : wordPreprocessing(option);
                 int count = 0;
                 for (const QString &v : optionWords)
-                    count += typed.value(v);
+                    count += typed.value(foldTurkishLetters(v));
                 if (count == 0)
                     continue;
                 const QString key = keyOf(b, option);
