@@ -671,6 +671,10 @@ void TstChatbotDatabase::learnerSentences_data()
     // A turtle's line made thicker is the turtle lesson, not the editor's
     // red marks.
     dialogue("kaplumbağanın çizgisini mavi yapıp kalınlaştırmak", "pensize");
+    // A quit word the user types asks for a loop that stops on it.
+    dialogue("Kullanıcı çıkış yazınca program dursun, yoksa hep sorsun", "quit");
+    dialogue("kullanici q ya basana kadar sayi istesin", "quit");
+    dialogue("oturumdan nasıl çıkış yaparım", "oturum");
     // An option's words typed without Turkish letters reach the option.
     option("turtle penceresi hemen kapaniyor", "penup", "pencere hemen kapanıyor");
 }

@@ -763,6 +763,13 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
         out.removeAll(QStringLiteral("in"));
         out << QStringLiteral("comprehension");
     }
+    // A quit word that the user types ("çıkış yazana kadar", "q'ya basınca")
+    // asks for a loop that stops on it, not for logging out.
+    static const QRegularExpression quitTyped(
+        QStringLiteral("(^|[\\s\"'“])(q|çıkış|cikis|çıkis|exit|quit|dur)['’\"”]?\\w*(\\s+(ya|ye|yu|yı|yi|a|e|u|ı|i))?\\s+(yaz|gir|bas)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (quitTyped.match(sentence).hasMatch())
+        out << QStringLiteral("quit");
     static const QRegularExpression comparison(QStringLiteral("==|!=|<=|>="));
     if (comparison.match(sentence).hasMatch())
         out << QStringLiteral("karşılaştırma");
