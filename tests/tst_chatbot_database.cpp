@@ -162,6 +162,7 @@ private slots:
     void learnerSentences();
     void chatSentences_data();
     void chatSentences();
+    void greetingBeforeAQuestion();
 
 private:
     std::unique_ptr<TempProgramDir> m_dir;
@@ -660,6 +661,22 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("sifira bolunce hata aldim", "zerodivisionerror");
     // A word that finds one lesson outweighs one that finds many.
     dialogue("listede sira numarasi olmayan eleman hatasi", "indexerror");
+    // A greeting before a question: the question is answered.
+    dialogue("Günaydın, bilgisayara iki sayıyı toplatmak istiyorum", "toplatmak");
+    dialogue("Selam, koda yorum nasıl yazılır", "diyez");
+    // An error line whose text names a closer cause than the error's lesson.
+    dialogue("ValueError: invalid literal for int() with base 10: '4,8' aldım", "virgüllü");
+    dialogue("ValueError: invalid literal for int() with base 10: 'dört' aldım", "valueerror");
+    dialogue("input ile yaşı alıp 1 ekledim: can only concatenate str (not \"int\") to str", "tamsayı");
+    // A turtle's line made thicker is the turtle lesson, not the editor's
+    // red marks.
+    dialogue("kaplumbağanın çizgisini mavi yapıp kalınlaştırmak", "pensize");
+    // A quit word the user types asks for a loop that stops on it.
+    dialogue("Kullanıcı çıkış yazınca program dursun, yoksa hep sorsun", "quit");
+    dialogue("kullanici q ya basana kadar sayi istesin", "quit");
+    dialogue("oturumdan nasıl çıkış yaparım", "oturum");
+    // An option's words typed without Turkish letters reach the option.
+    option("turtle penceresi hemen kapaniyor", "penup", "pencere hemen kapanıyor");
 }
 
 void TstChatbotDatabase::learnerSentences()
@@ -736,12 +753,20 @@ void TstChatbotDatabase::chatSentences_data()
     row("AttributeError: 'list' object has no attribute 'lenght'", ".*attributeerror");
     row("OverflowError: math range error", "");
     row("bir sorum var", "(bir )?(sorum");
+    // A question on the chat-bot itself, and an adult's tiredness and doubt,
+    // inside a longer sentence.
+    row("Merak ediyorum, sen gerçekten bir robot musun?", ".*\\b(robot musun");
+    row("mesaiden çok yorgun geldim bu akşam", ".*\\b(acıktım|");
+    row("elli yaşındayım, bu yaştan sonra öğrenebilir miyim", ".*\\b(herkes anlıyor|");
+    // "anlamadım" at the end of a long question is not the answer to it:
+    // where no lesson covers it, the learner is told so.
+    row("dün akşam hocanın anlattığı kuantum tünellemesini hiç anlamadım", "");
     row("not nedir", "(and|or|not)");
     row("ben de iyiyim", "(iyiyim|");
     // Everyday chat: no dialogue, the responder answers.
-    row("bunu anlamadım", "(.+) anlamadım");
+    row("bunu anlamadım", "([^ ]+ ){1,3}anlamadım");
     row("anlamadım", "(anlamadım|");
-    row("hiçbir şey anlamadım", "(.+) anlamadım");
+    row("hiçbir şey anlamadım", "([^ ]+ ){1,3}anlamadım");
     row("seni seviyorum", "(.+) seviyorum");
     row("ne", "");
     row("bu ne", "");
@@ -770,6 +795,24 @@ void TstChatbotDatabase::chatSentences_data()
     row("gunaydin", "(merhaba|merhabalar");
     row("hosca kal", "(görüşürüz|");
     row("nasıl gidiyor", "(nasılsın|");
+}
+
+// A greeting before a question on something no lesson covers: the learner
+// is told that there is no lesson on it, not only greeted back.
+void TstChatbotDatabase::greetingBeforeAQuestion()
+{
+    for (const char *sentence : {"İyi günler, roket yakıtını nasıl üretirim acaba", "selam kuantum tünellemesi nedir"}) {
+        MessagePtr got;
+        captureStdout([&] { got = LoadMessage(u(sentence)); });
+        QVERIFY2(got, sentence);
+        QVERIFY2(got->otherMessage.startsWith(u("Bu konuda henüz bir dersim yok")), qPrintable(got->otherMessage));
+    }
+    // A greeting alone, or with a few words of chat, stays chat.
+    for (const char *sentence : {"merhaba", "selam naber", "merhaba nasılsın"}) {
+        MessagePtr got;
+        captureStdout([&] { got = LoadMessage(u(sentence)); });
+        QVERIFY2(!got, sentence);
+    }
 }
 
 void TstChatbotDatabase::chatSentences()

@@ -86,6 +86,8 @@ private slots:
     void pastedErrorNames_data();
     void pastedErrorNames();
     void pastedErrorOpensItsLesson();
+    void pastedErrorReachesItsCause_data();
+    void pastedErrorReachesItsCause();
     void specificWordsWeighMore();
     void keywordsWithEndings_data();
     void keywordsWithEndings();
@@ -887,6 +889,39 @@ void TstChatbotDialogs::pastedErrorOpensItsLesson()
     // The name must be a keyword, not the beginning of one.
     QVERIFY(!LoadDialog(u("KeyError: 'ad' sözlükte anahtar yok")));
     QVERIFY(!LoadDialog(u("NameError: name 'isim' is not defined isim argüman")));
+}
+
+// Some messages name a closer cause than their error's general lesson: int()
+// or float() of a decimal number ("3.5", "12,5") wants the lesson on the
+// decimal point, and text joined with a number that input() read wants the
+// one on int and str (int() on the input, not str() on the number).
+void TstChatbotDialogs::pastedErrorReachesItsCause_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("script");
+    auto row = [](const char *s, const char *d) { QTest::newRow(s) << u(s) << u(d); };
+    row("ValueError: invalid literal for int() with base 10: '7.25' neden", ".Ondalık;\n");
+    row("invalid literal for int() with base 10: '0,5' hatası", ".Ondalık;\n");
+    row("ValueError: could not convert string to float: '1,75'", ".Ondalık;\n");
+    // Not a decimal number: the error's own lesson.
+    row("ValueError: invalid literal for int() with base 10: 'yedi'", ".ValueError;\n");
+    row("ValueError: invalid literal for int() with base 10: ''", ".ValueError;\n");
+    row("klavyeden yaşı aldım, +1 deyince can only concatenate str (not \"int\") to str", ".IntStr;\n");
+    row("input ile aldim TypeError: can only concatenate str (not \"int\") to str", ".IntStr;\n");
+    // No input: the number may well be what must become text.
+    row("print(\"Yaş: \" + 12) TypeError: can only concatenate str (not \"int\") to str", ".TypeError;\n");
+    row("input ile aldım, TypeError: unsupported operand type(s) for -: 'str' and 'int'", ".TypeError;\n");
+}
+
+void TstChatbotDialogs::pastedErrorReachesItsCause()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, script);
+    auto dir = withDialogs({{1, u(".ValueError;\n"), u("valueerror")},
+                            {2, u(".TypeError;\n"), u("typeerror")},
+                            {3, u(".Ondalık;\n"), u("virgüllü küsurat")},
+                            {4, u(".IntStr;\n"), u("tamsayı toplamıyor")}});
+    QCOMPARE(LoadDialog(sentence).value_or(QString()), script);
 }
 
 QTEST_GUILESS_MAIN(TstChatbotDialogs)

@@ -253,7 +253,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (12, '.Python hesap makinesi gibi çalışır. <b>+</b> toplama, <b>-</b> çıkarma, <b>*</b> çarpma, <b>/</b> bölme, <b>**</b> üs alma yapar:<pre>print(2 + 3 * 4)   # 14<br>print(2 ** 3)      # 8</pre>Hangisini açıklayayım?;kalan bulma | işlem önceliği
 ..<b>//</b> bölümün tam kısmını, <b>%</b> kalanı verir. Bir sayının çift olup olmadığını kalanla anlarsın:<pre>print(17 // 5)   # 3<br>print(17 % 5)    # 2<br>print(8 % 2 == 0) # True</pre>;
 ..Önce parantez, sonra üs, sonra çarpma ve bölme, en son toplama ve çıkarma yapılır. Emin değilsen parantez kullan:<pre>print((2 + 3) * 4)   # 20</pre>Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
-', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs kalan kalanı kalanını değişkeni değişkenleri çarpmak bölmek toplamak çıkarmak üzeri üssü kuvvet karesi hesap hesaplama örneği örnekler ornegi ornekler'),
+', 'aritmetik operatör operatörler toplama çıkarma çarpma bölme bölüm mod üs kalan kalanı kalanını değişkeni değişkenleri çarpmak bölmek toplamak toplat toplatmak toplatma çıkarmak üzeri üssü kuvvet karesi hesap hesaplama örneği örnekler ornegi ornekler'),
 
 (13, '.<b>Karşılaştırma</b> işaretleri iki değeri karşılaştırır ve True ya da False verir: <b>==</b> eşit, <b>!=</b> eşit değil, <b>></b> büyük, <b>>=</b> büyük ya da eşit. Bunları <b>and</b>, <b>or</b>, <b>not</b> ile birleştirebilirsin. Ne öğrenmek istersin?;eşittir işaretleri | mantıksal bağlaçlar
 ..Tek eşittir <b>=</b> değer atar, çift eşittir <b>==</b> karşılaştırır. <b>if x = 5:</b> yazmak SyntaxError verir, doğrusu <b>if x == 5:</b> olur.;
@@ -413,7 +413,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
 ..Dört kez ileri gidip 90 derece dönersen kare olur:<pre>import turtle<br>t = turtle.Turtle()<br>for i in range(4):<br>    t.forward(100)<br>    t.right(90)<br>turtle.done()</pre>;
 ..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
-', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil renk rengi rengini kalem çizgi örneği örnekler ornegi ornekler'),
+', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil renk rengi rengini kalem çizgi kalın kalınlaştır kalınlaştırmak kalınlığı kalınlık pensize pencolor örneği örnekler ornegi ornekler'),
 
 (43, '.<b>len()</b>, bir metnin karakter sayısını, bir listenin ya da sözlüğün eleman sayısını verir:<pre>print(len("kitap"))        # 5<br>print(len([3, 8, 1, 6]))   # 4</pre>Neyi merak ediyorsun?;boşlukların sayılması | sonuncunun indeksi | döngüde len kullanmak
 ..len() harfleri, rakamları, boşlukları ve noktalama işaretlerini tek tek sayar:<pre>print(len("iyi günler"))   # 10</pre>;
@@ -814,7 +814,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (36, '(aptal|salak|kötüsün|işe yaramazsın|hiçbir şey bilmiyorsun)'),
 (37, '(kaç yaşındasın|yaşın kaç)'),
 (38, '(nerelisin|nerede yaşıyorsun)'),
-(39, '((sen )?robot musun|insan mısın)'),
+(39, '.*\b(robot musun|bot musun|insan mısın|insan mı cevap|hoca mı cevap)'),
 (40, '(ne yapıyorsun|napıyorsun)'),
 (41, '(bilmiyorum|emin değilim)'),
 (42, '(evet|tamam|olur|peki|anladım)\b'),
@@ -825,7 +825,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (47, 'sence (.+)'),
 (48, '(.+) sevmiyorum'),
 (49, '(.+) seviyorum'),
-(51, '(.+) anlamadım'),
+(51, '([^ ]+ ){1,3}anlamadım'),
 (52, '(bir )?(sorum|soru) (var|olacak)'),
 (53, '(and|or|not) (nedir|ne demek|ne işe yarar)'),
 (54, '.*syntaxerror'),
@@ -874,16 +874,16 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 (98, '.*\b(sıkıldım|sıkılıyorum|sıkılıyom|sıkılıyo|çok sıkıcı|sıkıcı geliyor|bunaldım)', 'duygu'),
 (99, '(?!.*\b(ama|fakat|ancak|hata|hatası|neden|niye|nasıl)\b).*\b(çalıştı|başardım|başardık|mutluyum|çok sevindim|yaşasın|tebrik etti|ilk bitiren|kodum çalıştı)\b', 'duygu'),
 (100, '.*\b(moralim bozuk|moralim çok bozuk|kötü geçti|berbat geçti|çok üzgünüm|çok üzüldüm|kafam durdu|kafam çok dolu|kafam dolu|stresliyim|strese girdim|geçemeyeceğim|geçemicem|başaramayacağım|yetiştiremiyorum|vakit ayıramıyorum)', 'duygu'),
-(101, '.*\b(herkes anlıyor|bir ben anlamıyorum|benden hep önce|benden önce bitiriyo|benden daha iyi|benden hızlı|aptalım|yeteneğim yok|ben beceremiyorum)', 'duygu'),
+(101, '.*\b(herkes anlıyor|bir ben anlamıyorum|benden hep önce|benden önce bitiriyo|benden daha iyi|benden hızlı|aptalım|yeteneğim yok|ben beceremiyorum|zorlanıyorum|öğrenebilir miyim|bu yaştan sonra|bu saatten sonra)', 'duygu'),
 (102, '.*\b(hiç ?bir? ?şey çalışmıyo|hiçbir şeyim çalışmıyo|bıktım|sinir oldum|sinirlendim|pes ediyorum|nefret ediyorum|çıldıracağım|delireceğim)', 'duygu'),
-(103, '.*\b(acıktım|karnım aç|uykum var|uykum geldi|çok yoruldum|yoruldum)\b', 'duygu'),
+(103, '.*\b(acıktım|karnım aç|uykum var|uykum geldi|çok yoruldum|yoruldum|yorgunum|çok yorgun|yorgun geldim|kafam almıyor|kafam hiç almıyor)\b', 'duygu'),
 (104, '.*\b(fener|fenerbahçe|galatasaray|gs|fb|bjk|beşiktaş|trabzonspor|hangi takım|takım tutuyor|takımı tutuyorsun|futbol)\b', 'sohbet'),
 (105, '.*\b(en sevdiğin|sevdiğin oyun|oyun oynar mısın|oyun oynuyor musun|minecraft|hobin ne)', 'sohbet'),
 (106, '.*\b(yapay zek[aâ]\b.*\b(yerine|gelecek|meslek|iş)|mühendis|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
 (107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet');
 
 -- The greetings' neighbours that are chat too.
-UPDATE Questions SET Kind = 'sohbet' WHERE Id IN (33, 37, 38);
+UPDATE Questions SET Kind = 'sohbet' WHERE Id IN (33, 37, 38, 39);
 UPDATE Questions SET Kind = 'duygu' WHERE Id IN (3, 4);
 
 INSERT INTO Answers (QuestionId, Answer) VALUES

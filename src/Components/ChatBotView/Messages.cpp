@@ -187,10 +187,32 @@ std::optional<QString> noLessonScript()
     }
 }
 
+// A sentence that opens with a greeting and goes on to ask something
+// ("İyi akşamlar, iki sayıyı nasıl toplarım?") is the question: the rest of
+// it, where it has words enough to be one; otherwise the sentence itself.
+QString withoutGreeting(const QString &sentence)
+{
+    static const QRegularExpression greeting(
+        QStringLiteral("^\\s*(merhabalar|merhaba|selamlar|selam|slm|sa|günaydın|iyi günler|iyi akşamlar|iyi aksamlar|"
+                       "hey|hello|hi)\\b[\\s,.!]*"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString lowered = convertSentenceToLowercase(sentence);
+    const auto m = greeting.match(lowered);
+    if (!m.hasMatch())
+        return sentence;
+    // The greeting's words are dropped from the sentence as typed (lowering
+    // may change the length of a word, never the number of words).
+    const int greetingWords = m.captured(0).split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    QStringList pieces = sentence.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString rest = pieces.mid(greetingWords).join(QLatin1Char(' '));
+    return cleanStopWords(rest).size() >= 3 ? rest : sentence;
+}
+
 } // namespace
 
-MessagePtr LoadMessage(const QString &word)
+MessagePtr LoadMessage(const QString &typed)
 {
+    const QString word = withoutGreeting(typed);
     std::optional<QString> result;
     bool isEmoji = false;
     if (textrules::codePointCount(word) > 2) {
@@ -278,9 +300,11 @@ std::optional<ButtonMatch> getButtonId(const QString &sentence, const QStringLis
 
         // Every equal pair of a learner's stem and an option's stem counts:
         // the learner's stems counted once, each option stem looks its count up.
+        // Turkish letters are folded on both sides, as in the keyword search:
+        // "kapaniyor" is the option's "kapanıyor".
         QHash<QString, int> typed;
         for (const QString &w : words)
-            ++typed[w];
+            ++typed[foldTurkishLetters(w)];
         QStringList order;
         QHash<QString, int> dictFound;
         for (const DialogButton &b : dialogButtons) {
@@ -292,7 +316,7 @@ std::optional<ButtonMatch> getButtonId(const QString &sentence, const QStringLis
                     k < b.optionStems.size() ? b.optionStems.at(k) : wordPreprocessing(option);
                 int count = 0;
                 for (const QString &v : optionWords)
-                    count += typed.value(v);
+                    count += typed.value(foldTurkishLetters(v));
                 if (count == 0)
                     continue;
                 const QString key = keyOf(b, option);
@@ -739,6 +763,13 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
         out.removeAll(QStringLiteral("in"));
         out << QStringLiteral("comprehension");
     }
+    // A quit word that the user types ("çıkış yazana kadar", "q'ya basınca")
+    // asks for a loop that stops on it, not for logging out.
+    static const QRegularExpression quitTyped(
+        QStringLiteral("(^|[\\s\"'“])(q|çıkış|cikis|çıkis|exit|quit|dur)['’\"”]?\\w*(\\s+(ya|ye|yu|yı|yi|a|e|u|ı|i))?\\s+(yaz|gir|bas)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (quitTyped.match(sentence).hasMatch())
+        out << QStringLiteral("quit");
     static const QRegularExpression comparison(QStringLiteral("==|!=|<=|>="));
     if (comparison.match(sentence).hasMatch())
         out << QStringLiteral("karşılaştırma");
@@ -764,8 +795,27 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 QStringLiteral("\\b(if|elif|while)\\b[^:=!<>\\n]*[^=!<>]=(?!=)"));
             const bool comparison =
                 *error == QLatin1String("SyntaxError") && assignInCondition.match(sentenceORJ).hasMatch();
-            auto rows = index->keywords.rowsWithKeyword(
-                comparison ? QStringLiteral("karsilastirma") : foldTurkishLetters(error->toLower()));
+            // Some messages name their cause more closely than the error's
+            // general lesson does: int() given a decimal number ("3.5",
+            // "12,5") wants float() and a point, and text joined with a
+            // number read by input() wants int() on the input, not str() on
+            // the number.
+            static const QRegularExpression decimalLiteral(
+                QStringLiteral("(invalid literal for int\\(\\)|could not convert string to float)[^'\"]*['\"]\\s*[-+]?\\d*[.,]\\d+\\s*['\"]"),
+                QRegularExpression::CaseInsensitiveOption);
+            QString keyword = comparison ? QStringLiteral("karsilastirma") : foldTurkishLetters(error->toLower());
+            if (*error == QLatin1String("ValueError") && decimalLiteral.match(sentenceORJ).hasMatch())
+                keyword = QStringLiteral("virgullu");
+            static const QRegularExpression concatenation(QStringLiteral("can only concatenate str \\(not .int.\\)"),
+                                                          QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression readsInput(QStringLiteral("\\b(input|girdi|klavye|klavyeden|kullanıcıdan)"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+            if (*error == QLatin1String("TypeError") && concatenation.match(sentenceORJ).hasMatch() &&
+                readsInput.match(sentenceORJ).hasMatch())
+                keyword = QStringLiteral("tamsayi");
+            auto rows = index->keywords.rowsWithKeyword(keyword);
+            if (rows.empty() && keyword != foldTurkishLetters(error->toLower()) && !comparison)
+                rows = index->keywords.rowsWithKeyword(foldTurkishLetters(error->toLower()));
             if (rows.empty() && comparison)
                 rows = index->keywords.rowsWithKeyword(QStringLiteral("syntaxerror"));
             if (rows.empty())
