@@ -5,10 +5,8 @@
 //
 // 1. The launch of the program to its start page, in a fresh program folder
 //    and home each time, seen from outside: the time from the start of the
-//    process to the first viewable window with the start page's name. Where
-//    /usr/bin/thonny is installed, Thonny's launch to its main window is
-//    measured alternately with it (a configuration file in a fresh home
-//    skips its first-run dialog). Medians and the ratio are printed.
+//    process to the first viewable window with the start page's name. The
+//    median is printed.
 // 2. The resident memory (VmRSS) at the start page, once the process has
 //    gone quiet (whatever it builds after showing the start page is done).
 // 3. A learner's session, seen from outside: the program started with a
@@ -227,18 +225,6 @@ Launch launchKivra(X11Windows &x, const QString &executable)
                          [](const std::string &name) { return name == kStartPageName; });
 }
 
-Launch launchThonny(X11Windows &x, const QString &thonny)
-{
-    QTemporaryDir dir;
-    const QString home = dir.path();
-    QDir().mkpath(home + "/tmp");
-    QDir().mkpath(home + "/.config/Thonny");
-    bench::writeText(home + "/.config/Thonny/configuration.ini",
-                     "[general]\nconfiguration_creation_timestamp = 2026-01-01T00:00:00.000000\n");
-    return measureLaunch(x, {thonny}, home, home,
-                         [](const std::string &name) { return name.rfind("Thonny", 0) == 0; });
-}
-
 struct Session {
     double typedRssMb = -1; // after the typing rounds, once quiet
     double helpMs = -1;     // F1 to the guide's first lines painted
@@ -399,7 +385,6 @@ int main(int argc, char **argv)
     QString before;
     int runs = 7;
     QStringList skip;
-    QString thonny = QStringLiteral("/usr/bin/thonny");
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--before" && i + 1 < args.size())
@@ -408,11 +393,8 @@ int main(int argc, char **argv)
             runs = args[++i].toInt();
         else if (args[i] == "--skip" && i + 1 < args.size())
             skip = args[++i].split(',');
-        else if (args[i] == "--thonny" && i + 1 < args.size())
-            thonny = args[++i];
         else {
-            std::fprintf(stderr, "usage: kivra_bench [--before BUILD_DIR] [--runs N] [--skip launch,session,typing,replace]"
-                                 " [--thonny PATH]\n");
+            std::fprintf(stderr, "usage: kivra_bench [--before BUILD_DIR] [--runs N] [--skip launch,session,typing,replace]\n");
             return 2;
         }
     }
@@ -433,8 +415,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    const bool withThonny = QFileInfo(thonny).isExecutable();
-    std::printf("kivra_bench: %d runs; %s\n", runs, withThonny ? qPrintable("peer " + thonny) : "no peer installed");
+    std::printf("kivra_bench: %d runs\n", runs);
 
     if (!skip.contains("launch")) {
         X11Windows x;
@@ -443,38 +424,27 @@ int main(int argc, char **argv)
             return 2;
         }
         std::vector<std::vector<double>> times(builds.size()), memory(builds.size());
-        std::vector<double> peerTimes, peerMemory;
         for (int run = 0; run < runs; ++run) {
             // Alternating, and each in a different place of the order.
             std::vector<int> order;
             for (size_t i = 0; i < builds.size(); ++i)
                 order.push_back(int(i));
-            if (withThonny)
-                order.push_back(-1);
             std::rotate(order.begin(), order.begin() + run % order.size(), order.end());
             for (int who : order) {
-                const Launch l = who < 0 ? launchThonny(x, thonny) : launchKivra(x, builds[who].program);
-                (who < 0 ? peerTimes : times[who]).push_back(l.ms);
-                (who < 0 ? peerMemory : memory[who]).push_back(l.rssMb);
-                std::printf("  run %d %-10s %7.0f ms %6.0f MB\n", run + 1,
-                            who < 0 ? "thonny" : qPrintable(builds[who].label), l.ms, l.rssMb);
+                const Launch l = launchKivra(x, builds[who].program);
+                times[who].push_back(l.ms);
+                memory[who].push_back(l.rssMb);
+                std::printf("  run %d %-10s %7.0f ms %6.0f MB\n", run + 1, qPrintable(builds[who].label), l.ms,
+                            l.rssMb);
                 std::fflush(stdout);
             }
         }
         std::printf("\n(1) launch to the start page, median of %d:\n", runs);
         for (size_t i = 0; i < builds.size(); ++i)
             std::printf("    %-12s %6.0f ms\n", qPrintable(builds[i].label), median(times[i]));
-        if (withThonny) {
-            const double peer = median(peerTimes);
-            std::printf("    %-12s %6.0f ms (main window)\n", "thonny", peer);
-            for (size_t i = 0; i < builds.size(); ++i)
-                std::printf("    ratio %s / thonny: %.2f\n", qPrintable(builds[i].label), median(times[i]) / peer);
-        }
         std::printf("(2) resident memory at the start page (VmRSS, median):\n");
         for (size_t i = 0; i < builds.size(); ++i)
             std::printf("    %-12s %6.0f MB\n", qPrintable(builds[i].label), median(memory[i]));
-        if (withThonny)
-            std::printf("    %-12s %6.0f MB\n", "thonny", median(peerMemory));
         std::fflush(stdout);
     }
 
