@@ -128,6 +128,7 @@ private:
     QList<QRegularExpression> m_greetings;
     QHash<QString, QSet<QString>> m_kindAnswers; // "sohbet", "duygu" -> their answers
     QString m_noLesson;                          // the robot text of the no-lesson answer
+    QHash<QString, QString> m_kindReplies;       // "sohbet", "duygu" -> the reply found by examples
 };
 
 void TstChatbotSentences::initTestCase()
@@ -181,6 +182,11 @@ void TstChatbotSentences::initTestCase()
         QSqlQuery n = conn.exec(u("SELECT MessageValue FROM StaticMessages WHERE MessageName = 'noLessonMessage'"));
         if (n.next())
             m_noLesson = n.value(0).toString();
+        QSqlQuery r = conn.exec(u("SELECT MessageName, MessageValue FROM StaticMessages WHERE MessageName IN "
+                                  "('chatReplyMessage', 'feelingReplyMessage')"));
+        while (r.next())
+            m_kindReplies.insert(r.value(0).toString() == u("chatReplyMessage") ? u("sohbet") : u("duygu"),
+                                 r.value(1).toString());
     }
     QVERIFY(!m_kindAnswers.value(u("sohbet")).isEmpty());
     QVERIFY(!m_kindAnswers.value(u("duygu")).isEmpty());
@@ -239,6 +245,10 @@ Outcome TstChatbotSentences::judge(const Case &c)
         for (const QString &kind : {u("sohbet"), u("duygu")})
             if (wanted.contains(kind) && m_kindAnswers.value(kind).contains(answer))
                 return onTopic;
+        // Small talk ("teşekkürler", "görüşürüz") is the responder's: any
+        // of its pattern answers is chat.
+        if (wanted.contains(u("sohbet")) && answer != chatbot_engine::generalAnswer && !answer.startsWith(u("Bu bir ")))
+            return onTopic;
         // A pasted error line is the responder's where no lesson has the
         // error's name: its answer names the error, explains it and offers
         // the lesson ("Bu bir TypeError: ..."). A wanted "AttributeError"
@@ -252,6 +262,10 @@ Outcome TstChatbotSentences::judge(const Case &c)
             return {Verdict::NoAnswer, u("the general answer")};
         return {Verdict::Wrong, u("the responder: %1").arg(answer.left(50))};
     }
+    // The replies to chat and feelings that the examples of those kinds find.
+    for (const QString &kind : {u("sohbet"), u("duygu")})
+        if (m_kindReplies.value(kind) == got->otherMessage)
+            return wanted.contains(kind) ? onTopic : Outcome{Verdict::Wrong, u("the reply to ") + kind};
     if (got->otherMessage == m_noLesson)
         return wanted.contains(u("yok")) ? onTopic : Outcome{Verdict::NoAnswer, u("no lesson")};
     // The lesson's opening, or a step of it when the sentence names one of

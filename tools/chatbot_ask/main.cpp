@@ -2,6 +2,8 @@
 // program folder this executable lies in (the build puts it beside the
 // editor, so the shipped databases are the ones answering).
 #include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/Messages_index.h"
+#include "Components/ChatBotView/chatbot_db.h"
 #include "Components/ChatBotView/chatbot_engine.h"
 #include "Components/ChatBotView/replace_emoji.h"
 
@@ -40,6 +42,22 @@ int main(int argc, char **argv)
         chatbot_engine::LoadChatbotPairs_Reflection();
         return 0;
     });
+    // --rank: also the three topics whose examples are closest;
+    // --rule A,B,C,D (or off): the thresholds of Messages::ExampleRule, for trying them.
+    const QStringList args = app.arguments();
+    const bool rank = args.contains(QStringLiteral("--rank"));
+    const int ruleAt = int(args.indexOf(QStringLiteral("--rule")));
+    if (ruleAt > 0 && ruleAt + 1 < args.size()) {
+        const QStringList v = args.at(ruleAt + 1).split(QLatin1Char(','));
+        if (v.size() == 4) {
+            Messages::exampleRule.least = v[0].toDouble();
+            Messages::exampleRule.lead = v[1].toDouble();
+            Messages::exampleRule.keepWithin = v[2].toInt();
+            Messages::exampleRule.keepLeast = v[3].toDouble();
+        } else if (v.size() == 1 && v[0] == QLatin1String("off")) {
+            Messages::exampleRule.words = -1;
+        }
+    }
     QTextStream in(stdin);
     in.setCodec("UTF-8");
     QTextStream out(stdout);
@@ -72,6 +90,20 @@ int main(int argc, char **argv)
             out << "[" << o << "] ";
         if (!options.isEmpty())
             out << "\n";
+        if (rank) {
+            chatbot_db::Connection conn;
+            QSqlQuery cur = conn.cursor();
+            const auto index = Messages::dialogIndex(cur);
+            const Messages::ExampleIndex &examples = Messages::examplesOf(*index, cur);
+            const auto ranked = examples.rank(line);
+            out << "{rank}";
+            for (size_t k = 0; k < ranked.size() && k < 8; ++k) {
+                const Messages::ExampleTopic &topic = examples.topic(ranked[k].topic);
+                out << " " << (topic.kind.isEmpty() ? QString::number(topic.dialogId) : topic.kind) << "="
+                    << QString::number(ranked[k].similarity, 'f', 3);
+            }
+            out << "\n";
+        }
         out << "(" << t.elapsed() << " ms)\n\n";
         out.flush();
     }

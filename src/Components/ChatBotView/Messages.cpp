@@ -776,6 +776,61 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
     return out;
 }
 
+// The topic that answers a sentence, the keywords having chosen `chosen`
+// (or nothing): see ExampleRule. A dialogue Id of 0 and no kind when
+// nothing answers.
+ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString &sentence,
+                        std::optional<qlonglong> chosen)
+{
+    ExampleTopic kept;
+    if (chosen)
+        kept.dialogId = *chosen;
+    const ExampleRule &rule = exampleRule;
+    if (!index.hasExamples || cleanStopWords(sentence).size() > rule.words)
+        return kept;
+    const ExampleIndex &examples = examplesOf(index, cur);
+    const int own = chosen ? examples.topicOfDialog(*chosen) : -1;
+    // A lesson without examples cannot be compared with those that have them.
+    if (chosen && own < 0)
+        return kept;
+    // Two words or fewer ("int nedir", "adım Ali") are too few to be like
+    // a question: they are the keywords' to answer.
+    if (exampleWords(sentence, examples.stopWords()).size() < 3)
+        return kept;
+    const auto ranked = examples.rank(sentence);
+    if (ranked.empty())
+        return kept;
+    const ExampleIndex::Ranked &top = ranked.front();
+    if (top.topic == own)
+        return kept;
+    const double next = ranked.size() > 1 ? ranked[1].similarity : 0.0;
+    if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
+        return examples.topic(top.topic);
+    if (chosen)
+        for (size_t k = 0; k < ranked.size() && int(k) < rule.keepWithin; ++k)
+            if (ranked[k].topic == own && ranked[k].similarity >= rule.keepLeast)
+                return kept;
+    // Chat is said in more ways than a question on a lesson is: a sentence
+    // that is like chat, or a feeling, more than like anything else is
+    // answered as such where no lesson is borne out.
+    if (!examples.topic(top.topic).kind.isEmpty() && top.similarity >= rule.kindLeast &&
+        top.similarity - next >= rule.kindLead)
+        return examples.topic(top.topic);
+    return ExampleTopic();
+}
+
+// The reply to chat ("sohbet") or a feeling ("duygu") that the examples
+// found: a text of table StaticMessages that turns back to Python.
+std::optional<QString> kindReply(const DialogIndex &index, const QString &kind)
+{
+    const QString name = kind == QLatin1String("duygu") ? QStringLiteral("feelingReplyMessage")
+                                                        : QStringLiteral("chatReplyMessage");
+    const QString said = index.staticMessages.value(name);
+    if (said.isEmpty())
+        return std::nullopt;
+    return QStringLiteral(".%1;\n").arg(said);
+}
+
 } // namespace
 
 
@@ -917,16 +972,23 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                         return followUp;
                 }
             }
-            std::optional<QString> script;
-            if (keywordId)
-                script = dialogScript(cur, *keywordId);
-            if (!script || script->isEmpty())
-                if (const auto id = lessonByText(*index, words, lowered))
-                    script = dialogScript(cur, *id);
+            std::optional<qlonglong> chosen = keywordId;
+            if (chosen && dialogScript(cur, *chosen).isEmpty())
+                chosen.reset();
+            if (!chosen)
+                chosen = lessonByText(*index, words, lowered);
+            // The sentence as a whole, against the examples: it may answer
+            // where no keyword did, or name another lesson more closely.
+            const ExampleTopic topic = byExamples(*index, cur, sentenceORJ, chosen);
+            if (!topic.kind.isEmpty())
+                return kindReply(*index, topic.kind);
+            if (topic.dialogId > 0) {
+                const QString script = dialogScript(cur, topic.dialogId);
+                if (!script.isEmpty())
+                    return script;
+            }
             // One word shared with an option of some lesson, where the
             // other words name nothing or other subjects, is no answer.
-            if (script && !script->isEmpty())
-                return script;
             return std::nullopt;
         }
         return std::nullopt;

@@ -129,6 +129,7 @@ std::shared_ptr<const DialogIndex> buildIndex(QSqlQuery &cur)
             index->general = KeywordIndex({{0, index->generalText}});
     }
     index->lessonWords = KeywordIndex(lessonTexts(cur));
+    index->hasExamples = tableExists(cur, QStringLiteral("DialogExamples"));
     if (tableExists(cur, QStringLiteral("StaticMessages"))) {
         chatbot_db::execOn(cur, QStringLiteral("SELECT MessageName, MessageValue FROM StaticMessages"));
         while (cur.next())
@@ -241,6 +242,23 @@ bool KeywordIndex::isKeyword(int row, const QString &folded) const
 {
     const auto it = m_exact.constFind(folded);
     return it != m_exact.constEnd() && std::binary_search(it.value().begin(), it.value().end(), row);
+}
+
+const ExampleIndex &examplesOf(const DialogIndex &index, QSqlQuery &cur)
+{
+    if (!index.examples) {
+        std::vector<ExampleIndex::Row> rows;
+        if (index.hasExamples) {
+            chatbot_db::execOn(cur, QStringLiteral("SELECT DialogId, Kind, Example FROM DialogExamples ORDER BY rowid"));
+            while (cur.next())
+                rows.push_back({cur.value(0).isNull() ? 0 : cur.value(0).toLongLong(), cur.value(1).toString(),
+                                cur.value(2).toString()});
+            cur.finish();
+        }
+        index.examples = std::make_shared<const ExampleIndex>(
+            rows, index.generalText.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+    return *index.examples;
 }
 
 std::shared_ptr<const DialogIndex> dialogIndex(QSqlQuery &cur)

@@ -3,6 +3,8 @@
 // database file: a learner's sentence is compared with them word by word,
 // and a pasted program brings thousands of words, so the comparison must not
 // read the table or fold a keyword again for each of them.
+#include "Components/ChatBotView/Messages_examples.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
@@ -56,6 +58,11 @@ struct DialogIndex {
     KeywordIndex general;     // table GeneralWords as one row; empty without it
     QString generalText;      // the same words, blank-separated
     KeywordIndex lessonWords; // the words of each dialogue's own texts
+    bool hasExamples = false; // whether the file has table DialogExamples
+    // Built from table DialogExamples at the first sentence (examplesOf),
+    // not when the program starts: comparing the examples' letters takes a
+    // while, and no start-up step needs them.
+    mutable std::shared_ptr<const ExampleIndex> examples;
     // StaticMessages by name; empty without that table.
     QHash<QString, QString> staticMessages;
 };
@@ -63,5 +70,10 @@ struct DialogIndex {
 // The index of the database that `cur` is open on, built on first use and
 // again only when the file changes. Throws chatbot_db::Error.
 std::shared_ptr<const DialogIndex> dialogIndex(QSqlQuery &cur);
+
+// The examples of `index`, built on first use from the database that `cur`
+// is open on (the file `index` was read from). Empty without the table.
+// Throws chatbot_db::Error.
+const ExampleIndex &examplesOf(const DialogIndex &index, QSqlQuery &cur);
 
 } // namespace Messages

@@ -1,0 +1,216 @@
+#include "Components/ChatBotView/Messages_examples.h"
+
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/kwList.h"
+
+#include <QVector>
+#include <unordered_map>
+#include <algorithm>
+#include <cmath>
+
+namespace Messages {
+
+ExampleRule exampleRule;
+
+namespace {
+
+// The letter lower-cased and folded: the four i letters as "i", ç ğ ö ş ü as
+// c g o s u, any other letter by the default rule.
+QChar plainLower(QChar c)
+{
+    switch (c.unicode()) {
+    case 'I': case 0x0130: case 0x0131: return QLatin1Char('i');
+    case 0x00E7: case 0x00C7: return QLatin1Char('c');
+    case 0x011F: case 0x011E: return QLatin1Char('g');
+    case 0x00F6: case 0x00D6: return QLatin1Char('o');
+    case 0x015F: case 0x015E: return QLatin1Char('s');
+    case 0x00FC: case 0x00DC: return QLatin1Char('u');
+    default: return c.toLower();
+    }
+}
+
+// FNV-1a over the letters of a feature, with a mark for its kind.
+quint64 featureKey(const QChar *letters, int n, ushort kind)
+{
+    quint64 h = 1469598103934665603ULL ^ kind;
+    for (int i = 0; i < n; ++i) {
+        h ^= letters[i].unicode();
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+} // namespace
+
+QStringList exampleWords(const QString &text, const QSet<QString> &stop)
+{
+    QStringList out;
+    QString word;
+    auto flush = [&] {
+        if (!word.isEmpty() && !stop.contains(word))
+            out << word;
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            word += plainLower(c);
+        else
+            flush();
+    }
+    flush();
+    return out;
+}
+
+// Each word whole, and as its runs of three to five letters with its
+// beginning and end marked; a general word ("fonksiyonu", "listenin") counts
+// a third as much as a word that names the subject.
+QHash<quint64, float> ExampleIndex::features(const QString &text) const
+{
+    QHash<quint64, float> out;
+    QVector<QChar> marked;
+    const QStringList all = exampleWords(text, m_stop);
+    for (const QString &word : all) {
+        bool general = m_general.contains(word);
+        for (int n = 4; n < word.size() && !general; ++n)
+            general = word.size() - n <= 4 && m_general.contains(word.left(n));
+        const float weight = general ? 1.f / 3 : 1.f;
+        out[featureKey(word.constData(), int(word.size()), 1)] += weight;
+        if (word.size() < 3 || word.at(0).isDigit())
+            continue;
+        marked.clear();
+        marked << QLatin1Char('<');
+        for (const QChar c : word)
+            marked << c;
+        marked << QLatin1Char('>');
+        // A long word has many runs of letters; they weigh a little less
+        // each, so that one long word does not outweigh the rest.
+        const int grams = 3 * int(marked.size()) - 9;
+        const float each = float(weight * std::pow(double(std::max(grams, 1)) / 12.0, -0.25));
+        for (int n = 3; n <= 5; ++n)
+            for (int i = 0; i + n <= marked.size(); ++i)
+                out[featureKey(marked.constData() + i, n, 2)] += each;
+    }
+    return out;
+}
+
+ExampleIndex::ExampleIndex(const std::vector<Row> &rows, const QStringList &general)
+{
+    for (const QString &g : general)
+        m_general.insert(foldTurkishLetters(convertToLowercase(g)));
+    for (const QString &w : kwList::stopWords())
+        m_stop.insert(foldTurkishLetters(w));
+    // Each example's features, numbered as they are first met.
+    std::vector<std::vector<std::pair<int, float>>> counted;
+    counted.reserve(rows.size());
+    std::unordered_map<quint64, int> ids;
+    ids.reserve(rows.size() * 32);
+    std::vector<int> df;
+    for (const Row &r : rows) {
+        const QHash<quint64, float> f = features(r.text);
+        if (f.isEmpty())
+            continue;
+        int topic;
+        if (r.dialogId > 0) {
+            topic = m_dialogTopic.value(r.dialogId, -1);
+            if (topic < 0) {
+                topic = int(m_topics.size());
+                m_topics.push_back({r.dialogId, QString()});
+                m_dialogTopic.insert(r.dialogId, topic);
+            }
+        } else {
+            topic = m_kindTopic.value(r.kind, -1);
+            if (topic < 0) {
+                topic = int(m_topics.size());
+                m_topics.push_back({0, r.kind});
+                m_kindTopic.insert(r.kind, topic);
+            }
+        }
+        std::vector<std::pair<int, float>> own;
+        own.reserve(size_t(f.size()));
+        for (auto it = f.constBegin(); it != f.constEnd(); ++it) {
+            const auto [at, added] = ids.emplace(it.key(), int(df.size()));
+            if (added)
+                df.push_back(0);
+            ++df[size_t(at->second)];
+            own.emplace_back(at->second, it.value());
+        }
+        m_exampleTopic.push_back(topic);
+        counted.push_back(std::move(own));
+    }
+    m_featureId.reserve(int(ids.size()));
+    for (const auto &[key, id] : ids)
+        m_featureId.insert(key, id);
+    // How rare each feature is among the examples.
+    const double n = double(counted.size());
+    m_idf.resize(df.size());
+    for (size_t i = 0; i < df.size(); ++i)
+        m_idf[i] = float(std::log((n + 1) / (df[i] + 1)) + 1);
+    m_postings.resize(df.size());
+    for (size_t i = 0; i < df.size(); ++i)
+        m_postings[i].reserve(size_t(df[i]));
+    for (size_t e = 0; e < counted.size(); ++e) {
+        double norm = 0;
+        for (auto &[id, w] : counted[e]) {
+            w = float(std::sqrt(double(w)) * m_idf[size_t(id)]);
+            norm += double(w) * w;
+        }
+        norm = std::sqrt(norm);
+        for (const auto &[id, w] : counted[e])
+            m_postings[size_t(id)].emplace_back(int(e), float(w / norm));
+    }
+}
+
+std::vector<ExampleIndex::Ranked> ExampleIndex::rank(const QString &sentence) const
+{
+    std::vector<Ranked> ranked;
+    if (isEmpty())
+        return ranked;
+    const QHash<quint64, float> f = features(sentence);
+    // A feature that no example has still makes the sentence less alike:
+    // it weighs as the rarest one.
+    const float unseen = float(std::log(double(m_exampleTopic.size()) + 1) + 1);
+    std::vector<std::pair<int, float>> query;
+    double norm = 0;
+    for (auto it = f.constBegin(); it != f.constEnd(); ++it) {
+        const auto id = m_featureId.constFind(it.key());
+        const float idf = id == m_featureId.constEnd() ? unseen : m_idf[size_t(id.value())];
+        const float w = float(std::sqrt(double(it.value())) * idf);
+        norm += double(w) * w;
+        if (id != m_featureId.constEnd())
+            query.emplace_back(id.value(), w);
+    }
+    if (query.empty() || norm <= 0)
+        return ranked;
+    norm = std::sqrt(norm);
+    std::vector<float> score(m_exampleTopic.size(), 0.f);
+    for (const auto &[id, w] : query)
+        for (const auto &[e, ew] : m_postings[size_t(id)])
+            score[size_t(e)] += w * ew;
+    // A topic is as alike as its closest examples: the closest counts
+    // fully, the next four half as much each, so that one example that
+    // happens to share a word decides less than several that share the
+    // sentence's subject.
+    std::vector<std::vector<float>> byTopic(m_topics.size());
+    for (size_t e = 0; e < score.size(); ++e)
+        if (score[e] > 0)
+            byTopic[size_t(m_exampleTopic[e])].push_back(score[e]);
+    for (size_t t = 0; t < byTopic.size(); ++t) {
+        auto &v = byTopic[t];
+        if (v.empty())
+            continue;
+        const size_t k = std::min<size_t>(v.size(), 5);
+        std::partial_sort(v.begin(), v.begin() + std::ptrdiff_t(k), v.end(), std::greater<float>());
+        double sum = v[0];
+        for (size_t i = 1; i < k; ++i)
+            sum += 0.5 * v[i];
+        // The weights of five examples: 1 + 4 halves; a topic with fewer
+        // alike examples is less alike.
+        ranked.push_back({int(t), sum / 3.0 / norm});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        return a.similarity > b.similarity || (a.similarity == b.similarity && a.topic < b.topic);
+    });
+    return ranked;
+}
+
+} // namespace Messages

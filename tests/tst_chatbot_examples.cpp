@@ -1,0 +1,315 @@
+// The example questions of the dialogue database: how a sentence is compared
+// with them (the letters of its words, endings and missing Turkish letters
+// alike), how the comparison and the keywords decide together, that the
+// shipped database gives every lesson its examples, and that the program's
+// start does not pay for them.
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/Messages_examples.h"
+#include "Components/ChatBotView/Messages_index.h"
+#include "Components/ChatBotView/chatbot_db.h"
+#include "Components/ChatBotView/chatbot_engine.h"
+#include "chatbot_testutil.h"
+#include "tempprogramdir.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+#include <QtTest>
+
+using namespace Messages;
+using chatbottest::captureStdout;
+using chatbottest::u;
+
+namespace {
+
+// A few lessons' examples, each topic with two or three, as a learner with
+// Turkish letters would type them.
+std::vector<ExampleIndex::Row> smallExamples()
+{
+    return {
+        {300, QString(), u("dosyamı nasıl kaydederim")},
+        {300, QString(), u("kaydetmeden kapatırsam kodum gider mi")},
+        {300, QString(), u("yazdığım programı bilgisayara kaydetmek istiyorum")},
+        {16, QString(), u("for döngüsü ile listedeki her elemanı yazdırmak")},
+        {16, QString(), u("for döngüsü nasıl çalışır")},
+        {101, QString(), u("bir kelimeyi tersten yazdırmak")},
+        {101, QString(), u("listeyi ters çevirmek istiyorum")},
+        {101, QString(), u("metni tersine çevirme")},
+        {0, u("duygu"), u("çok sıkıldım artık hiçbir şey çalışmıyor")},
+        {0, u("duygu"), u("yoruldum bugün kafam almıyor")},
+        {0, u("sohbet"), u("hangi takımı tutuyorsun")},
+        {0, u("sohbet"), u("bugün okulda çok güzel bir gün geçirdik")},
+    };
+}
+
+QString nameOf(const ExampleIndex &index, int topic)
+{
+    const ExampleTopic &t = index.topic(topic);
+    return t.kind.isEmpty() ? QString::number(t.dialogId) : t.kind;
+}
+
+} // namespace
+
+class TstChatbotExamples : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void words_data();
+    void words();
+    void closest_data();
+    void closest();
+    void nothingShared();
+    void generalWordsWeighLess();
+    void shippedExamples();
+    void startLeavesExamplesUnbuilt();
+    void sentences_data();
+    void sentences();
+    void pastedProgramIsLeftToKeywords();
+
+private:
+    std::unique_ptr<TempProgramDir> m_dir;
+    QHash<QString, qlonglong> m_topicIds;
+    QHash<qlonglong, QString> m_openings;
+    QString m_noLesson, m_chatReply, m_feelingReply;
+};
+
+void TstChatbotExamples::initTestCase()
+{
+    m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config"), u("Data")}, false);
+    QFile topics(TempProgramDir::sourceDir() + u("/tests/chatbot_sentences/topics.tsv"));
+    QVERIFY(topics.open(QIODevice::ReadOnly));
+    for (const QByteArray &raw : topics.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.startsWith(QLatin1Char('#')) || !line.contains(QLatin1Char('\t')))
+            continue;
+        m_topicIds.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1, 1).toLongLong());
+    }
+    chatbot_db::Connection conn;
+    QSqlQuery q = conn.exec(u("SELECT Id, Dialog FROM Dialogs"));
+    while (q.next())
+        m_openings.insert(q.value(0).toLongLong(), BuildMessageTree(q.value(1).toString())->otherMessage);
+    QSqlQuery s = conn.exec(u("SELECT MessageName, MessageValue FROM StaticMessages"));
+    while (s.next()) {
+        const QString name = s.value(0).toString();
+        if (name == u("noLessonMessage"))
+            m_noLesson = s.value(1).toString();
+        else if (name == u("chatReplyMessage"))
+            m_chatReply = s.value(1).toString();
+        else if (name == u("feelingReplyMessage"))
+            m_feelingReply = s.value(1).toString();
+    }
+    QVERIFY(!m_noLesson.isEmpty() && !m_chatReply.isEmpty() && !m_feelingReply.isEmpty());
+    dialogButtons.clear();
+    chatbot_engine::pairs.clear();
+    chatbot_engine::reflections.clear();
+    captureStdout([] {
+        LoadDialogButtons();
+        chatbot_engine::LoadChatbotPairs_Reflection();
+    });
+}
+
+void TstChatbotExamples::cleanupTestCase()
+{
+    dialogButtons.clear();
+    chatbot_engine::pairs.clear();
+    chatbot_engine::reflections.clear();
+    m_dir.reset();
+}
+
+void TstChatbotExamples::words_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("Turkish letters folded, both capitals of i")
+        << u("DÖNGÜ İçinde Işık çalışıyor") << QStringList{u("dongu"), u("icinde"), u("isik"), u("calisiyor")};
+    QTest::newRow("signs and apostrophes split words")
+        << u("print('x') ile Python'da") << QStringList{u("print"), u("x"), u("ile"), u("python"), u("da")};
+    QTest::newRow("digits kept") << u("range(1, 10)") << QStringList{u("range"), u("1"), u("10")};
+    QTest::newRow("empty") << QString() << QStringList();
+}
+
+void TstChatbotExamples::words()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QCOMPARE(exampleWords(text, {}), words);
+    // The function words are left out, in their folded form.
+    QCOMPARE(exampleWords(u("bu ne işe yarar"), {u("bu"), u("ne"), u("ise")}), QStringList{u("yarar")});
+}
+
+void TstChatbotExamples::closest_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("without Turkish letters") << u("dosyami nasil kaydederim") << u("300");
+    QTest::newRow("chat spelling of the ending") << u("kodu kaydedemiyom napcam") << u("300");
+    QTest::newRow("another form of the word") << u("stringi tersine cevirmek") << u("101");
+    QTest::newRow("a small typo") << u("for donguss nasil calisir") << u("16");
+    QTest::newRow("a feeling") << u("of sıkıldım ya çalışmıyor hiçbişey") << u("duygu");
+    QTest::newRow("chat") << u("sen hangi takimi tutuyon") << u("sohbet");
+}
+
+void TstChatbotExamples::closest()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, topic);
+    const ExampleIndex index(smallExamples(), {});
+    const auto ranked = index.rank(sentence);
+    QVERIFY(!ranked.empty());
+    QCOMPARE(nameOf(index, ranked.front().topic), topic);
+    QVERIFY(ranked.front().similarity > 0 && ranked.front().similarity <= 1.0 + 1e-9);
+    for (size_t i = 1; i < ranked.size(); ++i)
+        QVERIFY(ranked[i - 1].similarity >= ranked[i].similarity);
+}
+
+void TstChatbotExamples::nothingShared()
+{
+    const ExampleIndex index(smallExamples(), {});
+    QVERIFY(index.rank(u("zzz qqq")).empty());
+    QVERIFY(index.rank(QString()).empty());
+    QVERIFY(ExampleIndex().rank(u("dosyamı nasıl kaydederim")).empty());
+    QCOMPARE(index.topicOfDialog(999), -1);
+}
+
+void TstChatbotExamples::generalWordsWeighLess()
+{
+    // "listeyi" is the only word the sentence shares with the for loop's
+    // example and "ters" the only one with the reversing lesson; as a
+    // general word, "listeyi" gives way.
+    const std::vector<ExampleIndex::Row> rows = {
+        {16, QString(), u("listeyi dolaşmak")},
+        {101, QString(), u("ters yazmak")},
+    };
+    const ExampleIndex plain(rows, {});
+    const ExampleIndex weighed(rows, {u("listeyi")});
+    const QString sentence = u("listeyi ters");
+    QCOMPARE(plain.rank(sentence).size(), size_t(2));
+    QCOMPARE(nameOf(weighed, weighed.rank(sentence).front().topic), u("101"));
+    QVERIFY(weighed.rank(sentence).front().similarity - weighed.rank(sentence).back().similarity >
+            plain.rank(sentence).front().similarity - plain.rank(sentence).back().similarity);
+}
+
+void TstChatbotExamples::shippedExamples()
+{
+    chatbot_db::Connection conn;
+    QHash<qlonglong, int> perDialog;
+    QHash<QString, int> perKind;
+    QSqlQuery q = conn.exec(u("SELECT DialogId, Kind, Example FROM DialogExamples"));
+    while (q.next()) {
+        QVERIFY2(!q.value(2).toString().trimmed().isEmpty(), "an empty example");
+        if (q.value(0).isNull())
+            ++perKind[q.value(1).toString()];
+        else
+            ++perDialog[q.value(0).toLongLong()];
+    }
+    // Every lesson of the sentence tables is reached by its examples, and
+    // no example names a dialogue that is not there.
+    for (auto it = m_topicIds.constBegin(); it != m_topicIds.constEnd(); ++it)
+        QVERIFY2(perDialog.value(it.value()) >= 10, qPrintable(it.key()));
+    for (auto it = perDialog.constBegin(); it != perDialog.constEnd(); ++it)
+        QVERIFY2(m_openings.contains(it.key()), qPrintable(QString::number(it.key())));
+    QVERIFY(perKind.value(u("sohbet")) >= 20);
+    QVERIFY(perKind.value(u("duygu")) >= 20);
+    QCOMPARE(perKind.size(), 2);
+    // The table refuses an example that names both a dialogue and a kind,
+    // or neither.
+    QSqlQuery bad = conn.cursor();
+    QVERIFY(!bad.exec(u("INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES (1, 'sohbet', 'x')")));
+    QVERIFY(!bad.exec(u("INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES (NULL, '', 'x')")));
+}
+
+void TstChatbotExamples::startLeavesExamplesUnbuilt()
+{
+    // LoadDialogButtons (a start-up step) reads the keyword texts; the
+    // examples wait for the first sentence.
+    chatbot_db::Connection conn;
+    QSqlQuery cur = conn.cursor();
+    std::shared_ptr<const DialogIndex> index = dialogIndex(cur);
+    QVERIFY(index->hasExamples);
+    index->examples.reset();
+    dialogButtons.clear();
+    captureStdout([] { LoadDialogButtons(); });
+    index = dialogIndex(cur);
+    QVERIFY(!index->examples);
+    captureStdout([] { LoadMessage(u("listeyi ters çevirmek istiyorum nasıl yaparım")); });
+    QVERIFY(index->examples);
+    QVERIFY(!index->examples->isEmpty());
+}
+
+void TstChatbotExamples::sentences_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("answer"); // a lesson name, "sohbet", "duygu" or "yok"
+    QTest::addColumn<QString>("alone");  // what the keywords alone answer
+    // The keywords find a lesson by one word; the sentence as a whole is
+    // about another one.
+    QTest::newRow("a tab is a new page, not printing under each other")
+        << u("yeni sekme nasıl açılıyo") << u("yeni_sayfa") << u("alt_alta");
+    QTest::newRow("taking back sent homework is about sending, not undo")
+        << u("ödevi yanlış dosyayla gönderdim geri alabilir miyim") << u("ogretmene_gonder") << u("geri_alma");
+    // "kaldırdı" is a keyword of the turtle's pen; the sentence is chat.
+    QTest::newRow("chat with a keyword in it")
+        << u("bugün hoca yine tahtaya kaldırdı kimse bilemedi lol") << u("sohbet") << u("turtle_kalem");
+    // No keyword at all.
+    QTest::newRow("chat without a keyword")
+        << u("bugün hava çok güzel, dışarı çıkıp bisiklet sürdüm") << u("sohbet") << u("yok");
+    // The keywords' lesson is not borne out by the sentence: no lesson is
+    // better than the wrong one.
+    QTest::newRow("a keyword of another subject")
+        << u("kaplumbağa ile bulut hesabı arasında bağlantı kurup uzaya füze göndermek") << u("yok")
+        << u("ogretmene_gonder");
+}
+
+void TstChatbotExamples::sentences()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, answer);
+    QFETCH(QString, alone);
+    auto expected = [&](const QString &name) {
+        if (name == u("yok"))
+            return m_noLesson;
+        if (name == u("sohbet"))
+            return m_chatReply;
+        if (name == u("duygu"))
+            return m_feelingReply;
+        return m_openings.value(m_topicIds.value(name, -1), u("(no such topic)"));
+    };
+    MessagePtr got;
+    captureStdout([&] { got = LoadMessage(sentence); });
+    QVERIFY2(got, qPrintable(sentence));
+    QCOMPARE(got->otherMessage, expected(answer));
+    // Without the examples the keywords answer otherwise.
+    const ExampleRule saved = exampleRule;
+    exampleRule.words = -1;
+    captureStdout([&] { got = LoadMessage(sentence); });
+    exampleRule = saved;
+    QVERIFY2(got, qPrintable(sentence));
+    QCOMPARE(got->otherMessage, expected(alone));
+}
+
+void TstChatbotExamples::pastedProgramIsLeftToKeywords()
+{
+    // A pasted program of many lines: its names are not a learner's
+    // question, and comparing them with every example would be slow.
+    QString program;
+    for (int i = 0; i < 40; ++i)
+        program += u("sayi%1 = int(input('bir sayı gir'))\n").arg(i);
+    program += u("print(sayi1 + sayi2) bu neden hata veriyor");
+    const ExampleRule saved = exampleRule;
+    MessagePtr with, without;
+    captureStdout([&] { with = LoadMessage(program); });
+    exampleRule.words = -1;
+    captureStdout([&] { without = LoadMessage(program); });
+    exampleRule = saved;
+    QCOMPARE(bool(with), bool(without));
+    if (with)
+        QCOMPARE(with->otherMessage, without->otherMessage);
+    QElapsedTimer t;
+    t.start();
+    captureStdout([&] { LoadMessage(program + program + program); });
+    qInfo("a pasted program of %d characters: %lld ms", int(program.size() * 3), t.elapsed());
+}
+
+QTEST_GUILESS_MAIN(TstChatbotExamples)
+#include "tst_chatbot_examples.moc"
