@@ -123,8 +123,8 @@ void TstChatbotExamples::words_data()
     QTest::addColumn<QStringList>("words");
     QTest::newRow("Turkish letters folded, both capitals of i")
         << u("DÖNGÜ İçinde Işık çalışıyor") << QStringList{u("dongu"), u("icinde"), u("isik"), u("calisiyor")};
-    QTest::newRow("signs and apostrophes split words")
-        << u("print('x') ile Python'da") << QStringList{u("print"), u("x"), u("ile"), u("python"), u("da")};
+    QTest::newRow("signs split words, a suffix after an apostrophe is none")
+        << u("print('x') ile Python'da 10’a") << QStringList{u("print"), u("x"), u("ile"), u("python"), u("10")};
     QTest::newRow("digits kept") << u("range(1, 10)") << QStringList{u("range"), u("1"), u("10")};
     QTest::newRow("empty") << QString() << QStringList();
 }
@@ -256,9 +256,10 @@ void TstChatbotExamples::sentences_data()
         << u("bugün hava çok güzel, dışarı çıkıp bisiklet sürdüm") << u("sohbet") << u("yok");
     // The keywords' lesson is not borne out by the sentence: no lesson is
     // better than the wrong one.
-    QTest::newRow("a keyword of another subject")
-        << u("kaplumbağa ile bulut hesabı arasında bağlantı kurup uzaya füze göndermek") << u("yok")
-        << u("ogretmene_gonder");
+    QTest::newRow("a keyword of another subject: the screen")
+        << u("ekran kartı sürücüsünü güncellemek istiyorum oyun kasıyor") << u("yok") << u("print");
+    QTest::newRow("a keyword of another subject: a table")
+        << u("veritabanına bağlanıp tablo oluşturmak sql ile") << u("yok") << u("ic_ice_dongu");
 }
 
 void TstChatbotExamples::sentences()

@@ -40,6 +40,8 @@ int main(int argc, char **argv)
     quietly([] {
         Messages::LoadDialogButtons();
         chatbot_engine::LoadChatbotPairs_Reflection();
+        // As the chat panel does when it shows.
+        Messages::prepareExamples();
         return 0;
     });
     // --rank: also the three topics whose examples are closest;

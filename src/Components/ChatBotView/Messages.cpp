@@ -968,8 +968,20 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                         for (const QString &option : b.options)
                             isOption = isOption || option.contains(typed);
                     const qlonglong optionId = match->key.section(QLatin1Char(','), 0, 0).toLongLong();
-                    if (isOption || !keywordId || *keywordId == optionId)
+                    if (isOption)
                         return followUp;
+                    if (!keywordId || *keywordId == optionId) {
+                        // Two words of an option are still words of a
+                        // sentence that may be about something else.
+                        const ExampleTopic topic = byExamples(*index, cur, sentenceORJ, optionId);
+                        if (topic.dialogId == optionId)
+                            return followUp;
+                        if (!topic.kind.isEmpty())
+                            return kindReply(*index, topic.kind);
+                        if (topic.dialogId > 0)
+                            return dialogScript(cur, topic.dialogId);
+                        return std::nullopt;
+                    }
                 }
             }
             std::optional<qlonglong> chosen = keywordId;

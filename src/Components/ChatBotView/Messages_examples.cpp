@@ -1,10 +1,8 @@
 #include "Components/ChatBotView/Messages_examples.h"
 
 #include "Components/ChatBotView/Messages.h"
-#include "Components/ChatBotView/kwList.h"
 
 #include <QVector>
-#include <unordered_map>
 #include <algorithm>
 #include <cmath>
 
@@ -51,11 +49,17 @@ QStringList exampleWords(const QString &text, const QSet<QString> &stop)
             out << word;
         word.clear();
     };
+    // The suffix after an apostrophe ("Python'u", "10'a") is no word.
+    bool suffix = false;
     for (const QChar c : text) {
-        if (c.isLetterOrNumber())
-            word += plainLower(c);
-        else
+        if (c.isLetterOrNumber()) {
+            if (!suffix)
+                word += plainLower(c);
+        } else {
+            const bool ended = !word.isEmpty();
             flush();
+            suffix = ended && (c == QLatin1Char('\'') || c == QChar(0x2019));
+        }
     }
     flush();
     return out;
@@ -64,17 +68,16 @@ QStringList exampleWords(const QString &text, const QSet<QString> &stop)
 // Each word whole, and as its runs of three to five letters with its
 // beginning and end marked; a general word ("fonksiyonu", "listenin") counts
 // a third as much as a word that names the subject.
-QHash<quint64, float> ExampleIndex::features(const QString &text) const
+std::vector<std::pair<quint64, float>> ExampleIndex::features(const QString &text) const
 {
-    QHash<quint64, float> out;
+    std::vector<std::pair<quint64, float>> out;
     QVector<QChar> marked;
-    const QStringList all = exampleWords(text, m_stop);
-    for (const QString &word : all) {
+    for (const QString &word : exampleWords(text, m_stop)) {
         bool general = m_general.contains(word);
         for (int n = 4; n < word.size() && !general; ++n)
             general = word.size() - n <= 4 && m_general.contains(word.left(n));
         const float weight = general ? 1.f / 3 : 1.f;
-        out[featureKey(word.constData(), int(word.size()), 1)] += weight;
+        out.emplace_back(featureKey(word.constData(), int(word.size()), 1), weight);
         if (word.size() < 3 || word.at(0).isDigit())
             continue;
         marked.clear();
@@ -88,26 +91,33 @@ QHash<quint64, float> ExampleIndex::features(const QString &text) const
         const float each = float(weight * std::pow(double(std::max(grams, 1)) / 12.0, -0.25));
         for (int n = 3; n <= 5; ++n)
             for (int i = 0; i + n <= marked.size(); ++i)
-                out[featureKey(marked.constData() + i, n, 2)] += each;
+                out.emplace_back(featureKey(marked.constData() + i, n, 2), each);
     }
+    // Each key once, its weights added.
+    std::sort(out.begin(), out.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    size_t kept = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (kept > 0 && out[kept - 1].first == out[i].first)
+            out[kept - 1].second += out[i].second;
+        else
+            out[kept++] = out[i];
+    }
+    out.resize(kept);
     return out;
 }
 
-ExampleIndex::ExampleIndex(const std::vector<Row> &rows, const QStringList &general)
+ExampleIndex::ExampleIndex(const std::vector<Row> &rows, const QStringList &general, const QStringList &stop)
 {
     for (const QString &g : general)
         m_general.insert(foldTurkishLetters(convertToLowercase(g)));
-    for (const QString &w : kwList::stopWords())
+    for (const QString &w : stop)
         m_stop.insert(foldTurkishLetters(w));
-    // Each example's features, numbered as they are first met.
-    std::vector<std::vector<std::pair<int, float>>> counted;
+    std::vector<std::vector<std::pair<quint64, float>>> counted;
     counted.reserve(rows.size());
-    std::unordered_map<quint64, int> ids;
-    ids.reserve(rows.size() * 32);
-    std::vector<int> df;
+    size_t total = 0;
     for (const Row &r : rows) {
-        const QHash<quint64, float> f = features(r.text);
-        if (f.isEmpty())
+        auto f = features(r.text);
+        if (f.empty())
             continue;
         int topic;
         if (r.dialogId > 0) {
@@ -125,38 +135,43 @@ ExampleIndex::ExampleIndex(const std::vector<Row> &rows, const QStringList &gene
                 m_kindTopic.insert(r.kind, topic);
             }
         }
-        std::vector<std::pair<int, float>> own;
-        own.reserve(size_t(f.size()));
-        for (auto it = f.constBegin(); it != f.constEnd(); ++it) {
-            const auto [at, added] = ids.emplace(it.key(), int(df.size()));
-            if (added)
-                df.push_back(0);
-            ++df[size_t(at->second)];
-            own.emplace_back(at->second, it.value());
-        }
+        total += f.size();
         m_exampleTopic.push_back(topic);
-        counted.push_back(std::move(own));
+        counted.push_back(std::move(f));
     }
-    m_featureId.reserve(int(ids.size()));
-    for (const auto &[key, id] : ids)
-        m_featureId.insert(key, id);
-    // How rare each feature is among the examples.
+    m_keys.reserve(total);
+    for (const auto &f : counted)
+        for (const auto &kw : f)
+            m_keys.push_back(kw.first);
+    std::sort(m_keys.begin(), m_keys.end());
+    m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+    // How many examples have each feature, and so how rare it is.
+    std::vector<int> df(m_keys.size(), 0);
+    std::vector<std::vector<std::pair<int, float>>> byId(counted.size());
+    for (size_t e = 0; e < counted.size(); ++e)
+        for (const auto &[key, w] : counted[e]) {
+            const int id = int(std::lower_bound(m_keys.begin(), m_keys.end(), key) - m_keys.begin());
+            ++df[size_t(id)];
+            byId[e].emplace_back(id, w);
+        }
     const double n = double(counted.size());
     m_idf.resize(df.size());
     for (size_t i = 0; i < df.size(); ++i)
         m_idf[i] = float(std::log((n + 1) / (df[i] + 1)) + 1);
-    m_postings.resize(df.size());
+    m_starts.assign(df.size() + 1, 0);
     for (size_t i = 0; i < df.size(); ++i)
-        m_postings[i].reserve(size_t(df[i]));
-    for (size_t e = 0; e < counted.size(); ++e) {
+        m_starts[i + 1] = m_starts[i] + df[i];
+    m_postings.resize(size_t(m_starts.back()));
+    std::vector<int> filled(m_starts.begin(), m_starts.end() - 1);
+    for (size_t e = 0; e < byId.size(); ++e) {
         double norm = 0;
-        for (auto &[id, w] : counted[e]) {
+        for (auto &[id, w] : byId[e]) {
             w = float(std::sqrt(double(w)) * m_idf[size_t(id)]);
             norm += double(w) * w;
         }
         norm = std::sqrt(norm);
-        for (const auto &[id, w] : counted[e])
-            m_postings[size_t(id)].emplace_back(int(e), float(w / norm));
+        for (const auto &[id, w] : byId[e])
+            m_postings[size_t(filled[size_t(id)]++)] = {int(e), float(w / norm)};
     }
 }
 
@@ -165,27 +180,27 @@ std::vector<ExampleIndex::Ranked> ExampleIndex::rank(const QString &sentence) co
     std::vector<Ranked> ranked;
     if (isEmpty())
         return ranked;
-    const QHash<quint64, float> f = features(sentence);
     // A feature that no example has still makes the sentence less alike:
     // it weighs as the rarest one.
     const float unseen = float(std::log(double(m_exampleTopic.size()) + 1) + 1);
     std::vector<std::pair<int, float>> query;
     double norm = 0;
-    for (auto it = f.constBegin(); it != f.constEnd(); ++it) {
-        const auto id = m_featureId.constFind(it.key());
-        const float idf = id == m_featureId.constEnd() ? unseen : m_idf[size_t(id.value())];
-        const float w = float(std::sqrt(double(it.value())) * idf);
+    for (const auto &[key, count] : features(sentence)) {
+        const auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+        const bool known = at != m_keys.end() && *at == key;
+        const int id = int(at - m_keys.begin());
+        const float w = float(std::sqrt(double(count)) * (known ? m_idf[size_t(id)] : unseen));
         norm += double(w) * w;
-        if (id != m_featureId.constEnd())
-            query.emplace_back(id.value(), w);
+        if (known)
+            query.emplace_back(id, w);
     }
     if (query.empty() || norm <= 0)
         return ranked;
     norm = std::sqrt(norm);
     std::vector<float> score(m_exampleTopic.size(), 0.f);
     for (const auto &[id, w] : query)
-        for (const auto &[e, ew] : m_postings[size_t(id)])
-            score[size_t(e)] += w * ew;
+        for (int k = m_starts[size_t(id)]; k < m_starts[size_t(id) + 1]; ++k)
+            score[size_t(m_postings[size_t(k)].first)] += w * m_postings[size_t(k)].second;
     // A topic is as alike as its closest examples: the closest counts
     // fully, the next four half as much each, so that one example that
     // happens to share a word decides less than several that share the

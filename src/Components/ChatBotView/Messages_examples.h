@@ -36,9 +36,10 @@ public:
     };
 
     ExampleIndex() = default;
-    // `general`: the folded general words (table GeneralWords), which say
-    // little of what a sentence asks and weigh less.
-    ExampleIndex(const std::vector<Row> &rows, const QStringList &general);
+    // `general`: the general words (table GeneralWords), which say little
+    // of what a sentence asks and weigh less; `stop`: the function words,
+    // left out. Reads nothing else, so it may run on any thread.
+    ExampleIndex(const std::vector<Row> &rows, const QStringList &general, const QStringList &stop = {});
 
     bool isEmpty() const { return m_exampleTopic.empty(); }
     const ExampleTopic &topic(int i) const { return m_topics[size_t(i)]; }
@@ -55,16 +56,19 @@ private:
     std::vector<ExampleTopic> m_topics;
     QHash<qlonglong, int> m_dialogTopic;
     QHash<QString, int> m_kindTopic;
-    // The features of a text: see exampleWords and features() in the source.
-    QHash<quint64, float> features(const QString &text) const;
+    // The features of a text, by key, each key once, ascending: see
+    // exampleWords and features() in the source.
+    std::vector<std::pair<quint64, float>> features(const QString &text) const;
 
     std::vector<int> m_exampleTopic;
     QSet<QString> m_general;
     QSet<QString> m_stop; // the function words, folded
-    QHash<quint64, int> m_featureId;
-    std::vector<float> m_idf;
-    // For each feature, the examples that have it and its weight in each.
-    std::vector<std::vector<std::pair<int, float>>> m_postings;
+    std::vector<quint64> m_keys; // every feature of the examples, ascending
+    std::vector<float> m_idf;    // by feature
+    // For each feature, the examples that have it and its weight in each:
+    // those of feature i at m_postings[m_starts[i]] to m_postings[m_starts[i + 1]].
+    std::vector<int> m_starts;
+    std::vector<std::pair<int, float>> m_postings;
 
 };
 

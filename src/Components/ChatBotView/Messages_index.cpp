@@ -244,21 +244,49 @@ bool KeywordIndex::isKeyword(int row, const QString &folded) const
     return it != m_exact.constEnd() && std::binary_search(it.value().begin(), it.value().end(), row);
 }
 
+namespace {
+
+// Reads the examples' rows and starts their build, unless it is begun.
+void startExamples(const DialogIndex &index, QSqlQuery &cur)
+{
+    if (index.examples || index.examplesBuilding.valid())
+        return;
+    std::vector<ExampleIndex::Row> rows;
+    if (index.hasExamples) {
+        chatbot_db::execOn(cur, QStringLiteral("SELECT DialogId, Kind, Example FROM DialogExamples ORDER BY rowid"));
+        while (cur.next())
+            rows.push_back({cur.value(0).isNull() ? 0 : cur.value(0).toLongLong(), cur.value(1).toString(),
+                            cur.value(2).toString()});
+        cur.finish();
+    }
+    const QStringList general = index.generalText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList stop = kwList::stopWords().values();
+    index.examplesBuilding = std::async(std::launch::async, [rows = std::move(rows), general, stop] {
+                                 return std::make_shared<const ExampleIndex>(rows, general, stop);
+                             }).share();
+}
+
+} // namespace
+
 const ExampleIndex &examplesOf(const DialogIndex &index, QSqlQuery &cur)
 {
     if (!index.examples) {
-        std::vector<ExampleIndex::Row> rows;
-        if (index.hasExamples) {
-            chatbot_db::execOn(cur, QStringLiteral("SELECT DialogId, Kind, Example FROM DialogExamples ORDER BY rowid"));
-            while (cur.next())
-                rows.push_back({cur.value(0).isNull() ? 0 : cur.value(0).toLongLong(), cur.value(1).toString(),
-                                cur.value(2).toString()});
-            cur.finish();
-        }
-        index.examples = std::make_shared<const ExampleIndex>(
-            rows, index.generalText.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        startExamples(index, cur);
+        index.examples = index.examplesBuilding.get();
+        index.examplesBuilding = {};
     }
     return *index.examples;
+}
+
+void prepareExamples()
+{
+    try {
+        chatbot_db::Connection conn;
+        QSqlQuery cur = conn.cursor();
+        startExamples(*dialogIndex(cur), cur);
+    } catch (const std::exception &e) {
+        chatbot_db::printLine(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 std::shared_ptr<const DialogIndex> dialogIndex(QSqlQuery &cur)

@@ -6,6 +6,7 @@
 #include "Components/ChatBotView/Messages_examples.h"
 
 #include <QHash>
+#include <future>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -59,10 +60,12 @@ struct DialogIndex {
     QString generalText;      // the same words, blank-separated
     KeywordIndex lessonWords; // the words of each dialogue's own texts
     bool hasExamples = false; // whether the file has table DialogExamples
-    // Built from table DialogExamples at the first sentence (examplesOf),
-    // not when the program starts: comparing the examples' letters takes a
-    // while, and no start-up step needs them.
+    // Built from table DialogExamples on a thread of its own once the chat
+    // panel shows (prepareExamples), or at the first sentence (examplesOf),
+    // never while the program starts: taking the examples' letters apart
+    // takes a while, and no start-up step needs them.
     mutable std::shared_ptr<const ExampleIndex> examples;
+    mutable std::shared_future<std::shared_ptr<const ExampleIndex>> examplesBuilding;
     // StaticMessages by name; empty without that table.
     QHash<QString, QString> staticMessages;
 };
@@ -71,9 +74,14 @@ struct DialogIndex {
 // again only when the file changes. Throws chatbot_db::Error.
 std::shared_ptr<const DialogIndex> dialogIndex(QSqlQuery &cur);
 
-// The examples of `index`, built on first use from the database that `cur`
-// is open on (the file `index` was read from). Empty without the table.
-// Throws chatbot_db::Error.
+// The examples of `index`, from the database that `cur` is open on (the file
+// `index` was read from): waits for the build that prepareExamples began, or
+// builds them. Empty without the table. Throws chatbot_db::Error.
 const ExampleIndex &examplesOf(const DialogIndex &index, QSqlQuery &cur);
+
+// Begins building the examples of the dialogue database on a thread of its
+// own, once; the user-interface thread only reads the rows. Never throws: a
+// failure prints "Error: {0}".
+void prepareExamples();
 
 } // namespace Messages

@@ -2,6 +2,7 @@
 // the input line to the learner's and the robot's balloons.
 #include "Components/ChatBotView/chatbotview.h"
 
+#include "Components/ChatBotView/Messages_index.h"
 #include "Components/ChatBotView/replace_emoji.h"
 #include "configuration.h"
 #include "kivra.h"
@@ -367,6 +368,12 @@ void UcChatBotView::resizeEvent(QResizeEvent *event)
     textEdit_message->setMinimumSize(300, 200);
     textEdit_message->setMaximumSize(320, 16777215);
     textEdit_message->moveCursor(QTextCursor::End);
+}
+
+void UcChatBotView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Messages::prepareExamples();
 }
 
 // ---------------------------------------------------------------- conversation

@@ -280,6 +280,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The examples of the lessons are prepared, meanwhile, when the panel
+    // first shows: the learner's first question need not wait for them.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Writes trueData over line `line` of errorEditor while that line still
