@@ -723,6 +723,9 @@ void TstChatbotDatabase::chatSentences_data()
     row("NASILSIN", "(nasılsın|");
     row("teşekkürler", "(teşekkürler|");
     row("teşekkür ederim", "(teşekkürler|");
+    // a short thanks after other words, Turkish letters or not
+    row("tmm oldu sağol kanka", "(?=.{0,40}$)");
+    row("anladim simdi tesekkurler", "(?=.{0,40}$)");
     row("ne yapabilirsin", "((neler|ne) yapabilirsin");
     row("bana yardım eder misin", "((bana )?yardım");
     row("iyiyim", "(iyiyim|");

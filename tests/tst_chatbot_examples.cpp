@@ -126,6 +126,8 @@ void TstChatbotExamples::words_data()
     QTest::newRow("signs split words, a suffix after an apostrophe is none")
         << u("print('x') ile Python'da 10’a") << QStringList{u("print"), u("x"), u("ile"), u("python"), u("10")};
     QTest::newRow("digits kept") << u("range(1, 10)") << QStringList{u("range"), u("1"), u("10")};
+    QTest::newRow("signs that name a lesson are words")
+        << u("x == 5, 7 % 2, a//b #not") << QStringList{u("x"), u("=="), u("5"), u("7"), u("%"), u("2"), u("a"), u("//"), u("b"), u("#"), u("not")};
     QTest::newRow("empty") << QString() << QStringList();
 }
 

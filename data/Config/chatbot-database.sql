@@ -920,7 +920,11 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 (104, '.*\b(fener|fenerbahçe|galatasaray|gs|fb|bjk|beşiktaş|trabzonspor|hangi takım|takım tutuyor|takımı tutuyorsun|futbol)\b', 'sohbet'),
 (105, '.*\b(en sevdiğin|sevdiğin oyun|oyun oynar mısın|oyun oynuyor musun|minecraft|hobin ne)', 'sohbet'),
 (106, '.*\b(yapay zek[aâ]\b.*\b(yerine|gelecek|meslek|iş)|mühendis|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
-(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet');
+(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet'),
+-- A short thanks after other words ("tmm oldu sağol", "çalıştı eyvallah");
+-- one that begins with the thanks is question 5's, and a longer sentence
+-- with a thanks in it goes on to ask something.
+(108, '(?=.{0,40}$)(?!\s*(çok )?(teşekkür|sağ ?ol|eyvallah|mersi|tşk|thanks)).*\b(sağ ?ol\w*|sagol\w*|teşekkür\w*|tesekkur\w*|eyvallah|tşk|tsk|thanks|thx)\b', 'sohbet');
 
 -- The greetings' neighbours that are chat too.
 UPDATE Questions SET Kind = 'sohbet' WHERE Id IN (33, 37, 38, 39);
@@ -1051,7 +1055,9 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (104, 'Ben bir takım tutmuyorum, tarafsız bir robotum! Ama istersen Python ile maç skorlarını tutan küçük bir program yazabiliriz: takımları bir sözlükte saklayarak başlarız. Bana "sözlük" yazman yeterli.'),
 (105, 'Ben oyun oynayamıyorum ama oyun yazmayı çok severim! Python ile bir sayı tahmin oyunu yapabiliriz: bana "sayı tahmin oyunu" yazman yeterli.'),
 (106, 'Güzel bir soru! Araçlar ne kadar gelişirse gelişsin, bir problemi anlayıp adım adım çözebilen insanlara hep ihtiyaç olacak. Python bunun için harika bir başlangıç; bugün hangi konuyla devam edelim?'),
-(107, 'Cevabı hazır vermem sana iyilik olmaz, ama birlikte adım adım çözebiliriz: hangi adımda takıldığını yaz, oradan başlayalım. Sınavdaysan soruları kendi bilginle yanıtlaman gerekir; sınav sorularına ben cevap veremem.');
+(107, 'Cevabı hazır vermem sana iyilik olmaz, ama birlikte adım adım çözebiliriz: hangi adımda takıldığını yaz, oradan başlayalım. Sınavdaysan soruları kendi bilginle yanıtlaman gerekir; sınav sorularına ben cevap veremem.'),
+(108, 'Rica ederim! İşine yaradıysa ne mutlu. Takıldığın başka bir yer olursa yaz, birlikte bakarız.'),
+(108, 'Ne demek, her zaman! Sıradaki sorunu ya da hatanı yazman yeterli.');
 
 INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
 ('ben', 'sen'),

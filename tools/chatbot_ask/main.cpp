@@ -45,13 +45,15 @@ int main(int argc, char **argv)
         return 0;
     });
     // --rank: also the three topics whose examples are closest;
-    // --rule A,B,C,D (or off): the thresholds of Messages::ExampleRule, for trying them.
+    // --rule A,B,C,D[,E] (or off): the thresholds of Messages::ExampleRule, for trying them.
     const QStringList args = app.arguments();
     const bool rank = args.contains(QStringLiteral("--rank"));
     const int ruleAt = int(args.indexOf(QStringLiteral("--rule")));
     if (ruleAt > 0 && ruleAt + 1 < args.size()) {
         const QStringList v = args.at(ruleAt + 1).split(QLatin1Char(','));
-        if (v.size() == 4) {
+        if (v.size() == 5)
+            Messages::exampleRule.keywordLead = v[4].toDouble();
+        if (v.size() >= 4) {
             Messages::exampleRule.least = v[0].toDouble();
             Messages::exampleRule.lead = v[1].toDouble();
             Messages::exampleRule.keepWithin = v[2].toInt();

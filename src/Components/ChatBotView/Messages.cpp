@@ -786,15 +786,27 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     if (chosen)
         kept.dialogId = *chosen;
     const ExampleRule &rule = exampleRule;
-    if (!index.hasExamples || cleanStopWords(sentence).size() > rule.words)
+    if (!index.hasExamples)
+        return kept;
+    // The runs of letters and digits, counted up to one past the bound: a
+    // pasted program is not taken apart for it.
+    int runs = 0;
+    bool inRun = false;
+    for (int i = 0; i < sentence.size() && runs <= rule.words; ++i) {
+        const bool letter = sentence.at(i).isLetterOrNumber();
+        runs += letter && !inRun;
+        inRun = letter;
+    }
+    // Two words or fewer ("int nedir", "adım Ali") are too few to be like
+    // a question: they are the keywords' to answer; so is a sentence of
+    // more words than the bound.
+    if (runs > rule.words || runs < 3)
         return kept;
     const ExampleIndex &examples = examplesOf(index, cur);
     const int own = chosen ? examples.topicOfDialog(*chosen) : -1;
     // A lesson without examples cannot be compared with those that have them.
     if (chosen && own < 0)
         return kept;
-    // Two words or fewer ("int nedir", "adım Ali") are too few to be like
-    // a question: they are the keywords' to answer.
     if (exampleWords(sentence, examples.stopWords()).size() < 3)
         return kept;
     const auto ranked = examples.rank(sentence);
@@ -803,6 +815,12 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     const ExampleIndex::Ranked &top = ranked.front();
     if (top.topic == own)
         return kept;
+    // The keywords' lesson, nearly as alike as the closest topic, stays.
+    if (chosen)
+        for (const auto &r : ranked)
+            if (r.topic == own && r.similarity >= rule.keepLeast &&
+                r.similarity + rule.keywordLead >= top.similarity)
+                return kept;
     const double next = ranked.size() > 1 ? ranked[1].similarity : 0.0;
     if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
         return examples.topic(top.topic);

@@ -49,17 +49,23 @@ QStringList exampleWords(const QString &text, const QSet<QString> &stop)
             out << word;
         word.clear();
     };
-    // The suffix after an apostrophe ("Python'u", "10'a") is no word.
+    // The signs that name a lesson ("#", "%", "==", "//", "**") are words of
+    // their own; the suffix after an apostrophe ("Python'u", "10'a") is none.
+    static const QString signs = QStringLiteral("#%=*/+-<>!");
     bool suffix = false;
+    bool inSign = false;
     for (const QChar c : text) {
-        if (c.isLetterOrNumber()) {
-            if (!suffix)
-                word += plainLower(c);
-        } else {
-            const bool ended = !word.isEmpty();
+        const bool sign = signs.contains(c);
+        if (sign != inSign || !(c.isLetterOrNumber() || sign)) {
+            const bool ended = !word.isEmpty() && !inSign;
             flush();
             suffix = ended && (c == QLatin1Char('\'') || c == QChar(0x2019));
         }
+        inSign = sign;
+        if (sign)
+            word += c;
+        else if (c.isLetterOrNumber() && !suffix)
+            word += plainLower(c);
     }
     flush();
     return out;
@@ -78,7 +84,7 @@ std::vector<std::pair<quint64, float>> ExampleIndex::features(const QString &tex
             general = word.size() - n <= 4 && m_general.contains(word.left(n));
         const float weight = general ? 1.f / 3 : 1.f;
         out.emplace_back(featureKey(word.constData(), int(word.size()), 1), weight);
-        if (word.size() < 3 || word.at(0).isDigit())
+        if (word.size() < 3 || !word.at(0).isLetter())
             continue;
         marked.clear();
         marked << QLatin1Char('<');

@@ -74,7 +74,9 @@ private:
 
 // How the examples and the keywords decide together. The topic whose
 // examples are closest answers when it is at least `least` alike and ahead
-// of the next topic by `lead`. Otherwise a lesson that the keywords chose
+// of the next topic by `lead`, unless the keywords chose a lesson that is
+// at least `keepLeast` alike and behind it by less than `keywordLead`.
+// Otherwise a lesson that the keywords chose
 // answers when it is among the `keepWithin` closest topics and at least
 // `keepLeast` alike: one of its words named the subject and the sentence
 // as a whole does not say otherwise. Else there is no answer: a keyword that
@@ -88,6 +90,7 @@ struct ExampleRule {
     double lead = 0.06;
     int keepWithin = 3;
     double keepLeast = 0.2;
+    double keywordLead = 0.05;
     double kindLeast = 0.2;
     double kindLead = 0.04;
     int words = 60;
