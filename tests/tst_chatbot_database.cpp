@@ -765,6 +765,10 @@ void TstChatbotDatabase::chatSentences_data()
     // where no lesson covers it, the learner is told so.
     row("dün akşam hocanın anlattığı kuantum tünellemesini hiç anlamadım", "");
     row("not nedir", "(and|or|not)");
+    // "ödev" alone is a request to do the homework; a question about the
+    // homework that no lesson answers is told so, not refused.
+    row("ödev", "(ödev|ödevim");
+    row("ödevin son günü ne zamandı", "");
     row("ben de iyiyim", "(iyiyim|");
     // Everyday chat: no dialogue, the responder answers.
     row("bunu anlamadım", "([^ ]+ ){1,3}anlamadım");

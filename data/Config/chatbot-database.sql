@@ -847,7 +847,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (29, '(hata ayıklama|debug) nedir'),
 (30, '(nasıl kaydederim|kodu kaydet|dosyayı kaydet)'),
 (31, '((kodu|programı) (nasıl )?çalıştır|nasıl çalıştırırım)'),
-(32, '(ödev|ödevim)'),
+(32, '(ödev|ödevim|ödevimi yap|ödevimi yapar mısın)\W*$'),
 (33, '(şaka|fıkra) (yap|anlat)'),
 (34, '(haha|hahaha|hehe|lol)'),
 (35, '(sen )?(çok )?(akıllısın|harikasın|süpersin|müthişsin)'),

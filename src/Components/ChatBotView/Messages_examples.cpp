@@ -83,7 +83,10 @@ std::vector<std::pair<quint64, float>> ExampleIndex::features(const QString &tex
         for (int n = 4; n < word.size() && !general; ++n)
             general = word.size() - n <= 4 && m_general.contains(word.left(n));
         const float weight = general ? 1.f / 3 : 1.f;
-        out.emplace_back(featureKey(word.constData(), int(word.size()), 1), weight);
+        // A sign is one feature where a word of letters has a score of
+        // them: it weighs as much as those together.
+        const bool sign = !word.at(0).isLetterOrNumber();
+        out.emplace_back(featureKey(word.constData(), int(word.size()), 1), sign ? 4.f : weight);
         if (word.size() < 3 || !word.at(0).isLetter())
             continue;
         marked.clear();
