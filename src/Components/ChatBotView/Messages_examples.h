@@ -29,7 +29,7 @@ public:
         QString kind;       // empty for a dialogue
         QString text;
     };
-    // A topic and how alike its closest example is to the sentence, 0 to 1.
+    // A topic and how alike its closest examples are to the sentence, 0 to 1.
     struct Ranked {
         int topic;
         double similarity;
