@@ -1,7 +1,10 @@
 #pragma once
-// Helpers shared by the chat-bot engine's tests: standard-output capture and
-// small dialogue databases written by the test itself.
+// Helpers shared by the chat-bot engine's tests: standard-output capture,
+// small dialogue databases written by the test itself, and the lesson names
+// that the sentence tables and the course map use.
 #include <QByteArray>
+#include <QFile>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,6 +16,35 @@
 #include <unistd.h>
 
 namespace chatbottest {
+
+// The lesson names of a topics file (tests/chatbot_sentences/topics.tsv:
+// "name<TAB>Id" rows, "#" comments, blank lines) with their dialogue Ids.
+// A file that cannot be read, a row of another shape and a name given twice
+// leave their text in `error`.
+inline QHash<QString, qlonglong> topicIds(const QString &path, QString *error)
+{
+    QHash<QString, qlonglong> ids;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open ") + path;
+        return ids;
+    }
+    int number = 0;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        ++number;
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        bool ok = cells.size() == 2;
+        const qlonglong id = ok ? cells.at(1).toLongLong(&ok) : 0;
+        if (!ok || ids.contains(cells.at(0))) {
+            *error = QStringLiteral("%1 line %2: %3").arg(path).arg(number).arg(line);
+            return ids;
+        }
+        ids.insert(cells.at(0), id);
+    }
+    return ids;
+}
 
 inline QString u(const char *s)
 {

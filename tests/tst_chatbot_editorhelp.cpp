@@ -413,34 +413,31 @@ private slots:
     // topic of an editor dialogue, and each editor dialogue is on the map.
     void theMapNamesTheLessons()
     {
-        auto rows = [](const QString &path) {
+        // The lesson named by each row of the map, empty for a malformed row.
+        auto lessonsOf = [](const QString &path) {
+            QStringList lessons;
             QFile f(path);
-            std::map<QString, QString> out;
-            QStringList order;
             if (!f.open(QIODevice::ReadOnly))
-                return std::make_pair(out, order);
+                return lessons;
             for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
                 if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
                     continue;
                 const QStringList cells = line.split(QLatin1Char('\t'));
-                if (cells.size() == 2) {
-                    out[cells.at(0)] = cells.at(1);
-                    order << cells.at(1);
-                } else {
-                    order << QString(); // a malformed row
-                }
+                lessons << (cells.size() == 2 ? cells.at(1) : QString());
             }
-            return std::make_pair(out, order);
+            return lessons;
         };
         const QString src = TempProgramDir::sourceDir() + u("/tests/");
-        const auto topics = rows(src + u("chatbot_sentences/topics.tsv")).first;
-        const QStringList map = rows(src + u("chatbot_map/editor.tsv")).second;
+        QString error;
+        const auto topics = chatbottest::topicIds(src + u("chatbot_sentences/topics.tsv"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QStringList map = lessonsOf(src + u("chatbot_map/editor.tsv"));
         QVERIFY(map.size() >= 25);
         QSet<qlonglong> mapped;
         for (const QString &name : map) {
             QVERIFY2(!name.isEmpty(), "a row of editor.tsv is not entry<TAB>lesson");
-            QVERIFY2(topics.count(name), qPrintable(name));
-            const qlonglong id = topics.at(name).toLongLong();
+            QVERIFY2(topics.contains(name), qPrintable(name));
+            const qlonglong id = topics.value(name);
             QVERIFY2(id >= 300 && id <= 399, qPrintable(name));
             mapped.insert(id);
         }

@@ -12,8 +12,6 @@
 #include "tempprogramdir.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QSet>
 #include <QtTest>
 
 using namespace Messages;
@@ -77,14 +75,9 @@ private:
 void TstChatbotExamples::initTestCase()
 {
     m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config"), u("Data")}, false);
-    QFile topics(TempProgramDir::sourceDir() + u("/tests/chatbot_sentences/topics.tsv"));
-    QVERIFY(topics.open(QIODevice::ReadOnly));
-    for (const QByteArray &raw : topics.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw);
-        if (line.startsWith(QLatin1Char('#')) || !line.contains(QLatin1Char('\t')))
-            continue;
-        m_topicIds.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1, 1).toLongLong());
-    }
+    QString error;
+    m_topicIds = chatbottest::topicIds(TempProgramDir::sourceDir() + u("/tests/chatbot_sentences/topics.tsv"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     chatbot_db::Connection conn;
     QSqlQuery q = conn.exec(u("SELECT Id, Dialog FROM Dialogs"));
     while (q.next())

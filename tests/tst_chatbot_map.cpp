@@ -224,14 +224,7 @@ void TstChatbotMap::initTestCase()
     }
     QVERIFY(m_scripts.size() > 54);
     QString error;
-    for (const auto &row : tsvRows(sourceFile(u("tests/chatbot_sentences/topics.tsv")), &error)) {
-        QCOMPARE(row.second.size(), 2);
-        bool ok = false;
-        const qlonglong id = row.second.at(1).toLongLong(&ok);
-        QVERIFY2(ok, qPrintable(row.second.join(u(" "))));
-        QVERIFY2(!m_topics.contains(row.second.at(0)), qPrintable(row.second.at(0)));
-        m_topics.insert(row.second.at(0), id);
-    }
+    m_topics = chatbottest::topicIds(sourceFile(u("tests/chatbot_sentences/topics.tsv")), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 

@@ -136,13 +136,7 @@ void TstChatbotSentences::initTestCase()
 {
     m_dir = std::make_unique<TempProgramDir>(QStringList{u("Config"), u("Data")}, false);
     QString error;
-    for (const Case &c : readTable(tableDir() + u("topics.tsv"), &error)) {
-        bool ok = false;
-        const qlonglong id = c.topic.toLongLong(&ok);
-        QVERIFY2(ok, qPrintable(c.sentence));
-        QVERIFY2(!m_topicIds.contains(c.sentence), qPrintable(c.sentence));
-        m_topicIds.insert(c.sentence, id);
-    }
+    m_topicIds = chatbottest::topicIds(tableDir() + u("topics.tsv"), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     {
         chatbot_db::Connection conn;

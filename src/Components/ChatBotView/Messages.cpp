@@ -807,27 +807,26 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     // A lesson without examples cannot be compared with those that have them.
     if (chosen && own < 0)
         return kept;
-    if (exampleWords(sentence, examples.stopWords()).size() < 3)
+    const QStringList words = exampleWords(sentence, examples.stopWords());
+    if (words.size() < 3)
         return kept;
-    const auto ranked = examples.rank(sentence);
+    const auto ranked = examples.rankWords(words);
     if (ranked.empty())
         return kept;
     const ExampleIndex::Ranked &top = ranked.front();
     if (top.topic == own)
         return kept;
+    // Where the keywords' lesson stands among the topics, if at all.
+    const auto ownAt = std::find_if(ranked.begin(), ranked.end(), [&](const auto &r) { return r.topic == own; });
+    const bool ownAlike = ownAt != ranked.end() && ownAt->similarity >= rule.keepLeast;
     // The keywords' lesson, nearly as alike as the closest topic, stays.
-    if (chosen)
-        for (const auto &r : ranked)
-            if (r.topic == own && r.similarity >= rule.keepLeast &&
-                r.similarity + rule.keywordLead >= top.similarity)
-                return kept;
+    if (ownAlike && ownAt->similarity + rule.keywordLead >= top.similarity)
+        return kept;
     const double next = ranked.size() > 1 ? ranked[1].similarity : 0.0;
     if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
         return examples.topic(top.topic);
-    if (chosen)
-        for (size_t k = 0; k < ranked.size() && int(k) < rule.keepWithin; ++k)
-            if (ranked[k].topic == own && ranked[k].similarity >= rule.keepLeast)
-                return kept;
+    if (ownAlike && ownAt - ranked.begin() < rule.keepWithin)
+        return kept;
     // Chat is said in more ways than a question on a lesson is: a sentence
     // that is like chat, or a feeling, more than like anything else is
     // answered as such where no lesson is borne out.

@@ -74,11 +74,11 @@ QStringList exampleWords(const QString &text, const QSet<QString> &stop)
 // Each word whole, and as its runs of three to five letters with its
 // beginning and end marked; a general word ("fonksiyonu", "listenin") counts
 // a third as much as a word that names the subject.
-std::vector<std::pair<quint64, float>> ExampleIndex::features(const QString &text) const
+std::vector<std::pair<quint64, float>> ExampleIndex::features(const QStringList &words) const
 {
     std::vector<std::pair<quint64, float>> out;
     QVector<QChar> marked;
-    for (const QString &word : exampleWords(text, m_stop)) {
+    for (const QString &word : words) {
         bool general = m_general.contains(word);
         for (int n = 4; n < word.size() && !general; ++n)
             general = word.size() - n <= 4 && m_general.contains(word.left(n));
@@ -125,7 +125,7 @@ ExampleIndex::ExampleIndex(const std::vector<Row> &rows, const QStringList &gene
     counted.reserve(rows.size());
     size_t total = 0;
     for (const Row &r : rows) {
-        auto f = features(r.text);
+        auto f = features(exampleWords(r.text, m_stop));
         if (f.empty())
             continue;
         int topic;
@@ -184,7 +184,7 @@ ExampleIndex::ExampleIndex(const std::vector<Row> &rows, const QStringList &gene
     }
 }
 
-std::vector<ExampleIndex::Ranked> ExampleIndex::rank(const QString &sentence) const
+std::vector<ExampleIndex::Ranked> ExampleIndex::rankWords(const QStringList &words) const
 {
     std::vector<Ranked> ranked;
     if (isEmpty())
@@ -194,7 +194,7 @@ std::vector<ExampleIndex::Ranked> ExampleIndex::rank(const QString &sentence) co
     const float unseen = float(std::log(double(m_exampleTopic.size()) + 1) + 1);
     std::vector<std::pair<int, float>> query;
     double norm = 0;
-    for (const auto &[key, count] : features(sentence)) {
+    for (const auto &[key, count] : features(words)) {
         const auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key);
         const bool known = at != m_keys.end() && *at == key;
         const int id = int(at - m_keys.begin());

@@ -15,6 +15,12 @@
 
 namespace Messages {
 
+// The words of a text as the examples compare them: runs of letters and
+// digits, lower-cased with the Turkish letters folded (as
+// foldTurkishLetters), and runs of the signs # % = * / + - < > !; the suffix
+// after an apostrophe and the function words of `stop` (folded) left out.
+QStringList exampleWords(const QString &text, const QSet<QString> &stop);
+
 // What an example asks for: a dialogue (dialogId > 0), or a kind of reply
 // without one ("sohbet", "duygu").
 struct ExampleTopic {
@@ -50,15 +56,17 @@ public:
 
     // Every topic with an example that shares something with the sentence,
     // the most alike first.
-    std::vector<Ranked> rank(const QString &sentence) const;
+    std::vector<Ranked> rank(const QString &sentence) const { return rankWords(exampleWords(sentence, m_stop)); }
+    // The same for a sentence's words as exampleWords gives them.
+    std::vector<Ranked> rankWords(const QStringList &words) const;
 
 private:
     std::vector<ExampleTopic> m_topics;
     QHash<qlonglong, int> m_dialogTopic;
     QHash<QString, int> m_kindTopic;
-    // The features of a text, by key, each key once, ascending: see
-    // exampleWords and features() in the source.
-    std::vector<std::pair<quint64, float>> features(const QString &text) const;
+    // The features of a text's words, by key, each key once, ascending:
+    // see features() in the source.
+    std::vector<std::pair<quint64, float>> features(const QStringList &words) const;
 
     std::vector<int> m_exampleTopic;
     QSet<QString> m_general;
@@ -97,9 +105,6 @@ struct ExampleRule {
 };
 extern ExampleRule exampleRule;
 
-// The words of a text as the examples compare them: runs of letters and
-// digits, lower-cased with the Turkish letters folded (as
-// foldTurkishLetters), the function words of `stop` (folded) left out.
-QStringList exampleWords(const QString &text, const QSet<QString> &stop);
+
 
 } // namespace Messages

@@ -476,6 +476,17 @@ CutLine cutLearnersLine(const QString &errorLine)
     return out;
 }
 
+// How a token changes the depth of brackets: +1 for an opening one, -1 for
+// a closing one, 0 for any other.
+int bracketStep(const QString &t)
+{
+    if (t == QLatin1String("(") || t == QLatin1String("[") || t == QLatin1String("{"))
+        return 1;
+    if (t == QLatin1String(")") || t == QLatin1String("]") || t == QLatin1String("}"))
+        return -1;
+    return 0;
+}
+
 } // namespace
 
 QSet<QString> checkError::learnersNames(const QStringList &text, int line)
@@ -509,10 +520,8 @@ QSet<QString> checkError::boundNames(const QStringList &tokens)
         int depth = 0;
         for (int i = 2; i < n; ++i) {
             const QString &t = tokens[i];
-            if (t == QLatin1String("(") || t == QLatin1String("[") || t == QLatin1String("{"))
-                ++depth;
-            else if (t == QLatin1String(")") || t == QLatin1String("]") || t == QLatin1String("}"))
-                --depth;
+            if (const int step = bracketStep(t))
+                depth += step;
             else if (depth == 1 && isName(t)
                      && (at(i - 1) == QLatin1String("(") || at(i - 1) == QLatin1String(",")
                          || at(i - 1) == QLatin1String("*") || at(i - 1) == QLatin1String("**")))
@@ -567,10 +576,8 @@ QSet<QString> checkError::boundNames(const QStringList &tokens)
     int depth = 0, last = -1;
     for (int i = 0; i < n; ++i) {
         const QString &t = tokens[i];
-        if (t == QLatin1String("(") || t == QLatin1String("[") || t == QLatin1String("{"))
-            ++depth;
-        else if (t == QLatin1String(")") || t == QLatin1String("]") || t == QLatin1String("}"))
-            --depth;
+        if (const int step = bracketStep(t))
+            depth += step;
         else if (depth == 0 && assignments.contains(t))
             last = i;
     }
