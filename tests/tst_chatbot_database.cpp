@@ -509,6 +509,8 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("değişkenler", "değişken");
     dialogue("veri tipleri", "tip");
     dialogue("int nedir", "int"); // the int() lesson, no longer the types
+    // The class lesson says more than the responder's word on it.
+    dialogue("sınıf nedir", "self");
     dialogue("tür dönüşümü", "dönüşüm");
     dialogue("If nasıl kullanılır", "elif");
     dialogue("else nedir", "elif");
@@ -734,7 +736,6 @@ void TstChatbotDatabase::chatSentences_data()
     row("görüşürüz", "(görüşürüz|");
     row("kodum çalışmıyor", "(kodum|programım");
     row("python nedir", "python nedir");
-    row("sınıf nedir", "(sınıf|class) nedir");
     row("örnek ver", "(bir )?(örnek");
     row("Python'u seviyorum", "(.+) seviyorum");
     row("bence python kolay", "bence (.+)");

@@ -248,7 +248,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (10, '.Bir <b>dosyaya yazmak</b> için onu <b>"w"</b> ya da <b>"a"</b> kipinde açarsın:<pre>with open("liste.txt", "w", encoding="utf-8") as dosya:<br>    dosya.write("Birinci satır\n")</pre>Hangi kipi anlatayım?;w kipi | a kipi
 ..<b>"w"</b> dosyayı sıfırdan yazar: dosya varsa içindekiler silinir, yoksa yeni dosya oluşur. <b>write()</b> alt satıra kendisi geçmez, satır sonuna <b>\n</b> eklemeyi unutma.;
 ..<b>"a"</b> (append) eski içeriğe dokunmadan dosyanın sonuna ekler. Günlük ya da skor tablosu tutmak için idealdir. <a href="Dosyalar">Dosyalar</a> konusunda daha çok örnek var.;
-', 'dosya dosyaya write kaydetme kaydetmek kaydet ekleme eklemek örneği örnekler ornegi ornekler'),
+', 'dosya dosyaya write ekleme eklemek örneği örnekler ornegi ornekler'),
 
 (11, '.<b>Tür dönüşümü</b>, bir değeri başka bir tipe çevirmektir. <b>int()</b>, <b>float()</b> ve <b>str()</b> bu işi yapar:<pre>metin = "42"<br>sayi = int(metin)<br>print(sayi + 8)   # 50</pre>Nerede takıldın?;metni sayıya çevirmek | sayıyı metne çevirmek
 ..<b>int("42")</b> çalışır ama <b>int("kırk")</b> ya da <b>int("4.5")</b> ValueError verir. Ondalıklı bir metin için <b>float("4.5")</b> kullan.;
@@ -417,7 +417,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 
 (42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
 ..Dört kez ileri gidip 90 derece dönersen kare olur:<pre>import turtle<br>t = turtle.Turtle()<br>for i in range(4):<br>    t.forward(100)<br>    t.right(90)<br>turtle.done()</pre>;
-..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
+..<b>t.color("red")</b> kalemin rengini, <b>t.pensize(3)</b> kalınlığını değiştirir. Rengin adını İngilizce ve tırnak içinde yaz: <b>"red"</b> kırmızı, <b>"blue"</b> mavi, <b>"green"</b> yeşil, <b>"yellow"</b> sarı, <b>"black"</b> siyah. <b>t.color("kirmizi")</b> gibi Türkçe bir ad yazarsan turtle o rengi tanımaz ve <i>bad color string</i> hatası verir. Daha fazlası <a href="Turtle">Turtle</a> konusunda.;
 ', 'turtle kaplumbağa kaplumbak çizim çizmek çizimi şekil renk rengi rengini kalem çizgi kalın kalınlaştır kalınlaştırmak kalınlığı kalınlık pensize pencolor örneği örnekler ornegi ornekler'),
 
 (43, '.<b>len()</b>, bir metnin karakter sayısını, bir listenin ya da sözlüğün eleman sayısını verir:<pre>print(len("kitap"))        # 5<br>print(len([3, 8, 1, 6]))   # 4</pre>Neyi merak ediyorsun?;boşlukların sayılması | sonuncunun indeksi | döngüde len kullanmak
@@ -803,7 +803,13 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Program bir hatayla durursa terminal penceresinde Python''un hata mesajı görünür. Önce en alttaki satırını oku: hatanın adı ve kısa açıklaması oradadır. Hemen üstünde hatanın kaçıncı satırda olduğu yazar (<i>line 2</i>, 2. satır demektir): <pre>sayi = 5<br>print(sayii)   # NameError</pre> O son satırı bana yazarsan ne anlama geldiğini anlatırım. Bana <b>hata</b> yazarsan hata mesajlarını okumayı anlatırım.;
 ..Çalıştırdığında editör kodunu da denetler. Bir hata bulursa altta <b>Hata Listesi</b> açılır: hatanın Türkçe açıklaması, dosyanın adı ve satır numarası orada yazar. Bir hataya tıklarsan editör o satıra gider ve satırın altını kırmızıyla çizer. Hata kalmadığında liste kendiliğinden kapanır.;
 ..Hata çıkmaması programın doğru olduğunu göstermez, sonucu da kontrol et. Cevabını bildiğin birkaç girdi seç, programı her biriyle çalıştır ve çıkanı elle hesapladığınla karşılaştır. Sınırdaki değerleri de dene: 0, eksi bir sayı, boş bir cevap. Denemeleri koda da yazabilirsin: <b>assert</b> doğruysa hiçbir şey demez, yanlışsa program orada <b>AssertionError</b> verir: <pre>def ortalama(sayilar):<br>    return sum(sayilar) / len(sayilar)<br><br>assert ortalama([10, 20]) == 15<br>assert ortalama([7]) == 7<br>assert ortalama([-4, 4]) == 0<br>print("Denemelerin hepsi tuttu")</pre>;
-', 'doğrumu dogrumu doğruluk dogruluk yanlışmı yanlismi incele incelemek incelesene test testi testle assert sınamak denemek deneyerek denedim');
+', 'doğrumu dogrumu doğruluk dogruluk yanlışmı yanlismi incele incelemek incelesene test testi testle assert sınamak denemek deneyerek denedim'),
+
+(155, '.Programın çalıştı ama ekranda hiçbir şey görmüyorsan üç şeye bak. Çıktı editörün içinde değil, çalıştırınca açılan terminal penceresinde görünür. Python yalnızca <b>print()</b> ile yazdırdığını gösterir. Bir fonksiyon da ancak çağrılınca çalışır: <pre>def selamla():<br>    print("Merhaba")<br><br>selamla()   # bu satır olmasa ekrana bir şey çıkmaz</pre> Hangisi sana benziyor?;hesabın sonucu görünmüyor | siyah pencere boş bekliyor | çıktıyı görmeden kapanıyor
+..Bir hesap yapmak sonucu ekrana yazmaz, sonucu görmek için <b>print()</b> içine yazman gerekir: <pre>toplam = 3 + 4   # hesaplar ama göstermez<br>print(toplam)    # 7 yazar</pre> Python yorumlayıcısında (<b>F10</b>) yazdığın ifadenin değeri kendiliğinden görünür, ama bir dosyadaki programda görünmez.;
+..Program bir <b>input()</b> satırına geldiyse senin cevabını bekler: terminal penceresi boş görünür, imleç yanıp söner. Cevabını o pencereye yaz ve <b>Enter</b> tuşuna bas. Ne beklediğini görmek için input''un içine bir soru yaz: <pre>ad = input("Adın ne? ")<br>print("Merhaba", ad)</pre>;
+..Program bitince terminal penceresi hemen kapanıyorsa çıktıyı okuyamazsın. Programının en sonuna bir satır ekle: <pre>input("Kapatmak için Enter tuşuna bas")</pre> Pencere sen <b>Enter</b> tuşuna basana kadar açık kalır.;
+', 'çıkmıyor cikmiyor çıkmıyo cikmiyo görünmüyor gorunmuyor görünmüyo gorunmuyo');
 
 -- ------------------------------------------------------------ responder
 -- Question patterns are regular expressions matched at the start of the
@@ -1182,11 +1188,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Göndermek için hesabında okulun ve öğretmenin seçili olmalı. Editör bunları bulamazsa sana bir adres gösterir: o adreste öğrenci olarak giriş yap, okulunu ve öğretmenini seç, sonra yeniden gönder.;
 ', 'hocaya hocama teslim teslimi gönder göndermek gönderme gönderirim gönderemiyorum gönderemedim gönderdim gönderdiğim gönderilmedi yolla yollamak yolladım ilet iletmek okul okulum okulumu gönderdik'),
 
-(315, '.Oturum açtığında sağ üst köşede, kullanıcı resminin yanında sınav rozeti görünür. Üstündeki sayı şu an girebileceğin sınavların sayısıdır. Rozete tıkla ve <b>Sınavlarınız</b> listesinden sınavını seç: sınav penceresi açılır. Süre, turuncu <b>Sınavı Başlat</b> düğmesine basıp onayladığında işlemeye başlar. Ne merak ediyorsun?;sınav başlamıyor | süre bitince | sınavı teslim etmek | pencereyi kapatırsam
+(315, '.Oturum açtığında sağ üst köşede, kullanıcı resminin yanında sınav rozeti görünür. Üstündeki sayı şu an girebileceğin sınavların sayısıdır. Rozete tıkla ve <b>Sınavlarınız</b> listesinden sınavını seç: sınav penceresi açılır. Süre, turuncu <b>Sınavı Başlat</b> düğmesine basıp onayladığında işlemeye başlar. Ne merak ediyorsun?;sınav başlamıyor | süre bitince | sınavı teslim etmek | pencereyi kapatırsam | sınavın kuralları
 ..Başlatmadan önce editörde yalnızca bir sekme açık olmalı ve o sekme boş olmalı, fazla sekmeleri kapat. <b>Ayarlar</b> (<b>F9</b>) penceresinde <b>Sınav Verilerini Kaydet</b> de işaretli olmalı, yoksa sınav açılmaz. Sınavı başlatmak geri alınamaz, hazır olduğunda <b>Evet</b> de.;
 ..Kalan süren ekranın köşesindeki küçük sayaçta yazar. Sayacı fareyle sürükleyip başka yere taşıyabilirsin. Süre biterse sınav sana sormadan teslim edilir: o ana kadar yazdıkların öğretmenine gider.;
 ..Cevabını ana penceredeki sınav sekmesine yaz. Programını sınavda da çalıştırıp deneyebilirsin. Hazır olunca sınav penceresindeki yeşil <b>Sınavı Gönder</b> düğmesine bas ve <b>Evet</b> de. Cevabın <b>KivraKutu</b> klasörüne sınavın adıyla kaydedilir ve sınav kaydıyla birlikte öğretmenine gider. Gönderilemezse sınav penceresi açık kalır, yeniden gönder.;
 ..Sınav penceresini kapatmak sınavı bitirir. Editör önce sorar, <b>Hayır</b> dersen sınav sürer. Sınav bitene kadar editörü ve sınavın sekmesini kapatma. Sınav sırasında yeni sekme ya da başka dosya açamazsın. Bastığın tuşlar ve yaptığın işlemler sınav kaydına yazılır.;
+..Sınavı, süresini ve hangi tarihler arasında girilebileceğini öğretmenin belirler: <b>Sınavlarınız</b> listesinde her sınavın süresi, başlangıç ve bitiş tarihi yazar. Sınav sırasında programını çalıştırıp deneyebilirsin, ben de sağda açık kalırım, ama sınav sorusunu senin yerine çözmem. Sınavda neye izin verildiğini öğretmenine sor. Editör sınavı puanlamaz: kodun ve sınav kaydın öğretmenine gider, değerlendirmeyi o yapar.;
 ', 'sınav sınavı sınavım sınava sınavda sınavın sınavlar sınavlarım sınavlarımı sinav exam quiz rozet rozeti süre süresi süreyi dakika dakka'),
 
 (316, '.Python''la birlikte gelmeyen kütüphanelere paket denir, pygame ya da numpy gibi. Kurmak için şeridin <b>Ayarlar</b> sekmesindeki <b>Paket Yöneticisi</b> düğmesine bas (<b>F8</b>). Soldaki <b>Paket Listesi</b> kurulu paketleri gösterir. Üstteki kutuya paketin tam adını yaz ve <b>Enter</b> tuşuna ya da <b>PyPI''dan Paket Bul</b> düğmesine bas. Paket bulunursa sağda bilgileri çıkar. <b>Kur</b> düğmesine bas, kurulum bitince <i>Kurulum Başarı ile Tamamlandı.</i> yazar. Sonra?;yöneticiden kaldırmak | kurulum başarısız | kurulan paketi denemek
@@ -1224,7 +1231,17 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (322, '.Editörün kısayol tuşları: <b>Ctrl+N</b> yeni sayfa, <b>Ctrl+O</b> aç, <b>Ctrl+S</b> kaydet, <b>Ctrl+Shift+S</b> farklı kaydet, <b>Ctrl+H</b> son kullanılan dosyalar, <b>Ctrl+F</b> bul ve değiştir, <b>Ctrl+K</b> yorum işareti koy ya da kaldır, <b>Ctrl+P</b> yazdır, <b>Ctrl+Z</b> geri al, <b>Ctrl+Shift+Z</b> ileri al, <b>Ctrl++</b> ve <b>Ctrl+-</b> yakınlaştır ve uzaklaştır, <b>Ctrl+W</b> sekmeyi kapat, <b>F8</b> paket yöneticisi, <b>F9</b> ayarlar, <b>F10</b> Python yorumlayıcısı, <b>F12</b> çalıştır. Şeridin Yardım sekmesindeyken <b>F1</b> kılavuzu, <b>F2</b> program hakkındaki bilgileri açar. Hangisini anlatayım?;çalıştırma tuşu | kaydetme tuşu
 ..<b>F12</b> tuşuna basınca editör programını kaydeder ve bir terminal penceresinde çalıştırır. Bana <b>çalıştırmak</b> yazarsan ayrıntısını anlatırım.;
 ..<b>Ctrl+S</b> açık sekmeyi kaydeder, dosyanın adı yoksa bir ad sorar. Bana <b>kaydetmek</b> yazarsan ayrıntısını anlatırım.;
-', 'kısayol kısayolu kısayollar kısayolları kisayol tuş tuşu tuşlar tuşları tuşlari ctrl shift kombinasyon');
+', 'kısayol kısayolu kısayollar kısayolları kisayol tuş tuşu tuşlar tuşları tuşlari ctrl shift kombinasyon'),
+
+(323, '.Oturum açmadan da editörün neredeyse her şeyini kullanabilirsin: kod yazmak, çalıştırmak, kaydetmek, hata açıklamaları, yardım konuları, paket yöneticisi ve ben hesap istemeyiz. Kaydettiğin dosyalar bilgisayarında, <b>KivraKutu</b> klasöründe durur. Oturum yalnızca üç iş için gerekir: dosyalarını buluta göndermek ya da buluttan indirmek, ödevini öğretmenine göndermek ve sınavlara girmek. Ne merak ediyorsun?;oturumu kapatınca dosyalarım | dosyamı başka bilgisayarda açmak
+..Oturumu kapatmak ya da hiç açmamak bilgisayarındaki dosyalara dokunmaz: kaydettiklerin <b>KivraKutu</b> klasöründe kalır, editörü yeniden açınca <b>Aç</b> (<b>Ctrl+O</b>) ile açabilirsin. Buluta gönderdiklerin de sunucuda durur, yeniden oturum açınca <b>Buluttan İndir</b> ile görürsün.;
+..Bir programı evde ve okulda açmak için oturum aç ve şeridin <b>Bulut</b> sekmesindeki <b>Buluta Gönder</b> düğmesine bas. Öteki bilgisayarda aynı hesapla oturum açıp <b>Buluttan İndir</b> ile dosyanı al. Oturum açmadan taşımak istersen dosyayı <b>KivraKutu</b> klasöründen bir USB belleğe kopyala.;
+', 'oturumsuz hesapsız hesapsiz'),
+
+(324, '.Açtığın her dosya, kod alanının üstünde kendi sekmesinde durur. Bir sekmenin adına tıklayınca o dosyaya geçersin. Öbür sekmeler ve içlerindeki kod olduğu gibi kalır, yeni bir sekme açmak eskisini silmez. <b>Çalıştır</b> düğmesi ve <b>F12</b> o an önünde duran sekmedeki programı çalıştırır, <b>Ctrl+S</b> de onu kaydeder. Ne merak ediyorsun?;iki sekmeyi birlikte çalıştırmak | sekme adındaki yıldız
+..Her çalıştırma kendi terminal penceresinde açılır. Bir program çalışırken başka bir sekmeye geçip <b>F12</b> tuşuna basarsan ikinci program da kendi penceresinde çalışır. İki program birbirinin değişkenlerini görmez, her biri ayrı çalışır.;
+..Sekmenin adının sonundaki <b>*</b>, o dosyada kaydedilmemiş değişiklik olduğunu gösterir. <b>Ctrl+S</b> ile kaydedince yıldız kaybolur. Bir sekmeyi kapatmak için adının yanındaki çarpıya bas ya da <b>Ctrl+W</b> tuşlarına bas: kaydedilmemiş bir sekmede editör önce kaydetmek isteyip istemediğini sorar.;
+', 'sekmeler sekmeleri sekmelerde sekmelerin');
 
 -- Example questions of the lessons and of the chat and feeling replies: what learners
 -- type when that lesson (DialogId) or reply (Kind 'sohbet', 'duygu') is the
@@ -8701,6 +8718,187 @@ INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES
 (322, '', 'tüm tuş kombinasyonları'),
 (322, '', 'fareyle uğraşmadan tuşlarla yapmak'),
 (322, '', 'kisayol listesi var mi'),
-(322, '', 'editor kisayollari');
+(322, '', 'editor kisayollari'),
+(155, '', 'programı çalıştırdım ama hiçbir şey çıkmıyor'),
+(155, '', 'ekrana bişey yazmıyo neden'),
+(155, '', 'kod calisti ama ekran bos'),
+(155, '', 'Merhaba, toplam = a + b yazdım ve programı çalıştırdım ama sonuç hiçbir yerde görünmüyor. Hata da vermiyor, neyi eksik yaptım?'),
+(155, '', 'hocam def selamla(): diye fonksiyon yazdım içine print("merhaba") koydum ama çalıştırınca merhaba yazmıyor'),
+(155, '', 'hata yok ama çıktı da yok'),
+(155, '', 'abi kodda hata yok ama ekrana hic bisey cikmiyo napcam'),
+(155, '', 'çalıştırınca siyah pencere açılıp hemen kapanıyor, sonucu okuyamıyorum'),
+(155, '', 'siyah ekran açılıp kapanıyo ne yazdığını göremiyorum'),
+(155, '', 'terminal bi anlığına açılıp kayboluyor sonucu göremiyom'),
+(155, '', 'Öğrencilerimden birinin programı hatasız çalışıyor, pencere de açılıyor, fakat ekranda hiçbir çıktı yok. Sebebi ne olabilir?'),
+(155, '', 'hesapladı galiba ama göstermiyor'),
+(155, '', 'x = 5 * 3 yazdım çalıştırdım 15 çıkmadı'),
+(155, '', 'yorumlayıcıda 2+2 yazınca 4 çıkıyor ama aynısını dosyaya yazıp çalıştırınca bir şey çıkmıyor neden'),
+(155, '', 'program çalışıyor gibi ama hiç bir şey görünmüyor'),
+(155, '', 'ekranda hicbisey yok'),
+(155, '', 'çalıştıra bastım boş bir pencere açıldı öylece bekliyor, hiçbir yazı yok'),
+(155, '', 'siyah pencere açılıyor ama içi bomboş, sadece imleç yanıp sönüyor'),
+(155, '', 'fonksiyonu tanımladım ama çalışmıyor gibi, ekrana hiçbir şey gelmiyor'),
+(155, '', 'def topla(a, b): print(a + b) yazdım, çalıştırdım, hiçbir şey olmadı'),
+(155, '', 'kodum doğru gibi duruyor ama çıktı vermiyor'),
+(155, '', 'yaa ödevi yaptım çalıştırıyom ama sonuç çıkmıyo'),
+(155, '', 'neden ekranda sonuç görünmüyor'),
+(155, '', 'bi sorum var program bitince pencere sonucu görmeden kapanıyor, açık kalması için ne yapmalıyım'),
+(155, '', 'Ekranda çıktı göremiyorum. Kodun altında bir şey belirmesini bekliyordum ama editörde hiçbir şey yok.'),
+(155, '', 'çalıştırdım hiç bişi olmadı'),
+(155, '', 'print yazmazsam ekrana hiç bir şey çıkmaz mı'),
+(155, '', 'hesaplama yaptırdım ama cevabı ekrana yazdırmıyor'),
+(155, '', 'output yok'),
+(155, '', 'çıktı gelmiyor'),
+(155, '', 'Akşam kursunda ortalama hesaplayan bir program yazdım. Çalıştırıyorum, hata vermiyor ama ortalamayı da göstermiyor. Nerede yanlış yapıyorum?'),
+(155, '', 'program hatasız bitti ama benim yazdırmak istediğim şey hiç çıkmadı'),
+(155, '', 'ekran bos kaliyo sonuc yazmiyo'),
+(155, '', 'ekrana yazı gelmiyo'),
+(155, '', 'cevap görünmüyor hocam'),
+(155, '', 'a=10 b=20 c=a+b diye üç satır yazdım, çalıştırınca hiçbirşey göstermedi'),
+(155, '', 'fonksiyonu çağırmazsam çalışmaz mı, ekrana bir şey çıkmıyor da'),
+(155, '', 'program calisiyo mu calismiyo mu anlamadim ekranda bisey yok'),
+(155, '', 'Programım çalışıyor ama ekranda hiçbir sonuç göremiyorum, bu normal mi?'),
+(155, '', 'pencere acilip kapaniyo sonucu goremiyom'),
+(323, '', 'hesap açmadan kullanabilir miyim'),
+(323, '', 'üye olmadan kod yazabilir miyim'),
+(323, '', 'giriş yapmak zorunda mıyım'),
+(323, '', 'giris yapmadan program calisir mi'),
+(323, '', 'Merhaba, okulda bilgisayarları oturum açmadan kullanıyoruz. Kaydettiğimiz dosyalar kaybolur mu?'),
+(323, '', 'oturumu kapatırsam dosyalarım silinir mi'),
+(323, '', 'çıkış yapınca kodlarım gider mi'),
+(323, '', 'hesabım yok kaydedebilir miyim'),
+(323, '', 'üyelik şart mı bu programda'),
+(323, '', 'abi kayıt olmadan çalıştır tuşu çalışıyo mu'),
+(323, '', 'Bir öğretmen olarak soruyorum: öğrencilerimin her birinin hesap açması gerekiyor mu, yoksa editör hesapsız da kullanılabiliyor mu?'),
+(323, '', 'oturum açmadan neleri yapamam'),
+(323, '', 'oturum açmak ne işe yarıyor, hesapsız kullanınca ne eksik kalır'),
+(323, '', 'evde yazdığım kodu okulda nasıl açarım'),
+(323, '', 'ödevimi evde yazdım okula götürmem lazım napcam'),
+(323, '', 'hesabım yok dosyayı flash belleğe atabilir miyim'),
+(323, '', 'kodlarımı usb ile taşısam olur mu'),
+(323, '', 'kodlarımı başka bilgisayara nasıl geçiririm'),
+(323, '', 'hiç oturum açmadım, yazdıklarım bilgisayarda duruyor mu'),
+(323, '', 'oturumu kapattım dosyalarım yok oldu mu acaba'),
+(323, '', 'yaa çıkış yaptım şimdi kaydettiklerim nerde'),
+(323, '', 'hesapsız kullanım'),
+(323, '', 'giriş yapmadan da sen cevap veriyor musun'),
+(323, '', 'şifremi hatırlamıyorum, oturum açmadan da ödevimi yazıp kaydedebilir miyim'),
+(323, '', 'Programı ilk defa kurdum. Kayıt olmadan da bütün özelliklerini kullanabiliyor muyum?'),
+(323, '', 'paket yöneticisi için giriş gerekiyo mu'),
+(323, '', 'oturum açmazsam hata açıklamalarını görebilir miyim'),
+(323, '', 'hesap açmak istemiyorum yine de kullanabilir miyim'),
+(323, '', 'okuldaki bilgisayarda yazdım evde açmak istiyorum'),
+(323, '', 'Evdeki bilgisayarımla okuldaki bilgisayar arasında dosyalarımı nasıl taşıyabilirim? Bunun için mutlaka giriş yapmak gerekiyor mu?'),
+(323, '', 'logout olunca kodlarım kaybolur mu'),
+(323, '', 'oturum kapalıyken kaydettiğim dosyalar nerede duruyor'),
+(323, '', 'hocam misafir olarak kullanabilir miyim'),
+(323, '', 'girmeden kullanınca ne olur'),
+(323, '', 'oturum acmadan kodu calistirabiliyormuyum'),
+(323, '', 'kayıt olmak şart mı'),
+(323, '', 'oturumsuz hangi işleri yapamıyorum, ödev göndermek olur mu'),
+(323, '', 'Bilgisayarı kardeşimle paylaşıyorum. Oturumu kapatınca benim dosyalarım da gidiyor mu, yoksa klasörde kalıyor mu?'),
+(323, '', 'dosyam başka bilgisayarda açılır mı'),
+(323, '', 'hesapsız kullanıyorum evde de kaldığım yerden devam edebilir miyim'),
+(324, '', 'sekmeler arasında nasıl geçerim'),
+(324, '', 'yeni sekme açınca eski kodum silindi mi'),
+(324, '', 'yeni sayfa açtım önceki kodum kayboldu mu'),
+(324, '', 'iki program aynı anda çalışır mı'),
+(324, '', 'iki sekmede iki farklı kod var, ikisini birden çalıştırabilir miyim'),
+(324, '', 'F12 hangi dosyayı çalıştırıyor'),
+(324, '', 'çalıştır tuşu hangi sekmedekini çalıştırır'),
+(324, '', 'sekmenin adının yanındaki yıldız ne'),
+(324, '', 'abi kodun üstünde dosya isimleri yazıyo onlar ne'),
+(324, '', 'Merhaba, birden fazla dosya açtım ve kod alanının üstünde her biri için bir sekme çıktı. Birinden ötekine geçince yazdıklarım korunuyor mu?'),
+(324, '', 'öbür sayfaya geçince yazdığım gidiyo mu'),
+(324, '', 'hocam diğer dosyanın adına tıkladım, eski kodum nerde'),
+(324, '', 'iki sekmedeki programlar birbirinin değişkenlerini görür mü'),
+(324, '', 'yanlış sekmedeki programı çalıştırdım, ben diğerini istiyordum'),
+(324, '', 'ctrl w sekmeyi mi kapatıyor'),
+(324, '', 'sekmeyi kapatınca kaydedilmemiş kod ne oluyor'),
+(324, '', 'sekmedeki dosya adının sonunda * var neden'),
+(324, '', 'birden çok dosyayla aynı anda nasıl çalışırım'),
+(324, '', 'sekme sekme çalışmak'),
+(324, '', 'bir program çalışırken başka sekmedeki programı da başlatabilir miyim'),
+(324, '', 'açık olan dosyaların hepsi üstte duruyor, aralarında nasıl gidip gelirim'),
+(324, '', 'pencereler arasında geçiş yapamıyorum, hep aynı kod görünüyor'),
+(324, '', 'iki sayfa açtım ikisinde de oyun var aynı anda çalıştırmak istiyorum'),
+(324, '', 'sekmeyi kapatırken kaydedilmedi diye soruyor evet mi demeliyim'),
+(324, '', 'Ctrl+S hangi sekmeyi kaydeder, hepsini mi'),
+(324, '', 'yaa bi sekmede ödev bi sekmede deneme var karışıyo, hangisini çalıştırdığını nerden anlarım'),
+(324, '', 'sekmeler ne işe yarar'),
+(324, '', 'Öğrencilerim sordu: iki farklı sekmede aynı anda iki program çalıştırılırsa biri ötekini etkiler mi?'),
+(324, '', 'sekmelerde yıldız çıkıyor kaydedilmeden mi kalmış'),
+(324, '', 'her dosya ayrı sekmede mi açılır'),
+(324, '', 'yeni sekme eskisini siler mi'),
+(324, '', 'ikinci sekmeye geçince ilk sekmedeki program durur mu'),
+(324, '', 'üstteki sekmenin çarpısına basınca dosyam silinir mi'),
+(324, '', 'iki sekmeyi çalıştırdım iki ayrı siyah pencere açıldı neden'),
+(324, '', 'sekmelerden birine tıklayınca ötekiler kapanıyo mu'),
+(324, '', 'tablar arasında gezinmek'),
+(324, '', 'çok sekme açtım hangisi önde duruyor anlamadım'),
+(324, '', 'sekmeyi kapatmadan önce kaydetmem gerekir mi'),
+(315, '', 'sınav süresini kim belirliyor'),
+(315, '', 'sınavın ne zamana kadar açık olduğunu nerden görürüm'),
+(315, '', 'sınavdayken sana soru sorabilir miyim'),
+(315, '', 'sınav sırasında sağdaki sohbet paneli açık kalıyor mu'),
+(315, '', 'sınavda sohbet panelini kullanmak kopya sayılır mı'),
+(315, '', 'sınavımı kim puanlıyor'),
+(315, '', 'editör sınavı kendisi mi notluyor'),
+(315, '', 'sınav notumu kim veriyor, ne zaman belli olur'),
+(315, '', 'Merhaba, öğretmenim sınavı hangi tarihler arasında açtı, bunu editörde nerede görebilirim?'),
+(315, '', 'sinav suresi kac dakka kim ayarliyo'),
+(315, '', 'hocam sınavda bi soruyu sana sorsam çözer misin'),
+(315, '', 'sınavın bitiş tarihi geçti mi nasıl anlarım'),
+(315, '', 'sınav süresi çok kısa, uzatabilir miyim'),
+(315, '', 'Bir öğretmen olarak merak ediyorum: sınav puanlamasını editör mü yapıyor, yoksa cevapları ben mi değerlendireceğim?'),
+(315, '', 'sinavda robot yardim ediyomu'),
+(315, '', 'sınavda kodumu çalıştırıp deneyebilir miyim'),
+(315, '', 'sınav sonucumu kim görüyor, kaç aldığımı nerden öğrenirim'),
+(315, '', 'sınava yarın da girebilir miyim yoksa bugün mü bitiyor'),
+(315, '', 'sınavda neye izin var, sohbet kısmına yazabilir miyim'),
+(315, '', 'sınavın başlangıç tarihi ne zaman, bunu kim ayarlıyor'),
+(42, '', 't.color("kirmizi") yazdım hata verdi'),
+(42, '', 'bad color string hatası ne demek'),
+(42, '', 'turtle.TurtleGraphicsError: bad color string: mavi bu ne'),
+(42, '', 'kaplumbağanın rengini türkçe yazınca olmuyor'),
+(42, '', 'turtle hangi renk isimlerini tanıyor'),
+(42, '', 'renkleri türkçe yazamaz mıyım'),
+(42, '', 'turtle da sarı nasıl yazılıyo'),
+(42, '', 'hocam kalemin rengini yesil yaptim calismadi'),
+(42, '', 'Öğrencilerim renk adlarını Türkçe yazıyor ve program hata veriyor. Turtle''da renkleri nasıl yazmak gerekiyor?'),
+(42, '', 'kaplumbağanın çizgisini kırmızı yapmak istiyorum ama "kırmızı" yazınca hata çıkıyor'),
+(42, '', 'color("pembe") çalışmıyo'),
+(42, '', 'turtle renk isimleri listesi'),
+(42, '', 't.color(red) yazdım tırnaksız, hata verdi'),
+(42, '', 'mor renk nasıl yazılır kaplumbağada'),
+(42, '', 't.color("siyah") neden hata, siyah renk yok mu'),
+(304, '', 'program bitmiyo sürekli yazıyo nasıl durdururum'),
+(304, '', 'siyah ekranda sürekli aynı şey yazıyor durmuyor'),
+(304, '', 'while True yazdım program hiç bitmiyor, nasıl durdurabilirim'),
+(304, '', 'program dondu'),
+(304, '', 'ctrl c bastım durmadı'),
+(304, '', 'Programım çalışmaya devam ediyor ve bir türlü bitmiyor, bilgisayar da yavaşladı. Güvenli bir şekilde nasıl durdurabilirim?'),
+(304, '', 'takıldı kaldı napcam'),
+(304, '', 'kod kendini tekrar edip duruyo kapanmiyo'),
+(304, '', 'terminal penceresi kapanmıyor, program çalışıp duruyor'),
+(304, '', 'durdur tuşu nerde'),
+(304, '', 'program kilitlendi hiçbir şeye tepki vermiyor'),
+(304, '', 'hocam sayılar akıp gidiyor ekranda, durmuyor'),
+(304, '', 'Ctrl+C ile durdurunca hata sayılır mı, programım bozulur mu'),
+(311, '', 'hazır örnek kodlar nerede'),
+(311, '', 'soldaki resimli düğmeler ne işe yarıyor'),
+(311, '', 'döngülerle ilgili örnek var mı menüde'),
+(311, '', 'listeler konusunun örnekleri nerde'),
+(311, '', 'Merhaba, editörde konuları anlatan bir yardım bölümü var mı? Özellikle dosyalar konusuna bakmak istiyorum.'),
+(311, '', 'sarı kutulardaki kodlar ne'),
+(311, '', 'yardım konuları nerede bulunuyor'),
+(311, '', 'fonksiyonlarla ilgili hazır kod var mı editörde'),
+(311, '', 'hocam soldaki menüde turtle konusu var mı, hazır çizim örnekleri nerde'),
+(311, '', 'Öğrencilerime göstermek için editörün içinde hazır örnek programlar var mı, varsa nereden açılıyor?'),
+(311, '', 'örnek programlar bölümü nerede'),
+(311, '', 'yardım menüsünde koşullar için örnek var mı'),
+(311, '', 'solda resimli butonlar var onlara tıklayınca ne oluyo'),
+(311, '', 'veri yapıları başlığında sözlük örneği bulabilir miyim'),
+(311, '', 'konu anlatımı nerde bu programda');
 
 COMMIT;

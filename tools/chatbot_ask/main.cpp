@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTextStream>
 #include <cstdio>
 #include <unistd.h>
@@ -60,6 +61,29 @@ int main(int argc, char **argv)
             Messages::exampleRule.keepLeast = v[3].toDouble();
         } else if (v.size() == 1 && v[0] == QLatin1String("off")) {
             Messages::exampleRule.words = -1;
+        }
+    }
+    // --set name=value,...: any threshold of Messages::ExampleRule by name.
+    const int setAt = int(args.indexOf(QStringLiteral("--set")));
+    if (setAt > 0 && setAt + 1 < args.size()) {
+        Messages::ExampleRule &r = Messages::exampleRule;
+        const QHash<QString, double *> named{{QStringLiteral("least"), &r.least},
+                                             {QStringLiteral("lead"), &r.lead},
+                                             {QStringLiteral("keepLeast"), &r.keepLeast},
+                                             {QStringLiteral("keywordLead"), &r.keywordLead},
+                                             {QStringLiteral("kindLeast"), &r.kindLeast},
+                                             {QStringLiteral("kindLead"), &r.kindLead},
+                                             {QStringLiteral("shortLeast"), &r.shortLeast},
+                                             {QStringLiteral("shortLead"), &r.shortLead}};
+        for (const QString &pair : args.at(setAt + 1).split(QLatin1Char(','))) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            const QString value = pair.section(QLatin1Char('='), 1);
+            if (name == QLatin1String("keepWithin"))
+                r.keepWithin = value.toInt();
+            else if (named.contains(name))
+                *named.value(name) = value.toDouble();
+            else
+                QTextStream(stderr) << "no threshold named " << name << "\n";
         }
     }
     QTextStream in(stdin);

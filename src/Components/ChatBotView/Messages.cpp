@@ -797,10 +797,9 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
         runs += letter && !inRun;
         inRun = letter;
     }
-    // Two words or fewer ("int nedir", "adım Ali") are too few to be like
-    // a question: they are the keywords' to answer; so is a sentence of
-    // more words than the bound.
-    if (runs > rule.words || runs < 3)
+    // A sentence of more words than the bound is a pasted program: the
+    // keywords' to answer.
+    if (runs > rule.words || runs == 0)
         return kept;
     const ExampleIndex &examples = examplesOf(index, cur);
     const int own = chosen ? examples.topicOfDialog(*chosen) : -1;
@@ -808,7 +807,7 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     if (chosen && own < 0)
         return kept;
     const QStringList words = exampleWords(sentence, examples.stopWords());
-    if (words.size() < 3)
+    if (words.isEmpty())
         return kept;
     const auto ranked = examples.rankWords(words);
     if (ranked.empty())
@@ -818,11 +817,19 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
         return kept;
     // Where the keywords' lesson stands among the topics, if at all.
     const auto ownAt = std::find_if(ranked.begin(), ranked.end(), [&](const auto &r) { return r.topic == own; });
+    const double next = ranked.size() > 1 ? ranked[1].similarity : 0.0;
+    // One or two words ("int nedir", "liste örneği") are too few to
+    // overrule the keywords; where they chose nothing, the examples answer
+    // if they are clearly of one mind.
+    if (runs < 3 || words.size() < 3) {
+        if (!chosen && top.similarity >= rule.shortLeast && top.similarity - next >= rule.shortLead)
+            return examples.topic(top.topic);
+        return kept;
+    }
     const bool ownAlike = ownAt != ranked.end() && ownAt->similarity >= rule.keepLeast;
     // The keywords' lesson, nearly as alike as the closest topic, stays.
     if (ownAlike && ownAt->similarity + rule.keywordLead >= top.similarity)
         return kept;
-    const double next = ranked.size() > 1 ? ranked[1].similarity : 0.0;
     if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
         return examples.topic(top.topic);
     if (ownAlike && ownAt - ranked.begin() < rule.keepWithin)

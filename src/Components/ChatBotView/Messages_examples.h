@@ -90,18 +90,24 @@ private:
 // as a whole does not say otherwise. Else there is no answer: a keyword that
 // the whole sentence does not bear out is a word of another subject. A
 // sentence of more than `words` words (a pasted program) is left to the
-// keywords, and so is one of two words or fewer. Where no lesson answers,
-// a sentence most like chat or a feeling gets that reply when it is at
-// least `kindLeast` alike and ahead of the next topic by `kindLead`.
+// keywords. Where no lesson answers, a sentence most like chat or a
+// feeling gets that reply when it is at least `kindLeast` alike and ahead
+// of the next topic by `kindLead`.
+// A sentence of one or two words says little, and its keywords decide; but
+// where they chose nothing, the closest topic answers when it is at least
+// `shortLeast` alike and ahead of the next by `shortLead` ("kaplumbaa
+// nasil ciziyo", "sen yapay zeka misin").
 struct ExampleRule {
     double least = 0.35;
     double lead = 0.06;
-    int keepWithin = 3;
+    int keepWithin = 4;
     double keepLeast = 0.2;
     double keywordLead = 0.05;
     double kindLeast = 0.2;
     double kindLead = 0.04;
     int words = 60;
+    double shortLeast = 0.45;
+    double shortLead = 0.1;
 };
 extern ExampleRule exampleRule;
 
