@@ -511,6 +511,9 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("int nedir", "int"); // the int() lesson, no longer the types
     // The class lesson says more than the responder's word on it.
     dialogue("sınıf nedir", "self");
+    // Saving the program is the editor's Save, not writing to a file.
+    dialogue("kodumu kaydetmek istiyorum", "save");
+    dialogue("kaydet", "save");
     dialogue("tür dönüşümü", "dönüşüm");
     dialogue("If nasıl kullanılır", "elif");
     dialogue("else nedir", "elif");

@@ -255,6 +255,19 @@ void TstChatbotExamples::sentences_data()
         << u("ekran kartı sürücüsünü güncellemek istiyorum oyun kasıyor") << u("yok") << u("print");
     QTest::newRow("a keyword of another subject: a table")
         << u("veritabanına bağlanıp tablo oluşturmak sql ile") << u("yok") << u("ic_ice_dongu");
+    // Two words that no keyword holds, clearly like one topic's examples.
+    QTest::newRow("two words, a misspelt turtle") << u("kaplumbaa nasil ciziyo") << u("turtle") << u("yok");
+    QTest::newRow("two words of chat") << u("sen yapay zeka mısın") << u("sohbet") << u("yok");
+    // No keyword chose, and the closest topic is very alike, if only a
+    // little ahead of the next.
+    QTest::newRow("very alike, a little ahead")
+        << u("Bir kelimenin harflerini tersten yazdırmak için ne yazmalıyım?") << u("ters_cevirme") << u("yok");
+    // A condition written with one "=", and a thing done a number of times,
+    // name their lesson whatever the examples say.
+    QTest::newRow("a condition with one =") << u("if x = 5: satırında hata veriyo neden") << u("karsilastirma")
+                                            << u("karsilastirma");
+    QTest::newRow("ten times over") << u("10 kere merhaba yazsin istiyom") << u("for") << u("for");
+    QTest::newRow("tried five times") << u("5 kez denedim olmadı") << u("yok") << u("kod_kontrolu");
 }
 
 void TstChatbotExamples::sentences()

@@ -216,7 +216,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Virgülle ayırarak istediğin kadar değeri tek seferde yazdırabilirsin. Python aralarına birer boşluk koyar:<pre>ad = "Ece"<br>yas = 12<br>print("Adım", ad, "yaşım", yas)</pre>Çıktı: <i>Adım Ece yaşım 12</i>;
 ..<b>sep</b>, değerlerin arasına boşluk yerine ne konacağını söyler:<pre>print(1, 2, 3, sep="-")   # 1-2-3</pre>;
 ..<b>end</b>, satırın sonuna ne konacağını söyler. Normalde alt satıra geçilir, end ile aynı satırda kalabilirsin:<pre>print("Aynı", end=" ")<br>print("satırda")</pre>;
-..En sık görülen üç hata: parantezi unutmak (<b>print "selam"</b>), tırnağı kapatmamak (<b>print("selam)</b>) ve büyük harfle başlamak (<b>Print("selam")</b>). Python büyük ve küçük harfi ayırır. Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
+..En sık görülen hatalar: parantezi unutmak (<b>print "selam"</b>) ya da kapatmamak (<b>print("selam"</b>), tırnağı kapatmamak (<b>print("selam)</b>), yazıyı tırnaksız yazmak (<b>print(selam)</b>: Python <i>selam</i>''ı bir değişkenin adı sanar ve NameError verir) ve büyük harfle başlamak (<b>Print("selam")</b>). Python büyük ve küçük harfi ayırır. Daha fazlası <a href="Temel Kavramlar">Temel Kavramlar</a> konusunda.;
 ', 'print yazdırma yazdır yazdırmak ekrana ekran çıktı çıktısı örneği örnekler ornegi ornekler'),
 
 (5, '.Python''da <b>girinti</b>, yani satır başındaki boşluklar, kodun hangi bloğa ait olduğunu gösterir. if, for, while ya da def satırı iki nokta üst üste ile biter ve altındaki satırlar içeri kaydırılır:<pre>yas = 18<br>if yas > 17:<br>    print("Ehliyet alabilirsin")</pre>Ne öğrenmek istersin?;boşluk sayısı | indentationerror çözümü

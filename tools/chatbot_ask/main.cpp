@@ -74,7 +74,9 @@ int main(int argc, char **argv)
                                              {QStringLiteral("kindLeast"), &r.kindLeast},
                                              {QStringLiteral("kindLead"), &r.kindLead},
                                              {QStringLiteral("shortLeast"), &r.shortLeast},
-                                             {QStringLiteral("shortLead"), &r.shortLead}};
+                                             {QStringLiteral("shortLead"), &r.shortLead},
+                                             {QStringLiteral("highLeast"), &r.highLeast},
+                                             {QStringLiteral("highLead"), &r.highLead}};
         for (const QString &pair : args.at(setAt + 1).split(QLatin1Char(','))) {
             const QString name = pair.section(QLatin1Char('='), 0, 0);
             const QString value = pair.section(QLatin1Char('='), 1);

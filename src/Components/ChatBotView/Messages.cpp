@@ -737,6 +737,27 @@ std::optional<qlonglong> lessonByText(const DialogIndex &index, const QStringLis
     return named ? chosen : std::nullopt;
 }
 
+// A condition written with one "=" ("if x = 5:"), which Python refuses:
+// its cause is the comparison.
+const QRegularExpression &assignInCondition()
+{
+    static const QRegularExpression re(QStringLiteral("\\b(if|elif|while)\\b[^:=!<>\\n]*[^=!<>]=(?!=)"));
+    return re;
+}
+
+// A thing to be done a number of times ("10 kere merhaba yazsın", "5 kez
+// çizsin"), in a sentence lower-cased with its Turkish letters folded: the
+// for loop's "belli sayıda tekrar" answers it. "5 kez denedim" is no such
+// question, nor is "3 kere yanlış girince": the verb must be one of doing
+// again.
+const QRegularExpression &timesOver()
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b\\d+\\s*(kere|kez|defa|sefer)\\b(\\s+\\S+){0,2}?\\s+(yaz|tekrar|ciz|don|soyle|goster)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
 // starts a comment, "==" compares) and a question that names both loops
 // ("for mu while mı", "while ile for farkı"), which is about loops in
@@ -832,6 +853,8 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
         return kept;
     if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
         return examples.topic(top.topic);
+    if (!chosen && top.similarity >= rule.highLeast && top.similarity - next >= rule.highLead)
+        return examples.topic(top.topic);
     if (ownAlike && ownAt - ranked.begin() < rule.keepWithin)
         return kept;
     // Chat is said in more ways than a question on a lesson is: a sentence
@@ -855,6 +878,19 @@ std::optional<QString> kindReply(const DialogIndex &index, const QString &kind)
     return QStringLiteral(".%1;\n").arg(said);
 }
 
+// The script of what byExamples found: a kind reply, a lesson, or none.
+std::optional<QString> answerOf(const DialogIndex &index, QSqlQuery &cur, const ExampleTopic &topic)
+{
+    if (!topic.kind.isEmpty())
+        return kindReply(index, topic.kind);
+    if (topic.dialogId > 0) {
+        const QString script = dialogScript(cur, topic.dialogId);
+        if (!script.isEmpty())
+            return script;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 
@@ -870,10 +906,8 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             const auto index = dialogIndex(cur);
             // "if x = 5:" gives a SyntaxError whose cause is the comparison
             // written with one "=": the lesson on comparing answers it.
-            static const QRegularExpression assignInCondition(
-                QStringLiteral("\\b(if|elif|while)\\b[^:=!<>\\n]*[^=!<>]=(?!=)"));
             const bool comparison =
-                *error == QLatin1String("SyntaxError") && assignInCondition.match(sentenceORJ).hasMatch();
+                *error == QLatin1String("SyntaxError") && assignInCondition().match(sentenceORJ).hasMatch();
             // Some messages name their cause more closely than the error's
             // general lesson does: int() given a decimal number ("3.5",
             // "12,5") wants float() and a point, and text joined with a
@@ -900,6 +934,20 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             if (rows.empty())
                 return std::nullopt;
             return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
+        }
+        // A condition written with one "=" ("if x = 5: hata veriyor") is
+        // what goes wrong, whatever else the sentence says: the lesson on
+        // comparing explains it.
+        // So is a thing to be done a number of times: the loop's lesson.
+        const bool comparing = assignInCondition().match(sentenceORJ).hasMatch();
+        if (comparing || timesOver().match(foldTurkishLetters(convertToLowercase(sentenceORJ))).hasMatch()) {
+            chatbot_db::Connection conn;
+            QSqlQuery cur = conn.cursor();
+            const auto index = dialogIndex(cur);
+            const auto rows =
+                index->keywords.rowsWithKeyword(comparing ? QStringLiteral("karsilastirma") : QStringLiteral("for"));
+            if (!rows.empty())
+                return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
         }
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
@@ -1000,11 +1048,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                         const ExampleTopic topic = byExamples(*index, cur, sentenceORJ, optionId);
                         if (topic.dialogId == optionId)
                             return followUp;
-                        if (!topic.kind.isEmpty())
-                            return kindReply(*index, topic.kind);
-                        if (topic.dialogId > 0)
-                            return dialogScript(cur, topic.dialogId);
-                        return std::nullopt;
+                        return answerOf(*index, cur, topic);
                     }
                 }
             }
@@ -1015,17 +1059,9 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 chosen = lessonByText(*index, words, lowered);
             // The sentence as a whole, against the examples: it may answer
             // where no keyword did, or name another lesson more closely.
-            const ExampleTopic topic = byExamples(*index, cur, sentenceORJ, chosen);
-            if (!topic.kind.isEmpty())
-                return kindReply(*index, topic.kind);
-            if (topic.dialogId > 0) {
-                const QString script = dialogScript(cur, topic.dialogId);
-                if (!script.isEmpty())
-                    return script;
-            }
             // One word shared with an option of some lesson, where the
             // other words name nothing or other subjects, is no answer.
-            return std::nullopt;
+            return answerOf(*index, cur, byExamples(*index, cur, sentenceORJ, chosen));
         }
         return std::nullopt;
     } catch (const std::exception &e) {

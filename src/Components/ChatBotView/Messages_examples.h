@@ -84,17 +84,18 @@ private:
 // examples are closest answers when it is at least `least` alike and ahead
 // of the next topic by `lead`, unless the keywords chose a lesson that is
 // at least `keepLeast` alike and behind it by less than `keywordLead`.
-// Otherwise a lesson that the keywords chose
-// answers when it is among the `keepWithin` closest topics and at least
-// `keepLeast` alike: one of its words named the subject and the sentence
-// as a whole does not say otherwise. Else there is no answer: a keyword that
-// the whole sentence does not bear out is a word of another subject. A
-// sentence of more than `words` words (a pasted program) is left to the
-// keywords. Where no lesson answers, a sentence most like chat or a
-// feeling gets that reply when it is at least `kindLeast` alike and ahead
-// of the next topic by `kindLead`.
-// A sentence of one or two words says little, and its keywords decide; but
-// where they chose nothing, the closest topic answers when it is at least
+// Where the keywords chose nothing, a topic at least `highLeast` alike
+// needs a lead of `highLead` only. Otherwise a lesson that the keywords
+// chose answers when it is among the `keepWithin` closest topics and at
+// least `keepLeast` alike: one of its words named the subject and the
+// sentence as a whole does not say otherwise. Else there is no answer: a
+// keyword that the whole sentence does not bear out is a word of another
+// subject. Where no lesson answers, a sentence most like chat or a feeling
+// gets that reply when it is at least `kindLeast` alike and ahead of the
+// next topic by `kindLead`.
+// A sentence of more than `words` words (a pasted program) is left to the
+// keywords. So is one of one or two words, which says little; but where
+// they chose nothing, the closest topic answers when it is at least
 // `shortLeast` alike and ahead of the next by `shortLead` ("kaplumbaa
 // nasil ciziyo", "sen yapay zeka misin").
 struct ExampleRule {
@@ -108,6 +109,8 @@ struct ExampleRule {
     int words = 60;
     double shortLeast = 0.45;
     double shortLead = 0.1;
+    double highLeast = 0.5;
+    double highLead = 0.02;
 };
 extern ExampleRule exampleRule;
 
