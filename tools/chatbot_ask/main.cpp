@@ -75,6 +75,8 @@ int main(int argc, char **argv)
                                              {QStringLiteral("kindLead"), &r.kindLead},
                                              {QStringLiteral("shortLeast"), &r.shortLeast},
                                              {QStringLiteral("shortLead"), &r.shortLead},
+                                             {QStringLiteral("shortKindLeast"), &r.shortKindLeast},
+                                             {QStringLiteral("shortKindLead"), &r.shortKindLead},
                                              {QStringLiteral("highLeast"), &r.highLeast},
                                              {QStringLiteral("highLead"), &r.highLead}};
         for (const QString &pair : args.at(setAt + 1).split(QLatin1Char(','))) {

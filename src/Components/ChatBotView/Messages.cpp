@@ -845,6 +845,11 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     if (runs < 3 || words.size() < 3) {
         if (!chosen && top.similarity >= rule.shortLeast && top.similarity - next >= rule.shortLead)
             return examples.topic(top.topic);
+        // Chat is said in more ways than a lesson is asked for ("sen yapay
+        // zekamısın"): less alike, but far ahead of any lesson, it is chat.
+        if (!chosen && !examples.topic(top.topic).kind.isEmpty() && top.similarity >= rule.shortKindLeast &&
+            top.similarity - next >= rule.shortKindLead)
+            return examples.topic(top.topic);
         return kept;
     }
     const bool ownAlike = ownAt != ranked.end() && ownAt->similarity >= rule.keepLeast;

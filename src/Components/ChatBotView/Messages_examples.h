@@ -97,7 +97,8 @@ private:
 // keywords. So is one of one or two words, which says little; but where
 // they chose nothing, the closest topic answers when it is at least
 // `shortLeast` alike and ahead of the next by `shortLead` ("kaplumbaa
-// nasil ciziyo", "sen yapay zeka misin").
+// nasil ciziyo", "sen yapay zeka misin"), and chat or a feeling when it is
+// at least `shortKindLeast` alike and ahead by `shortKindLead`.
 struct ExampleRule {
     double least = 0.35;
     double lead = 0.06;
@@ -109,6 +110,8 @@ struct ExampleRule {
     int words = 60;
     double shortLeast = 0.45;
     double shortLead = 0.1;
+    double shortKindLeast = 0.3;
+    double shortKindLead = 0.2;
     double highLeast = 0.5;
     double highLead = 0.02;
 };
