@@ -267,6 +267,12 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("a condition with one =") << u("if x = 5: satırında hata veriyo neden") << u("karsilastirma")
                                             << u("karsilastirma");
     QTest::newRow("ten times over") << u("10 kere merhaba yazsin istiyom") << u("for") << u("for");
+    QTest::newRow("text joined with a number") << u("print(\"merhaba\" + 5) neden hata veriyo") << u("typeerror")
+                                               << u("typeerror");
+    QTest::newRow("digits in quotes joined") << u("print(\"5\"+\"3\") neden 53 yaziyo") << u("int_str_farki")
+                                             << u("int_str_farki");
+    QTest::newRow("a number made text first") << u("print(\"Sonuç: \" + str(5)) doğru mu") << u("yok")
+                                              << u("yok");
     QTest::newRow("tried five times") << u("5 kez denedim olmadı") << u("yok") << u("kod_kontrolu");
 }
 

@@ -758,6 +758,27 @@ const QRegularExpression &timesOver()
     return re;
 }
 
+// The keyword (folded) of the lesson that a sentence's code or wording
+// names by its cause: a condition with one "=" is about comparing; rakamlar
+// in quotes joined with "+" ("5" + "3" gives 53) about text and numbers;
+// text joined with a number ("merhaba" + 5) about the TypeError it gives;
+// a thing to be done a number of times about the for loop.
+std::optional<QString> causeKeyword(const QString &sentence)
+{
+    if (assignInCondition().match(sentence).hasMatch())
+        return QStringLiteral("karsilastirma");
+    static const QRegularExpression digitsJoined(QStringLiteral("[\"'“”]\\d+[\"'“”]\\s*\\+\\s*[\"'“”]\\d+[\"'“”]"));
+    if (digitsJoined.match(sentence).hasMatch())
+        return QStringLiteral("tamsayi");
+    static const QRegularExpression textAndNumber(
+        QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
+    if (textAndNumber.match(sentence).hasMatch())
+        return QStringLiteral("typeerror");
+    if (timesOver().match(foldTurkishLetters(convertToLowercase(sentence))).hasMatch())
+        return QStringLiteral("for");
+    return std::nullopt;
+}
+
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
 // starts a comment, "==" compares) and a question that names both loops
 // ("for mu while mı", "while ile for farkı"), which is about loops in
@@ -940,17 +961,14 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 return std::nullopt;
             return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
         }
-        // A condition written with one "=" ("if x = 5: hata veriyor") is
-        // what goes wrong, whatever else the sentence says: the lesson on
-        // comparing explains it.
-        // So is a thing to be done a number of times: the loop's lesson.
-        const bool comparing = assignInCondition().match(sentenceORJ).hasMatch();
-        if (comparing || timesOver().match(foldTurkishLetters(convertToLowercase(sentenceORJ))).hasMatch()) {
+        // Code whose fault has one cause ("if x = 5:", "merhaba" + 5), and
+        // a thing to be done a number of times, name their lesson whatever
+        // else the sentence says.
+        if (const auto keyword = causeKeyword(sentenceORJ)) {
             chatbot_db::Connection conn;
             QSqlQuery cur = conn.cursor();
             const auto index = dialogIndex(cur);
-            const auto rows =
-                index->keywords.rowsWithKeyword(comparing ? QStringLiteral("karsilastirma") : QStringLiteral("for"));
+            const auto rows = index->keywords.rowsWithKeyword(*keyword);
             if (!rows.empty())
                 return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
         }
