@@ -225,8 +225,14 @@ MessagePtr LoadMessage(const QString &typed)
         // there is none the responder explains the error by its name.
         const bool pastedError = pastedErrorName(word).has_value();
         // Chat and feelings are the responder's, before any lesson: a word
-        // of them may also be a lesson's keyword ("sınav", "matematik").
-        if (!pastedError && chatbot_engine::answersBeforeLessons(word))
+        // of them may also be a lesson's keyword ("sınav", "matematik"). A
+        // sentence that names Python itself ("def ne demek, kafam karıştı")
+        // asks a question beside the feeling, and the lesson answers it.
+        static const QRegularExpression namesPython(
+            QStringLiteral("(^|[^\\w])(def|class|print|input|return|import|while|for|if|elif|else|range|len|"
+                           "int|str|float|try|except|lambda|append|turtle)([^\\w]|$)"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        if (!pastedError && !namesPython.match(word).hasMatch() && chatbot_engine::answersBeforeLessons(word))
             return nullptr;
         result = LoadDialog(word);
         // No lesson: the responder's answer where it has one (the
@@ -874,8 +880,10 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
         return kept;
     }
     const bool ownAlike = ownAt != ranked.end() && ownAt->similarity >= rule.keepLeast;
-    // The keywords' lesson, nearly as alike as the closest topic, stays.
-    if (ownAlike && ownAt->similarity + rule.keywordLead >= top.similarity)
+    // The keywords' lesson, nearly as alike as the closest topic, stays;
+    // so does one that the sentence bears out beside a feeling or chat
+    // ("def ne demek, kafam karıştı"): the question is what it needs.
+    if (ownAlike && (ownAt->similarity + rule.keywordLead >= top.similarity || !examples.topic(top.topic).kind.isEmpty()))
         return kept;
     if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
         return examples.topic(top.topic);
