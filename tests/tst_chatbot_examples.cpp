@@ -258,6 +258,8 @@ void TstChatbotExamples::sentences_data()
     // Two words that no keyword holds, clearly like one topic's examples.
     QTest::newRow("two words, a misspelt turtle") << u("kaplumbaa nasil ciziyo") << u("turtle") << u("yok");
     QTest::newRow("two words of chat") << u("sen yapay zeka mısın") << u("sohbet") << u("yok");
+    // One word that no keyword and no pattern of the responder knows.
+    QTest::newRow("one misspelt word") << u("kaplumbaa") << u("turtle") << u("yok");
     // No keyword chose, and the closest topic is very alike, if only a
     // little ahead of the next.
     QTest::newRow("very alike, a little ahead")
