@@ -210,11 +210,6 @@ QString withoutGreeting(const QString &sentence)
 
 } // namespace
 
-// A lone word that no keyword and no pattern of the responder knows
-// ("kaplumbaa", "oyun"), answered by the topic whose examples it is clearly
-// like; none otherwise. Defined with the other example rules below.
-static std::optional<QString> oneWordByExamples(const QString &word);
-
 MessagePtr LoadMessage(const QString &typed)
 {
     const QString word = withoutGreeting(typed);
@@ -244,12 +239,8 @@ MessagePtr LoadMessage(const QString &typed)
         // explanation of a pasted error among them), else, for a message
         // with words, the honest word that there is no lesson on it yet,
         // never a lesson on another subject.
-        if (!result && !cleanStopWords(word).isEmpty() && !chatbot_engine::ChatbotEngine(word).patternAnswer()) {
-            if (cleanStopWords(word).size() == 1)
-                result = oneWordByExamples(word);
-            if (!result)
-                result = noLessonScript();
-        }
+        if (!result && !cleanStopWords(word).isEmpty() && !chatbot_engine::ChatbotEngine(word).patternAnswer())
+            result = noLessonScript();
     }
     if (!result)
         return nullptr;
@@ -937,19 +928,6 @@ std::optional<QString> answerOf(const DialogIndex &index, QSqlQuery &cur, const 
 } // namespace
 
 
-static std::optional<QString> oneWordByExamples(const QString &word)
-{
-    try {
-        chatbot_db::Connection conn;
-        QSqlQuery cur = conn.cursor();
-        const auto index = dialogIndex(cur);
-        return answerOf(*index, cur, byExamples(*index, cur, word, std::nullopt));
-    } catch (const std::exception &e) {
-        chatbot_db::printLine(QStringLiteral("Load Dialog Error: %1").arg(QString::fromUtf8(e.what())));
-        return std::nullopt;
-    }
-}
-
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
@@ -1056,12 +1034,20 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             }
             if (inside)
                 return inside;
+            // A word that no keyword holds ("kaplumbaa", "oyun yapmak"), and
+            // that the responder has no pattern for, may still be clearly
+            // like the examples of one topic.
+            auto byExamplesAlone = [&]() -> std::optional<QString> {
+                if (chatbot_engine::ChatbotEngine(sentenceORJ).patternAnswer())
+                    return std::nullopt;
+                return answerOf(*index, cur, byExamples(*index, cur, sentenceORJ, std::nullopt));
+            };
             if (shortStem)
-                return std::nullopt; // no search in the options
+                return byExamplesAlone(); // no search in the options
             cur.finish();
             const auto match = getButtonId(convertSentenceToLowercase(sentence), words);
             if (!match)
-                return std::nullopt;
+                return byExamplesAlone();
             return getDialogWithButtonId(cur, match->key);
         }
 
