@@ -737,7 +737,11 @@ void TstChatbotDatabase::chatSentences_data()
     row("tamam", "(evet|tamam");
     row("hayır", "(hayır|");
     row("görüşürüz", "(görüşürüz|");
-    row("kodum çalışmıyor", "(kodum|programım");
+    row("kodum hata veriyor", "(kodum|programım");
+    // Nothing said of what goes wrong: asked for the error line, before any lesson.
+    row("hocam kodum çalışmıyo neden", "(\\w+\\s+){0,2}(kod|kodum");
+    row("yazdigim kod calismiyo", "(\\w+\\s+){0,2}(kod|kodum");
+    row("kodum çalışmıyor", "(\\w+\\s+){0,2}(kod|kodum");
     row("python nedir", "python nedir");
     row("örnek ver", "(bir )?(örnek");
     row("Python'u seviyorum", "(.+) seviyorum");

@@ -262,6 +262,13 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("one misspelt word") << u("kaplumbaa") << u("turtle") << u("yok");
     // No keyword chose, and the closest topic is very alike, if only a
     // little ahead of the next.
+    QTest::newRow("a long sentence, far ahead")
+        << u("Günaydın, dün öğrendiklerimi unutmuşum gibi, yaşlılık işte :) liste nasıl oluşturuluyordu tekrar "
+             "hatırlatır mısınız")
+        << u("liste") << u("yok");
+    QTest::newRow("a number added to what input() read")
+        << u("sayi = input(\"sayi gir\") sonra sayi + 5 yapinca hata verdi TypeError") << u("int_str_farki")
+        << u("int_str_farki");
     QTest::newRow("very alike, a little ahead")
         << u("Bir kelimenin harflerini tersten yazdırmak için ne yazmalıyım?") << u("ters_cevirme") << u("yok");
     // A condition written with one "=", and a thing done a number of times,

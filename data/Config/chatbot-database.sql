@@ -930,7 +930,9 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 -- A short thanks after other words ("tmm oldu sağol", "çalıştı eyvallah");
 -- one that begins with the thanks is question 5's, and a longer sentence
 -- with a thanks in it goes on to ask something.
-(108, '(?=.{0,40}$)(?!\s*(çok )?(teşekkür|sağ ?ol|eyvallah|mersi|tşk|thanks)).*\b(sağ ?ol\w*|sagol\w*|teşekkür\w*|tesekkur\w*|eyvallah|tşk|tsk|thanks|thx)\b', 'sohbet');
+(108, '(?=.{0,40}$)(?!\s*(çok )?(teşekkür|sağ ?ol|eyvallah|mersi|tşk|thanks)).*\b(sağ ?ol\w*|sagol\w*|teşekkür\w*|tesekkur\w*|eyvallah|tşk|tsk|thanks|thx)\b', 'sohbet'),
+-- "Kodum çalışmıyor" and nothing more: what goes wrong is not said yet.
+(109, '(\w+\s+){0,2}(kod|kodum|kodu|kodlarım|program|programım|programı) (hala |hâlâ |yine |gene |da |de )?(çalışmıyo\w*|çalışmadı)\W*(neden|niye|ya+|hocam|abi|ki|yardım)?\W*$', 'duygu');
 
 -- The greetings' neighbours that are chat too.
 UPDATE Questions SET Kind = 'sohbet' WHERE Id IN (33, 37, 38, 39);
@@ -1063,7 +1065,8 @@ INSERT INTO Answers (QuestionId, Answer) VALUES
 (106, 'Güzel bir soru! Araçlar ne kadar gelişirse gelişsin, bir problemi anlayıp adım adım çözebilen insanlara hep ihtiyaç olacak. Python bunun için harika bir başlangıç; bugün hangi konuyla devam edelim?'),
 (107, 'Cevabı hazır vermem sana iyilik olmaz, ama birlikte adım adım çözebiliriz: hangi adımda takıldığını yaz, oradan başlayalım. Sınavdaysan soruları kendi bilginle yanıtlaman gerekir; sınav sorularına ben cevap veremem.'),
 (108, 'Rica ederim! İşine yaradıysa ne mutlu. Takıldığın başka bir yer olursa yaz, birlikte bakarız.'),
-(108, 'Ne demek, her zaman! Sıradaki sorunu ya da hatanı yazman yeterli.');
+(108, 'Ne demek, her zaman! Sıradaki sorunu ya da hatanı yazman yeterli.'),
+(109, 'Birlikte bakalım. Programını çalıştırınca bir hata mesajı çıktıysa en alt satırını bana yaz, ne anlama geldiğini anlatayım. Hata çıkmadıysa ama sonuç yanlışsa, ne beklediğini ve ne çıktığını yaz.');
 
 INSERT INTO Reflections (ReflectionKey, ReflectionValue) VALUES
 ('ben', 'sen'),

@@ -78,7 +78,9 @@ int main(int argc, char **argv)
                                              {QStringLiteral("shortKindLeast"), &r.shortKindLeast},
                                              {QStringLiteral("shortKindLead"), &r.shortKindLead},
                                              {QStringLiteral("highLeast"), &r.highLeast},
-                                             {QStringLiteral("highLead"), &r.highLead}};
+                                             {QStringLiteral("highLead"), &r.highLead},
+                                             {QStringLiteral("ratioLeast"), &r.ratioLeast},
+                                             {QStringLiteral("ratio"), &r.ratio}};
         for (const QString &pair : args.at(setAt + 1).split(QLatin1Char(','))) {
             const QString name = pair.section(QLatin1Char('='), 0, 0);
             const QString value = pair.section(QLatin1Char('='), 1);

@@ -889,6 +889,9 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
         return examples.topic(top.topic);
     if (!chosen && top.similarity >= rule.highLeast && top.similarity - next >= rule.highLead)
         return examples.topic(top.topic);
+    if (!chosen && examples.topic(top.topic).kind.isEmpty() && top.similarity >= rule.ratioLeast &&
+        top.similarity >= rule.ratio * next)
+        return examples.topic(top.topic);
     if (ownAlike && ownAt - ranked.begin() < rule.keepWithin)
         return kept;
     // Chat is said in more ways than a question on a lesson is: a sentence
@@ -957,7 +960,10 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                                                           QRegularExpression::CaseInsensitiveOption);
             static const QRegularExpression readsInput(QStringLiteral("\\b(input|girdi|klavye|klavyeden|kullanıcıdan)"),
                                                        QRegularExpression::CaseInsensitiveOption);
-            if (*error == QLatin1String("TypeError") && concatenation.match(sentenceORJ).hasMatch() &&
+            // So does a TypeError where a number is added to what input() read.
+            static const QRegularExpression plusNumber(QStringLiteral("\\+\\s*\\d"));
+            if (*error == QLatin1String("TypeError") &&
+                (concatenation.match(sentenceORJ).hasMatch() || plusNumber.match(sentenceORJ).hasMatch()) &&
                 readsInput.match(sentenceORJ).hasMatch())
                 keyword = QStringLiteral("tamsayi");
             auto rows = index->keywords.rowsWithKeyword(keyword);

@@ -85,7 +85,9 @@ private:
 // of the next topic by `lead`, unless the keywords chose a lesson that is
 // at least `keepLeast` alike and behind it by less than `keywordLead`.
 // Where the keywords chose nothing, a topic at least `highLeast` alike
-// needs a lead of `highLead` only. Otherwise a lesson that the keywords
+// needs a lead of `highLead` only, and a lesson at least `ratioLeast` alike
+// answers when it is `ratio` times as alike as the next topic: a long
+// sentence is less alike to every short example, its own lesson's too. Otherwise a lesson that the keywords
 // chose answers when it is among the `keepWithin` closest topics and at
 // least `keepLeast` alike: one of its words named the subject and the
 // sentence as a whole does not say otherwise. Else there is no answer: a
@@ -114,6 +116,8 @@ struct ExampleRule {
     double shortKindLead = 0.2;
     double highLeast = 0.5;
     double highLead = 0.02;
+    double ratioLeast = 0.2;
+    double ratio = 1.5;
 };
 extern ExampleRule exampleRule;
 
