@@ -282,6 +282,8 @@ void TstChatbotExamples::sentences_data()
                                              << u("int_str_farki");
     QTest::newRow("a number made text first") << u("print(\"Sonuç: \" + str(5)) doğru mu") << u("yok")
                                               << u("yok");
+    QTest::newRow("the end of a range") << u("for i in range(1, 10): yazdım ama 10 ekrana yazdırılmıyor, neden?")
+                                        << u("range") << u("range");
     QTest::newRow("tried five times") << u("5 kez denedim olmadı") << u("yok") << u("kod_kontrolu");
 }
 

@@ -768,7 +768,8 @@ const QRegularExpression &timesOver()
 // names by its cause: a condition with one "=" is about comparing; rakamlar
 // in quotes joined with "+" ("5" + "3" gives 53) about text and numbers;
 // text joined with a number ("merhaba" + 5) about the TypeError it gives;
-// a thing to be done a number of times about the for loop.
+// a thing to be done a number of times about the for loop; a range() whose
+// last number does not come about range().
 std::optional<QString> causeKeyword(const QString &sentence)
 {
     if (assignInCondition().match(sentence).hasMatch())
@@ -780,8 +781,15 @@ std::optional<QString> causeKeyword(const QString &sentence)
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
         return QStringLiteral("typeerror");
-    if (timesOver().match(foldTurkishLetters(convertToLowercase(sentence))).hasMatch())
+    const QString folded = foldTurkishLetters(convertToLowercase(sentence));
+    if (timesOver().match(folded).hasMatch())
         return QStringLiteral("for");
+    // range() whose last number does not come: its end is never included.
+    static const QRegularExpression range(QStringLiteral("\\brange\\s*\\(\\s*\\d"));
+    static const QRegularExpression endMissing(
+        QStringLiteral("(cikmiyo|yazmiyo|yazdirmiyo|yazdirilmiyo|gelmiyo|dahil|kadar gidiyo|kadar sayiyo|eksik)"));
+    if (range.match(folded).hasMatch() && endMissing.match(folded).hasMatch())
+        return QStringLiteral("range");
     return std::nullopt;
 }
 
