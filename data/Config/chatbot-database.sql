@@ -926,7 +926,7 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 (104, '.*\b(fener|fenerbahçe|galatasaray|gs|fb|bjk|beşiktaş|trabzonspor|hangi takım|takım tutuyor|takımı tutuyorsun|futbol)\b', 'sohbet'),
 (105, '.*\b(en sevdiğin|sevdiğin oyun|oyun oynar mısın|oyun oynuyor musun|minecraft|hobin ne)', 'sohbet'),
 (106, '.*\b(yapay zek[aâ]\b.*\b(yerine|gelecek|meslek|iş)|mühendis|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
-(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet'),
+(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (de |da |sen |bana )?yap|ödevlerimi (de |da |sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet'),
 -- A short thanks after other words ("tmm oldu sağol", "çalıştı eyvallah");
 -- one that begins with the thanks is question 5's, and a longer sentence
 -- with a thanks in it goes on to ask something.
