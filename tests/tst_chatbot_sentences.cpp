@@ -8,8 +8,8 @@
 // the learner sets learners1.tsv to learners4.tsv, written by writers who
 // saw nothing of the program, 85%; the later learner sets, each measured
 // below that or with more wrong answers than allowed by a judge (5, 6, 8,
-// 13 to 16 and 18 kept unread until measured once) or written for
-// development (7, 9 to 12, 17 and 19 to 21), are counted without a
+// 13 to 16, 18 and 22 to 24 kept unread until measured once) or written
+// for development (7, 9 to 12, 17 and 19 to 21), are counted without a
 // threshold. Greetings are the responder's: a greeting
 // answered by one of its greeting answers is on topic for "selamlama"; so are
 // pasted error lines that the responder answers by naming and explaining the
