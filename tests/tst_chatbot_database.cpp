@@ -514,6 +514,8 @@ void TstChatbotDatabase::learnerSentences_data()
     // Saving the program is the editor's Save, not writing to a file.
     dialogue("kodumu kaydetmek istiyorum", "save");
     dialogue("kaydet", "save");
+    // What the bot is for: the greeting lesson says it.
+    dialogue("bu bot ne işe yarıyor", "kimsin");
     dialogue("tür dönüşümü", "dönüşüm");
     dialogue("If nasıl kullanılır", "elif");
     dialogue("else nedir", "elif");
@@ -742,6 +744,7 @@ void TstChatbotDatabase::chatSentences_data()
     row("hocam kodum çalışmıyo neden", "(\\w+\\s+){0,2}(kod|kodum");
     row("yazdigim kod calismiyo", "(\\w+\\s+){0,2}(kod|kodum");
     row("kodum çalışmıyor", "(\\w+\\s+){0,2}(kod|kodum");
+    row("hocam kod calismiyo ne yapcam", "(\\w+\\s+){0,2}(kod|kodum");
     row("python nedir", "python nedir");
     row("örnek ver", "(bir )?(örnek");
     row("Python'u seviyorum", "(.+) seviyorum");

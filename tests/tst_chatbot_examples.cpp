@@ -284,6 +284,11 @@ void TstChatbotExamples::sentences_data()
                                               << u("yok");
     QTest::newRow("the end of a range") << u("for i in range(1, 10): yazdım ama 10 ekrana yazdırılmıyor, neden?")
                                         << u("range") << u("range");
+    QTest::newRow("digits side by side") << u("Kullanıcıdan iki sayı alıp topluyorum ama 5 ile 3'ü girince sonuç 53 çıkıyor")
+                                         << u("int_str_farki") << u("int_str_farki");
+    QTest::newRow("the % sign") << u("% işareti ne işe yarıyo") << u("aritmetik") << u("aritmetik");
+    QTest::newRow("lines side by side, not numbers")
+        << u("yazilar alt alta cikiyor yan yana olsun istiyorum") << u("alt_alta") << u("print_coklu");
     QTest::newRow("tried five times") << u("5 kez denedim olmadı") << u("yok") << u("kod_kontrolu");
 }
 

@@ -198,7 +198,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Şu konularda sohbet edebiliriz: print, input, değişkenler, veri tipleri, if, döngüler, range, listeler, sözlükler, demetler, kümeler, metinler, fonksiyonlar, modüller, dosyalar, turtle ve hata mesajları. Birinin adını yazman yeterli.;
 ..Programını çalıştırdığında hata alırsan, hata mesajının en alt satırındaki adı (örneğin <b>NameError</b>) bana yaz. Ne anlama geldiğini ve nasıl düzelteceğini anlatırım.;
 ..Soldaki menüde konular ve editöre sürükleyebileceğin hazır kod parçaları var. <a href="Temel Kavramlar">Temel Kavramlar</a> ile başlamak iyi bir fikir.;
-', 'kivra kimsin robot robotu insan'),
+', 'kivra kimsin robot robotu bot botu botsun insan'),
 
 (2, '.Hata mesajı korkutucu görünebilir ama aslında sana yol gösterir. Python hatayı en alttaki satırda yazar: önce hatanın adı, sonra kısa bir açıklama gelir. Hemen üstünde de hatanın olduğu dosya ve satır numarası yazar. Hangisini konuşalım?;hatanın yeri | hata türleri | hatayı kendim bulmak
 ..<i>File "deneme.py", line 3</i> gibi bir satır, sorunun 3. satırda ya da hemen öncesinde olduğunu söyler. Editörde o satıra bak. Bazen asıl eksik, bir önceki satırdaki kapanmamış bir parantez ya da tırnaktır.;
@@ -932,7 +932,7 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 -- with a thanks in it goes on to ask something.
 (108, '(?=.{0,40}$)(?!\s*(çok )?(teşekkür|sağ ?ol|eyvallah|mersi|tşk|thanks)).*\b(sağ ?ol\w*|sagol\w*|teşekkür\w*|tesekkur\w*|eyvallah|tşk|tsk|thanks|thx)\b', 'sohbet'),
 -- "Kodum çalışmıyor" and nothing more: what goes wrong is not said yet.
-(109, '(\w+\s+){0,2}(kod|kodum|kodu|kodlarım|program|programım|programı) (hala |hâlâ |yine |gene |da |de )?(çalışmıyo\w*|çalışmadı)\W*(neden|niye|ya+|hocam|abi|ki|yardım)?\W*$', 'duygu');
+(109, '(\w+\s+){0,2}(kod|kodum|kodu|kodlarım|program|programım|programı) (hala |hâlâ |yine |gene |da |de )?(çalışmıyo\w*|çalışmadı)\W*(neden|niye|ya+|hocam|abi|ki|yardım|ne yap\w*|napcam|napıcam|napıyım|napayım)?\W*$', 'duygu');
 
 -- The greetings' neighbours that are chat too.
 UPDATE Questions SET Kind = 'sohbet' WHERE Id IN (33, 37, 38, 39);

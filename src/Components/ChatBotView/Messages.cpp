@@ -767,13 +767,23 @@ const QRegularExpression &timesOver()
 // The keyword (folded) of the lesson that a sentence's code or wording
 // names by its cause: a condition with one "=" is about comparing; rakamlar
 // in quotes joined with "+" ("5" + "3" gives 53) about text and numbers;
+// two numbers added whose digits come side by side ("53") about the same;
 // text joined with a number ("merhaba" + 5) about the TypeError it gives;
+// the % sign about the remainder;
 // a thing to be done a number of times about the for loop; a range() whose
 // last number does not come about range().
 std::optional<QString> causeKeyword(const QString &sentence)
 {
     if (assignInCondition().match(sentence).hasMatch())
         return QStringLiteral("karsilastirma");
+    // Two numbers given and their digits side by side as the result ("5 ve 3
+    // girince 53 çıkıyor"): text joined, not numbers added.
+    static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
+    static const QRegularExpression addsToo(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
+    const QString lowered = foldTurkishLetters(convertToLowercase(sentence));
+    if (addsToo.match(lowered).hasMatch() &&
+        (sideBySide.match(lowered).hasMatch() || lowered.contains(QLatin1String("yan yana"))))
+        return QStringLiteral("tamsayi");
     static const QRegularExpression digitsJoined(QStringLiteral("[\"'“”]\\d+[\"'“”]\\s*\\+\\s*[\"'“”]\\d+[\"'“”]"));
     if (digitsJoined.match(sentence).hasMatch())
         return QStringLiteral("tamsayi");
@@ -781,7 +791,11 @@ std::optional<QString> causeKeyword(const QString &sentence)
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
         return QStringLiteral("typeerror");
-    const QString folded = foldTurkishLetters(convertToLowercase(sentence));
+    const QString &folded = lowered;
+    // The % sign asked about (not "%d" of a format): the remainder.
+    static const QRegularExpression percentSign(QStringLiteral("(^|[^\\w%])%(\\s|$|['’]?\\s*i?sareti)"));
+    if (percentSign.match(folded).hasMatch())
+        return QStringLiteral("aritmetik");
     if (timesOver().match(folded).hasMatch())
         return QStringLiteral("for");
     // range() whose last number does not come: its end is never included.
