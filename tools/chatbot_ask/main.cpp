@@ -45,24 +45,13 @@ int main(int argc, char **argv)
         Messages::prepareExamples();
         return 0;
     });
-    // --rank: also the three topics whose examples are closest;
-    // --rule A,B,C,D[,E] (or off): the thresholds of Messages::ExampleRule, for trying them.
+    // --rank: also the topics whose examples are closest;
+    // --rule off: the keywords alone, without the examples.
     const QStringList args = app.arguments();
     const bool rank = args.contains(QStringLiteral("--rank"));
     const int ruleAt = int(args.indexOf(QStringLiteral("--rule")));
-    if (ruleAt > 0 && ruleAt + 1 < args.size()) {
-        const QStringList v = args.at(ruleAt + 1).split(QLatin1Char(','));
-        if (v.size() == 5)
-            Messages::exampleRule.keywordLead = v[4].toDouble();
-        if (v.size() >= 4) {
-            Messages::exampleRule.least = v[0].toDouble();
-            Messages::exampleRule.lead = v[1].toDouble();
-            Messages::exampleRule.keepWithin = v[2].toInt();
-            Messages::exampleRule.keepLeast = v[3].toDouble();
-        } else if (v.size() == 1 && v[0] == QLatin1String("off")) {
-            Messages::exampleRule.words = -1;
-        }
-    }
+    if (ruleAt > 0 && ruleAt + 1 < args.size() && args.at(ruleAt + 1) == QLatin1String("off"))
+        Messages::exampleRule.words = -1;
     // --set name=value,...: any threshold of Messages::ExampleRule by name.
     const int setAt = int(args.indexOf(QStringLiteral("--set")));
     if (setAt > 0 && setAt + 1 < args.size()) {

@@ -751,60 +751,58 @@ const QRegularExpression &assignInCondition()
     return re;
 }
 
-// A thing to be done a number of times ("10 kere merhaba yazsın", "5 kez
-// çizsin"), in a sentence lower-cased with its Turkish letters folded: the
-// for loop's "belli sayıda tekrar" answers it. "5 kez denedim" is no such
-// question, nor is "3 kere yanlış girince": the verb must be one of doing
-// again.
-const QRegularExpression &timesOver()
-{
-    static const QRegularExpression re(
-        QStringLiteral("\\b\\d+\\s*(kere|kez|defa|sefer)\\b(\\s+\\S+){0,2}?\\s+(yaz|tekrar|ciz|don|soyle|goster)"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    return re;
-}
-
-// The keyword (folded) of the lesson that a sentence's code or wording
-// names by its cause: a condition with one "=" is about comparing; rakamlar
-// in quotes joined with "+" ("5" + "3" gives 53) about text and numbers;
-// two numbers added whose digits come side by side ("53") about the same;
-// text joined with a number ("merhaba" + 5) about the TypeError it gives;
-// the % sign about the remainder;
-// a thing to be done a number of times about the for loop; a range() whose
-// last number does not come about range().
+// The keyword (folded) of the lesson that names the cause of what a
+// sentence's code or wording shows, whatever else the sentence says:
+// - a condition with one "=" ("if x = 5:"): comparing;
+// - two numbers added whose digits come out side by side ("5 ve 3 girince
+//   53"), or digits in quotes joined ("5" + "3"): text and numbers;
+// - text joined with a number ("merhaba" + 5): the TypeError it gives;
+// - the % sign asked about (not "%d" of a format): the remainder;
+// - a thing to be done a number of times ("10 kere merhaba yazsın"): the
+//   for loop's "belli sayıda tekrar"; "5 kez denedim" and "3 kere yanlış
+//   girince" are no such question, for the verb must be one of doing again;
+// - a range() whose last number does not come: range(), whose end is never
+//   included.
 std::optional<QString> causeKeyword(const QString &sentence)
 {
     if (assignInCondition().match(sentence).hasMatch())
         return QStringLiteral("karsilastirma");
-    // Two numbers given and their digits side by side as the result ("5 ve 3
-    // girince 53 çıkıyor"): text joined, not numbers added.
+    const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
-    static const QRegularExpression addsToo(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
-    const QString lowered = foldTurkishLetters(convertToLowercase(sentence));
-    if (addsToo.match(lowered).hasMatch() &&
-        (sideBySide.match(lowered).hasMatch() || lowered.contains(QLatin1String("yan yana"))))
-        return QStringLiteral("tamsayi");
+    static const QRegularExpression adds(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
     static const QRegularExpression digitsJoined(QStringLiteral("[\"'“”]\\d+[\"'“”]\\s*\\+\\s*[\"'“”]\\d+[\"'“”]"));
-    if (digitsJoined.match(sentence).hasMatch())
+    if ((adds.match(folded).hasMatch() &&
+         (sideBySide.match(folded).hasMatch() || folded.contains(QLatin1String("yan yana")))) ||
+        digitsJoined.match(sentence).hasMatch())
         return QStringLiteral("tamsayi");
     static const QRegularExpression textAndNumber(
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
         return QStringLiteral("typeerror");
-    const QString &folded = lowered;
-    // The % sign asked about (not "%d" of a format): the remainder.
     static const QRegularExpression percentSign(QStringLiteral("(^|[^\\w%])%(\\s|$|['’]?\\s*i?sareti)"));
     if (percentSign.match(folded).hasMatch())
         return QStringLiteral("aritmetik");
-    if (timesOver().match(folded).hasMatch())
+    static const QRegularExpression timesOver(
+        QStringLiteral("\\b\\d+\\s*(kere|kez|defa|sefer)\\b(\\s+\\S+){0,2}?\\s+(yaz|tekrar|ciz|don|soyle|goster)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    if (timesOver.match(folded).hasMatch())
         return QStringLiteral("for");
-    // range() whose last number does not come: its end is never included.
     static const QRegularExpression range(QStringLiteral("\\brange\\s*\\(\\s*\\d"));
     static const QRegularExpression endMissing(
         QStringLiteral("(cikmiyo|yazmiyo|yazdirmiyo|yazdirilmiyo|gelmiyo|dahil|kadar gidiyo|kadar sayiyo|eksik)"));
     if (range.match(folded).hasMatch() && endMissing.match(folded).hasMatch())
         return QStringLiteral("range");
     return std::nullopt;
+}
+
+// The script of the first dialogue that has the (folded) keyword as one of
+// its own, or none.
+std::optional<QString> scriptWithKeyword(QSqlQuery &cur, const DialogIndex &index, const QString &keyword)
+{
+    const auto rows = index.keywords.rowsWithKeyword(keyword);
+    if (rows.empty())
+        return std::nullopt;
+    return dialogScript(cur, index.keywords.ids()[size_t(rows.front())]);
 }
 
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
@@ -885,6 +883,7 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     const ExampleIndex::Ranked &top = ranked.front();
     if (top.topic == own)
         return kept;
+    const bool topIsKind = !examples.topic(top.topic).kind.isEmpty();
     // Where the keywords' lesson stands among the topics, if at all.
     const auto ownAt = std::find_if(ranked.begin(), ranked.end(), [&](const auto &r) { return r.topic == own; });
     const double next = ranked.size() > 1 ? ranked[1].similarity : 0.0;
@@ -892,35 +891,31 @@ ExampleTopic byExamples(const DialogIndex &index, QSqlQuery &cur, const QString 
     // overrule the keywords; where they chose nothing, the examples answer
     // if they are clearly of one mind.
     if (runs < 3 || words.size() < 3) {
-        if (!chosen && top.similarity >= rule.shortLeast && top.similarity - next >= rule.shortLead)
-            return examples.topic(top.topic);
+        const bool clear = top.similarity >= rule.shortLeast && top.similarity - next >= rule.shortLead;
         // Chat is said in more ways than a lesson is asked for ("sen yapay
         // zekamısın"): less alike, but far ahead of any lesson, it is chat.
-        if (!chosen && !examples.topic(top.topic).kind.isEmpty() && top.similarity >= rule.shortKindLeast &&
-            top.similarity - next >= rule.shortKindLead)
-            return examples.topic(top.topic);
-        return kept;
+        const bool clearChat =
+            topIsKind && top.similarity >= rule.shortKindLeast && top.similarity - next >= rule.shortKindLead;
+        return !chosen && (clear || clearChat) ? examples.topic(top.topic) : kept;
     }
     const bool ownAlike = ownAt != ranked.end() && ownAt->similarity >= rule.keepLeast;
     // The keywords' lesson, nearly as alike as the closest topic, stays;
     // so does one that the sentence bears out beside a feeling or chat
     // ("def ne demek, kafam karıştı"): the question is what it needs.
-    if (ownAlike && (ownAt->similarity + rule.keywordLead >= top.similarity || !examples.topic(top.topic).kind.isEmpty()))
+    if (ownAlike && (ownAt->similarity + rule.keywordLead >= top.similarity || topIsKind))
         return kept;
     if (top.similarity >= rule.least && top.similarity - next >= rule.lead)
         return examples.topic(top.topic);
     if (!chosen && top.similarity >= rule.highLeast && top.similarity - next >= rule.highLead)
         return examples.topic(top.topic);
-    if (!chosen && examples.topic(top.topic).kind.isEmpty() && top.similarity >= rule.ratioLeast &&
-        top.similarity >= rule.ratio * next)
+    if (!chosen && !topIsKind && top.similarity >= rule.ratioLeast && top.similarity >= rule.ratio * next)
         return examples.topic(top.topic);
     if (ownAlike && ownAt - ranked.begin() < rule.keepWithin)
         return kept;
     // Chat is said in more ways than a question on a lesson is: a sentence
     // that is like chat, or a feeling, more than like anything else is
     // answered as such where no lesson is borne out.
-    if (!examples.topic(top.topic).kind.isEmpty() && top.similarity >= rule.kindLeast &&
-        top.similarity - next >= rule.kindLead)
+    if (topIsKind && top.similarity >= rule.kindLeast && top.similarity - next >= rule.kindLead)
         return examples.topic(top.topic);
     return ExampleTopic();
 }
@@ -988,25 +983,20 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 (concatenation.match(sentenceORJ).hasMatch() || plusNumber.match(sentenceORJ).hasMatch()) &&
                 readsInput.match(sentenceORJ).hasMatch())
                 keyword = QStringLiteral("tamsayi");
-            auto rows = index->keywords.rowsWithKeyword(keyword);
-            if (rows.empty() && keyword != foldTurkishLetters(error->toLower()) && !comparison)
-                rows = index->keywords.rowsWithKeyword(foldTurkishLetters(error->toLower()));
-            if (rows.empty() && comparison)
-                rows = index->keywords.rowsWithKeyword(QStringLiteral("syntaxerror"));
-            if (rows.empty())
-                return std::nullopt;
-            return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
+            const QString named = foldTurkishLetters(error->toLower());
+            auto script = scriptWithKeyword(cur, *index, keyword);
+            if (!script && keyword != named && !comparison)
+                script = scriptWithKeyword(cur, *index, named);
+            if (!script && comparison)
+                script = scriptWithKeyword(cur, *index, QStringLiteral("syntaxerror"));
+            return script;
         }
-        // Code whose fault has one cause ("if x = 5:", "merhaba" + 5), and
-        // a thing to be done a number of times, name their lesson whatever
-        // else the sentence says.
+        // Code or wording whose cause is plain names its lesson (causeKeyword).
         if (const auto keyword = causeKeyword(sentenceORJ)) {
             chatbot_db::Connection conn;
             QSqlQuery cur = conn.cursor();
-            const auto index = dialogIndex(cur);
-            const auto rows = index->keywords.rowsWithKeyword(*keyword);
-            if (!rows.empty())
-                return dialogScript(cur, index->keywords.ids()[size_t(rows.front())]);
+            if (auto script = scriptWithKeyword(cur, *dialogIndex(cur), *keyword))
+                return script;
         }
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
@@ -1125,9 +1115,9 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             if (!chosen)
                 chosen = lessonByText(*index, words, lowered);
             // The sentence as a whole, against the examples: it may answer
-            // where no keyword did, or name another lesson more closely.
-            // One word shared with an option of some lesson, where the
-            // other words name nothing or other subjects, is no answer.
+            // where no keyword did, or name another lesson more closely; a
+            // keyword that it does not bear out (one word shared with an
+            // option of some lesson, say) is no answer.
             return answerOf(*index, cur, byExamples(*index, cur, sentenceORJ, chosen));
         }
         return std::nullopt;
