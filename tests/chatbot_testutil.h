@@ -2,6 +2,9 @@
 // Helpers shared by the chat-bot engine's tests: standard-output capture,
 // small dialogue databases written by the test itself, and the lesson names
 // that the sentence tables and the course map use.
+#include "Components/ChatBotView/Messages.h"
+#include "Components/ChatBotView/chatbot_engine.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -125,6 +128,16 @@ inline QString writeDialogs(const QString &path, const QList<DialogRow> &rows)
         st << qMakePair(QStringLiteral("INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES (?, ?, ?)"),
                         QVariantList{r.id, r.dialog, r.keywords});
     return runSql(path, st);
+}
+
+// The tables that the start-up loaders fill (the option buttons, the
+// responder's pairs and reflections) emptied, so that a test loads them
+// from its own database or leaves none behind for the next.
+inline void clearLoadedTables()
+{
+    Messages::dialogButtons.clear();
+    chatbot_engine::pairs.clear();
+    chatbot_engine::reflections.clear();
 }
 
 } // namespace chatbottest

@@ -180,9 +180,7 @@ void TstChatbotDatabase::initTestCase()
         while (q.next())
             m_scripts << Script{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
     }
-    dialogButtons.clear();
-    chatbot_engine::pairs.clear();
-    chatbot_engine::reflections.clear();
+    chatbottest::clearLoadedTables();
     // The start-up loaders report nothing for the shipped database.
     const QByteArray out = captureStdout([] {
         chatbot_engine::LoadChatbotPairs_Reflection();

@@ -93,9 +93,7 @@ void TstChatbotExamples::initTestCase()
             m_feelingReply = s.value(1).toString();
     }
     QVERIFY(!m_noLesson.isEmpty() && !m_chatReply.isEmpty() && !m_feelingReply.isEmpty());
-    dialogButtons.clear();
-    chatbot_engine::pairs.clear();
-    chatbot_engine::reflections.clear();
+    chatbottest::clearLoadedTables();
     captureStdout([] {
         LoadDialogButtons();
         chatbot_engine::LoadChatbotPairs_Reflection();
@@ -104,9 +102,7 @@ void TstChatbotExamples::initTestCase()
 
 void TstChatbotExamples::cleanupTestCase()
 {
-    dialogButtons.clear();
-    chatbot_engine::pairs.clear();
-    chatbot_engine::reflections.clear();
+    chatbottest::clearLoadedTables();
     m_dir.reset();
 }
 

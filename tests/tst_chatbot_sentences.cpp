@@ -149,9 +149,7 @@ void TstChatbotSentences::initTestCase()
             m_steps.insert(q.value(0).toLongLong(), stepsOf(first));
         }
     }
-    dialogButtons.clear();
-    chatbot_engine::pairs.clear();
-    chatbot_engine::reflections.clear();
+    chatbottest::clearLoadedTables();
     QCOMPARE(captureStdout([] {
                  LoadDialogButtons();
                  chatbot_engine::LoadChatbotPairs_Reflection();
@@ -192,9 +190,7 @@ void TstChatbotSentences::initTestCase()
 
 void TstChatbotSentences::cleanupTestCase()
 {
-    dialogButtons.clear();
-    chatbot_engine::pairs.clear();
-    chatbot_engine::reflections.clear();
+    chatbottest::clearLoadedTables();
     m_dir.reset();
 }
 
