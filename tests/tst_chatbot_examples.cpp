@@ -236,7 +236,7 @@ void TstChatbotExamples::sentences_data()
     // The keywords find a lesson by one word; the sentence as a whole is
     // about another one.
     QTest::newRow("a tab is a new page, not printing under each other")
-        << u("yeni sekme nasıl açılıyo") << u("yeni_sayfa") << u("alt_alta");
+        << u("yeni sekme lazım") << u("yeni_sayfa") << u("alt_alta");
     QTest::newRow("taking back sent homework is about sending, not undo")
         << u("ödevi yanlış dosyayla gönderdim geri alabilir miyim") << u("ogretmene_gonder") << u("geri_alma");
     // "kaldırdı" is a keyword of the turtle's pen; the sentence is chat.
@@ -256,12 +256,11 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("two words of chat") << u("sen yapay zeka mısın") << u("sohbet") << u("yok");
     // One word that no keyword and no pattern of the responder knows.
     QTest::newRow("one misspelt word") << u("kaplumbaa") << u("turtle") << u("yok");
-    // No keyword chose, and the closest topic is very alike, if only a
-    // little ahead of the next.
-    QTest::newRow("a long sentence, far ahead")
+    // A what-is question on the list lesson's name, inside a long sentence.
+    QTest::newRow("a what-is question inside a long sentence")
         << u("Günaydın, dün öğrendiklerimi unutmuşum gibi, yaşlılık işte :) liste nasıl oluşturuluyordu tekrar "
              "hatırlatır mısınız")
-        << u("liste") << u("yok");
+        << u("liste") << u("liste");
     QTest::newRow("a number added to what input() read")
         << u("sayi = input(\"sayi gir\") sonra sayi + 5 yapinca hata verdi TypeError") << u("int_str_farki")
         << u("int_str_farki");
@@ -276,7 +275,7 @@ void TstChatbotExamples::sentences_data()
                                                << u("typeerror");
     QTest::newRow("digits in quotes joined") << u("print(\"5\"+\"3\") neden 53 yaziyo") << u("int_str_farki")
                                              << u("int_str_farki");
-    QTest::newRow("a number made text first") << u("print(\"Sonuç: \" + str(5)) doğru mu") << u("yok")
+    QTest::newRow("a number made text first") << u("print(\"Sonuç: \" + str(5)) doğru mu") << u("kod_kontrolu")
                                               << u("yok");
     QTest::newRow("the end of a range") << u("for i in range(1, 10): yazdım ama 10 ekrana yazdırılmıyor, neden?")
                                         << u("range") << u("range");
@@ -286,6 +285,53 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("lines side by side, not numbers")
         << u("yazilar alt alta cikiyor yan yana olsun istiyorum") << u("alt_alta") << u("print_coklu");
     QTest::newRow("tried five times") << u("5 kez denedim olmadı") << u("yok") << u("kod_kontrolu");
+    // Output that does not appear is about where it goes, though the
+    // sentence names print; a print that gave an error is not.
+    QTest::newRow("printed, nothing shows") << u("print(\"merhaba\") yazdım ama hiçbir şey çıkmadı")
+                                            << u("cikti_yok") << u("cikti_yok");
+    QTest::newRow("printed, something does not show") << u("print yazdim calistirdim ama ekranda bisey cikmadi")
+                                                      << u("cikti_yok") << u("cikti_yok");
+    QTest::newRow("a blank screen") << u("kodu çalıştırdım ekran boş kaldı") << u("cikti_yok") << u("cikti_yok");
+    QTest::newRow("printed, an error shows") << u("print(\"merhaba\") yazdım ama kırmızı hata çıktı") << u("print")
+                                             << u("print");
+    QTest::newRow("a new tab, how") << u("iki dosyada çalışmak istiyorum, yeni sekme nasıl açılır")
+                                    << u("yeni_sayfa") << u("yeni_sayfa");
+    QTest::newRow("without signing in") << u("giriş yapmasam dosyalarım kaybolur mu") << u("oturumsuz")
+                                        << u("oturumsuz");
+    QTest::newRow("cannot sign in is no question on working without")
+        << u("giriş yapamıyorum şifre yanlış diyor") << u("oturum") << u("oturum");
+    QTest::newRow("what to ask") << u("merhaba ben yeni başladım, buradan ne sorabilirim sana") << u("selamlama")
+                                 << u("selamlama");
+    QTest::newRow("a long tail of decimals") << u("10/3 yazınca 3.3333333333333335 çıktı neden bu kadar uzun")
+                                             << u("ondalik_sapma") << u("ondalik_sapma");
+    QTest::newRow("the sum that gives it") << u("0.1 + 0.2 neden 0.3 çıkmıyor") << u("ondalik_sapma")
+                                           << u("ondalik_sapma");
+    // Python's own modules: misspelt, or to be installed, they are no
+    // package for pip; a package that must be installed is.
+    QTest::newRow("a module misspelt") << u("import turtel yaptım hata verdi") << u("hazir_moduller")
+                                       << u("hazir_moduller");
+    QTest::newRow("a module's capital") << u("ModuleNotFoundError: No module named 'Random'") << u("hazir_moduller")
+                                        << u("hazir_moduller");
+    QTest::newRow("Python's own module to install") << u("turtle nasıl kurulur") << u("hazir_moduller")
+                                                    << u("hazir_moduller");
+    QTest::newRow("a package not installed") << u("ModuleNotFoundError: No module named 'pygame'") << u("pip")
+                                             << u("pip");
+    QTest::newRow("a package to install") << u("pygame nasıl kurulur") << u("pip") << u("pip");
+    // The cause is a step of a lesson.
+    QTest::newRow("the colon asked in words") << u("if yazdım sonuna iki nokta koymadım hata verdi")
+                                              << u("step:if, elif, else, for, while ve def satırları")
+                                              << u("step:if, elif, else, for, while ve def satırları");
+    QTest::newRow("the right guess rejected") << u("tahmin oyunu yaptım ama sayıyı doğru girsem de bilemedin diyor")
+                                              << u("step:Doğru sayıyı yazdığın halde") << u("step:Doğru sayıyı yazdığın halde");
+    // Text in quotes and names given values in pasted code are the
+    // learner's own: "Merhaba" is no greeting, "kırmızı" and "renkler" no
+    // question on the editor's colours.
+    QTest::newRow("a greeting in quotes") << u("print(\"Merhaba çocuklar\") yazınca ne olur") << u("print")
+                                          << u("print");
+    QTest::newRow("colours in a list") << u("renkler = [\"kırmızı\", \"mavi\"] liste böyle mi yazılır") << u("yok")
+                                       << u("yok");
+    QTest::newRow("signs in quotes are the question") << u("\"==\" ile \"=\" arasındaki fark ne")
+                                                      << u("karsilastirma") << u("karsilastirma");
 }
 
 void TstChatbotExamples::sentences()
@@ -294,6 +340,8 @@ void TstChatbotExamples::sentences()
     QFETCH(QString, answer);
     QFETCH(QString, alone);
     auto expected = [&](const QString &name) {
+        if (name.startsWith(u("step:")))
+            return name.mid(5);
         if (name == u("yok"))
             return m_noLesson;
         if (name == u("sohbet"))
@@ -304,15 +352,21 @@ void TstChatbotExamples::sentences()
     };
     MessagePtr got;
     captureStdout([&] { got = LoadMessage(sentence); });
-    QVERIFY2(got, qPrintable(sentence));
-    QCOMPARE(got->otherMessage, expected(answer));
+    // A step is known by its beginning.
+    auto compare = [&](const QString &name) {
+        QVERIFY2(got, qPrintable(sentence));
+        if (name.startsWith(u("step:")))
+            QVERIFY2(got->otherMessage.startsWith(expected(name)), qPrintable(got->otherMessage));
+        else
+            QCOMPARE(got->otherMessage, expected(name));
+    };
+    compare(answer);
     // Without the examples the keywords answer otherwise.
     const ExampleRule saved = exampleRule;
     exampleRule.words = -1;
     captureStdout([&] { got = LoadMessage(sentence); });
     exampleRule = saved;
-    QVERIFY2(got, qPrintable(sentence));
-    QCOMPARE(got->otherMessage, expected(alone));
+    compare(alone);
 }
 
 void TstChatbotExamples::pastedProgramIsLeftToKeywords()

@@ -704,9 +704,10 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Kullanıcı sayı yerine harf yazarsa float() ValueError verir. try ve except ile yakalayıp uyar: <pre>try:<br>    a = float(input("Birinci sayı: "))<br>    print("Girdiğin:", a)<br>except ValueError:<br>    print("Lütfen bir sayı yaz")</pre>;
 ', 'makinesi makinası makinasi makine makina calculator hesapmakinesi toplama çıkarma çarpma bölme'),
 
-(137, '.Bilgisayar gizli bir sayı tutar, kullanıcı bulana kadar tahmin eder, program da her tahminde ipucu verir: <pre>import random<br>gizli = random.randint(1, 10)<br>tahmin = 0<br>deneme = 0<br>while tahmin != gizli:<br>    tahmin = int(input("Tahminin (1-10): "))<br>    deneme += 1<br>    if tahmin > gizli:<br>        print("Daha küçük bir sayı söyle")<br>    elif gizli > tahmin:<br>        print("Daha büyük bir sayı söyle")<br>print(deneme, "denemede bildin!")</pre> Ne öğrenmek istersin?;tahmin hakkını sınırlamak | yeniden oynamak
+(137, '.Bilgisayar gizli bir sayı tutar, kullanıcı bulana kadar tahmin eder, program da her tahminde ipucu verir: <pre>import random<br>gizli = random.randint(1, 10)<br>tahmin = 0<br>deneme = 0<br>while tahmin != gizli:<br>    tahmin = int(input("Tahminin (1-10): "))<br>    deneme += 1<br>    if tahmin > gizli:<br>        print("Daha küçük bir sayı söyle")<br>    elif gizli > tahmin:<br>        print("Daha büyük bir sayı söyle")<br>print(deneme, "denemede bildin!")</pre> Ne öğrenmek istersin?;tahmin hakkını sınırlamak | yeniden oynamak | doğru sayıda bile bilemiyor
 ..Hakları bir for döngüsüyle sınırla, bilince break ile çık: <pre>import random<br>gizli = random.randint(1, 10)<br>for deneme in range(5):<br>    tahmin = int(input("Tahminin: "))<br>    if tahmin == gizli:<br>        print("Bildin!")<br>        break<br>else:<br>    print("Hakkın bitti, sayı", gizli, "idi")</pre>;
 ..Bütün oyunu bir döngüye koy ve her oyundan sonra sor: <pre>import random<br>while True:<br>    gizli = random.randint(1, 10)<br>    tahmin = 0<br>    while tahmin != gizli:<br>        tahmin = int(input("Tahminin: "))<br>    print("Bildin!")<br>    if input("Tekrar oynayalım mı? (e/h): ") != "e":<br>        break</pre>;
+..Doğru sayıyı yazdığın halde oyun bilemedin diyorsa tahminin hâlâ metindir: <b>input()</b> her zaman metin verir, <b>"7"</b> ile <b>7</b> de hiçbir zaman eşit olmaz. Tahmini okurken sayıya çevir: <pre>gizli = 7<br>tahmin = input("Tahminin: ")<br>print(tahmin == gizli)        # 7 yazsan da False<br>print(int(tahmin) == gizli)   # 7 yazınca True</pre>;
 ', 'tahmin tahmini tahminin tahmine tahminler tuttugu tuttum'),
 
 (138, '.Taş kağıt makas oyununda bilgisayar <b>random.choice</b> ile seçer. Hangi seçimin hangisini yendiğini bir sözlükte tutarsan karşılaştırma kısalır: <pre>import random<br>secenekler = ["taş", "kağıt", "makas"]<br>yener = {"taş": "makas", "kağıt": "taş", "makas": "kağıt"}<br>bilgisayar = random.choice(secenekler)<br>oyuncu = input("taş, kağıt ya da makas: ").lower()<br>print("Bilgisayar:", bilgisayar)<br>if oyuncu == bilgisayar:<br>    print("Berabere")<br>elif yener.get(oyuncu) == bilgisayar:<br>    print("Kazandın!")<br>else:<br>    print("Kaybettin")</pre> Ne öğrenmek istersin?;yanlış yazılan seçim | skor tutmak
@@ -1245,7 +1246,17 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (324, '.Açtığın her dosya, kod alanının üstünde kendi sekmesinde durur. Bir sekmenin adına tıklayınca o dosyaya geçersin. Öbür sekmeler ve içlerindeki kod olduğu gibi kalır, yeni bir sekme açmak eskisini silmez. <b>Çalıştır</b> düğmesi ve <b>F12</b> o an önünde duran sekmedeki programı çalıştırır, <b>Ctrl+S</b> de onu kaydeder. Ne merak ediyorsun?;iki sekmeyi birlikte çalıştırmak | sekme adındaki yıldız
 ..Her çalıştırma kendi terminal penceresinde açılır. Bir program çalışırken başka bir sekmeye geçip <b>F12</b> tuşuna basarsan ikinci program da kendi penceresinde çalışır. İki program birbirinin değişkenlerini görmez, her biri ayrı çalışır.;
 ..Sekmenin adının sonundaki <b>*</b>, o dosyada kaydedilmemiş değişiklik olduğunu gösterir. <b>Ctrl+S</b> ile kaydedince yıldız kaybolur. Bir sekmeyi kapatmak için adının yanındaki çarpıya bas ya da <b>Ctrl+W</b> tuşlarına bas: kaydedilmemiş bir sekmede editör önce kaydetmek isteyip istemediğini sorar.;
-', 'sekmeler sekmeleri sekmelerde sekmelerin');
+', 'sekmeler sekmeleri sekmelerde sekmelerin'),
+
+(156, '.Bilgisayar ondalıklı sayıları ikilik düzende saklar. <b>0.1</b> gibi bazı sayılar orada tam yazılamaz, bu yüzden sonuçta çok küçük bir sapma görünür. Bu bir hata değildir, bütün programlama dillerinde böyledir. Sonucu ekranda kısa göstermek için yuvarla: <pre>print(0.1 + 0.2)             # 0.30000000000000004<br>print(round(0.1 + 0.2, 2))   # 0.3<br>print(f"{10 / 3:.2f}")       # 3.33</pre> Ne öğrenmek istersin?;iki ondalıklıyı karşılaştırmak | bölümün tam kısmı
+..Sapma yüzünden <b>0.1 + 0.2 == 0.3</b> False verir. Ondalıklı sayıları karşılaştırırken ikisini de yuvarla ya da <b>math.isclose()</b> kullan: <pre>import math<br>print(0.1 + 0.2 == 0.3)                # False<br>print(round(0.1 + 0.2, 2) == 0.3)      # True<br>print(math.isclose(0.1 + 0.2, 0.3))    # True</pre>;
+..<b>/</b> bölmesi her zaman ondalıklı sonuç verir, <b>10 / 2</b> bile 5.0 olur. Tam sayı istiyorsan <b>//</b> kullan, kalanı da <b>%</b> verir: <pre>print(10 / 3)    # 3.3333333333333335<br>print(10 // 3)   # 3<br>print(10 % 3)    # 1</pre>;
+', 'sapma sapması sapıyor hassasiyet hassasiyeti'),
+
+(157, '.<b>math</b>, <b>random</b>, <b>turtle</b>, <b>time</b> gibi modüller Python''la birlikte gelir: onları kurman gerekmez, <b>import</b> satırı yeter. Böyle bir modülde <b>ModuleNotFoundError</b> alıyorsan çoğu zaman adı yanlış yazılmıştır, harf harf bak: <pre>import turtel   # ModuleNotFoundError</pre> Doğrusu <b>import turtle</b>. Modül adları küçük harfle yazılır: <b>Random</b> değil, <b>random</b>. Ne öğrenmek istersin?;kurulması gereken paketler | dosyamın adı modülle aynı
+..Python''la gelmeyen paketler, örneğin <b>pygame</b>, <b>numpy</b> ya da <b>requests</b>, bir kez kurulur: editörün ayarlarındaki paket yöneticisinden ya da terminalde <pre>pip install pygame</pre> Kurduktan sonra programında <b>import pygame</b> yazarsın.;
+..Dosyana bir modülün adını verme: klasöründe <b>random.py</b> adında bir dosya varsa <b>import random</b> gerçek modül yerine o dosyayı alır ve modülün işlevleri bulunamaz (<b>AttributeError</b>). Dosyanın adını <b>zar_oyunu.py</b> gibi başka bir adla değiştir.;
+', 'yerleşik yerlesik');
 
 -- Example questions of the lessons and of the chat and feeling replies: what learners
 -- type when that lesson (DialogId) or reply (Kind 'sohbet', 'duygu') is the
@@ -8927,6 +8938,56 @@ INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES
 (16, '', 'yildiz cizme kodunu 5 kere tekrar etsin'),
 (16, '', 'Öğrencilerime bir komutu belirli sayıda tekrar ettirmeyi göstereceğim; en sade yolu hangisi?'),
 (16, '', 'for döngüsüyle bir şeyi tam 10 kere yaptırmak'),
-(16, '', 'ayni seyi tekrar tekrar yazmaktan sıkıldım 50 kere yapsın bilgisayar');
+(16, '', 'ayni seyi tekrar tekrar yazmaktan sıkıldım 50 kere yapsın bilgisayar'),
+(156, '', '0.1 + 0.2 yazdım 0.30000000000000004 çıktı neden'),
+(156, '', 'hocam ödevde market fişi hesaplıyoruz, 2.5 ile 1.2 yi toplayınca 3.7 yerine 3.7000000000000002 yazıyo, python mu bozuk'),
+(156, '', 'sonucun sonunda 00000004 gibi garip rakamlar var'),
+(156, '', '0.1+0.2==0.3 neden False veriyo'),
+(156, '', 'abi print(10/3) deyince 3.3333333333333335 çıkıyor, sondaki 5 nerden geldi anlamadım'),
+(156, '', 'ondalikli sayi toplayinca cok uzun cikiyo'),
+(156, '', 'float hesap yanlis cikiyor 0.30000000000000004'),
+(156, '', 'yaa if toplam == 0.3 yazdım, toplam ekrana 0.3 diye basılıyor ama if''in içine hiç girmiyor'),
+(156, '', 'küsuratlı sayılar neden tam çıkmıyor'),
+(156, '', '1.1*3 = 3.3000000000000003 bu ne ya'),
+(156, '', 'bi sorum var, ortalamayı hesaplatıyorum 85.6 gibi bir şey bekliyorum ama 85.60000000000001 çıkıyor, nerede hata yaptım'),
+(156, '', 'bilgisayar neden 0.1 i tam tutamıyo'),
+(156, '', 'ondalık karşılaştırma false'),
+(156, '', 'pyhton float sapmasi nedir'),
+(156, '', 'hocam kesirli sayılarla eşit mi diye bakınca hep yanlış diyor, iki sayı da aynı görünüyor'),
+(156, '', '0.7 - 0.4 çıkarınca 0.29999999999999993 yazdı'),
+(156, '', 'virgullu sayilarda kucuk hata payi neden oluyo'),
+(156, '', 'para üstü programı yazıyorum 5 - 4.35 yapınca 0.6500000000000004 çıkıyor, öğretmen böyle kabul etmez'),
+(156, '', 'sonuç 2.9999999999999996 çıkıyor 3 olması lazım'),
+(156, '', 'floatlar == ile karsilastirilmaz mi'),
+(156, '', 'math.isclose ne işe yarar'),
+(156, '', 'bi de while x != 1.0 yazdım x e 0.1 ekleye ekleye, durmadı hic sonsuza gitti'),
+(156, '', 'hesap makinem 0.1 + 0.7 ye 0.7999999999999999 diyo'),
+(156, '', 'noktalı sayı toplamı saçma çıkıyo'),
+(156, '', 'neden 0.1 + 0.2 tam 0.3 değil, başka dillerde de böyle mi'),
+(157, '', 'math modülünü kurmam lazım mı'),
+(157, '', 'hocam turtle ile ödev verdiler, evde pip install turtle yazdım kırmızı yazılar çıktı, turtle nereden indiriliyor'),
+(157, '', 'import turtel yazdım ModuleNotFoundError verdi'),
+(157, '', 'random indirmem gerekiyo mu yoksa hazir mi'),
+(157, '', 'ModuleNotFoundError: No module named ''Random'''),
+(157, '', 'abi time modulu yuklu mu gelio yoksa ayrica mi kuruluyo'),
+(157, '', 'No module named ''maths'' hatası'),
+(157, '', 'okulda import math çalışıyor ama ben kendi bilgisayarımda da kurmam gerekir mi diye düşündüm, ne yapmalıyım'),
+(157, '', 'kaplumbaga modulunu yukleyemiyorum paket yoneticisinde bulamadim'),
+(157, '', 'import Math neden hata veriyo'),
+(157, '', 'hazır modüller hangileri'),
+(157, '', 'yaa zar oyunu yapıyorum import randon yazdım, program hiç açılmadan modül bulunamadı diyor, random silinmiş mi'),
+(157, '', 'python la birlikte gelen moduller'),
+(157, '', 'modul bulunamadi hatasi turtle'),
+(157, '', 'pip install math hata verdi neden'),
+(157, '', 'bi sorum var, math random time gibi şeyleri ayrıca indirmek lazım mı, internet yok da'),
+(157, '', 'import Turtle büyük harfle yazınca çalışmıyor'),
+(157, '', 'turtle kurulumu nasıl'),
+(157, '', 'modüle yanlış ad yazınca ne olur'),
+(157, '', 'hocam no module named turtel diyo ama turtle bilgisayarda var eminim'),
+(157, '', 'random kurulu degil diyo'),
+(157, '', 'dosyamın adını random.py koydum, şimdi random.randint bulunamıyor diyor'),
+(157, '', 'yerlesik modul ne demek'),
+(157, '', 'yeni bilgisayara python kurdum, math ve random da kendiliğinden geldi mi yoksa onları ayrıca mı yüklemeliyim'),
+(157, '', 'modulenotfounderror math');
 
 COMMIT;

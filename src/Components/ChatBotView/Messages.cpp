@@ -751,8 +751,80 @@ const QRegularExpression &assignInCondition()
     return re;
 }
 
-// The keyword (folded) of the lesson that names the cause of what a
-// sentence's code or wording shows, whatever else the sentence says:
+// Python's own modules, which a learner imports without installing them.
+const QStringList &standardModules()
+{
+    static const QStringList names{QStringLiteral("math"),     QStringLiteral("random"),   QStringLiteral("turtle"),
+                                   QStringLiteral("time"),     QStringLiteral("datetime"), QStringLiteral("tkinter"),
+                                   QStringLiteral("statistics"), QStringLiteral("string"), QStringLiteral("calendar"),
+                                   QStringLiteral("json"),     QStringLiteral("csv"),      QStringLiteral("os"),
+                                   QStringLiteral("sys")};
+    return names;
+}
+
+// The edits (a letter put in, left out, changed, or two swapped) that make
+// one word of the other.
+int editDistance(const QString &a, const QString &b)
+{
+    const int n = a.size(), m = b.size();
+    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
+    for (int i = 0; i <= n; ++i)
+        d[size_t(i)][0] = i;
+    for (int j = 0; j <= m; ++j)
+        d[0][size_t(j)] = j;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= m; ++j) {
+            int &here = d[size_t(i)][size_t(j)];
+            here = std::min({d[size_t(i - 1)][size_t(j)] + 1, d[size_t(i)][size_t(j - 1)] + 1,
+                             d[size_t(i - 1)][size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                here = std::min(here, d[size_t(i - 2)][size_t(j - 2)] + 1);
+        }
+    return d[size_t(n)][size_t(m)];
+}
+
+// Whether the sentence is about one of Python's own modules: its name
+// misspelt in an import or a "No module named" ("turtel", "Random"), or the
+// module to be installed ("turtle nasıl kurulur", "pip install random").
+bool aboutStandardModule(const QString &sentence)
+{
+    static const QRegularExpression imported(
+        QStringLiteral("\\b(?:import|from|named)\\s+['\"‘’“”]?([A-Za-z_]\\w*)"));
+    auto it = imported.globalMatch(sentence);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        const QString lowered = name.toLower();
+        for (const QString &module : standardModules()) {
+            if (name == module)
+                break;
+            const int allowed = module.size() >= 5 ? 2 : module.size() == 4 ? 1 : 0;
+            if (lowered == module || (allowed > 0 && editDistance(lowered, module) <= allowed))
+                return true;
+        }
+    }
+    static const QRegularExpression install(
+        QStringLiteral("\\b(?:pip\\s+install\\s+(\\w+)|(\\w+)\\s+(?:\\S+\\s+){0,2}?(?:kur|yukle|indir|install)\\w*)"));
+    const QString folded = foldTurkishLetters(convertToLowercase(sentence));
+    auto jt = install.globalMatch(folded);
+    while (jt.hasNext()) {
+        const auto m = jt.next();
+        const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        if (name.size() > 3 && standardModules().contains(name))
+            return true;
+    }
+    return false;
+}
+
+// The cause that a sentence's code or wording plainly shows: the (folded)
+// keyword of the lesson that names it, or the option (as the table of options
+// holds it) of the step that does.
+struct Cause {
+    QString keyword;
+    QString option;
+};
+
+// The cause of what a sentence's code or wording shows, whatever else the
+// sentence says:
 // - a condition with one "=" ("if x = 5:"): comparing;
 // - two numbers added whose digits come out side by side ("5 ve 3 girince
 //   53"), or digits in quotes joined ("5" + "3"): text and numbers;
@@ -762,11 +834,27 @@ const QRegularExpression &assignInCondition()
 //   for loop's "belli sayıda tekrar"; "5 kez denedim" and "3 kere yanlış
 //   girince" are no such question, for the verb must be one of doing again;
 // - a range() whose last number does not come: range(), whose end is never
-//   included.
-std::optional<QString> causeKeyword(const QString &sentence)
+//   included;
+// - one of Python's own modules misspelt, or to be installed: those modules;
+// - an output that does not appear ("hiçbir şey çıkmadı", "ekran boş"),
+//   whatever the program printed: where the output goes;
+// - working without signing in ("giriş yapmadan", "oturum açmasam"): what
+//   works without an account;
+// - how a new tab is opened: the new page;
+// - the colon after if, for, def asked about in words: the missing colon;
+// - "what can I ask you": the greeting that says it;
+// - a guessing game that rejects even the right number: the step on input()
+//   giving text.
+std::optional<Cause> causeOf(const QString &sentence)
 {
+    auto keyword = [](const char *k) { return Cause{QString::fromLatin1(k), QString()}; };
     if (assignInCondition().match(sentence).hasMatch())
-        return QStringLiteral("karsilastirma");
+        return keyword("karsilastirma");
+    // A result with a long tail of decimals (0.30000000000000004), or the
+    // sum that gives it: how decimals are stored.
+    static const QRegularExpression longDecimal(QStringLiteral("\\d[.,]\\d{8,}|\\b0[.,]1\\s*\\+\\s*0[.,]2\\b"));
+    if (longDecimal.match(sentence).hasMatch())
+        return keyword("sapma");
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
     static const QRegularExpression adds(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
@@ -774,24 +862,82 @@ std::optional<QString> causeKeyword(const QString &sentence)
     if ((adds.match(folded).hasMatch() &&
          (sideBySide.match(folded).hasMatch() || folded.contains(QLatin1String("yan yana")))) ||
         digitsJoined.match(sentence).hasMatch())
-        return QStringLiteral("tamsayi");
+        return keyword("tamsayi");
     static const QRegularExpression textAndNumber(
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
-        return QStringLiteral("typeerror");
+        return keyword("typeerror");
     static const QRegularExpression percentSign(QStringLiteral("(^|[^\\w%])%(\\s|$|['’]?\\s*i?sareti)"));
     if (percentSign.match(folded).hasMatch())
-        return QStringLiteral("aritmetik");
+        return keyword("aritmetik");
     static const QRegularExpression timesOver(
         QStringLiteral("\\b\\d+\\s*(kere|kez|defa|sefer)\\b(\\s+\\S+){0,2}?\\s+(yaz|tekrar|ciz|don|soyle|goster)"),
         QRegularExpression::UseUnicodePropertiesOption);
     if (timesOver.match(folded).hasMatch())
-        return QStringLiteral("for");
+        return keyword("for");
     static const QRegularExpression range(QStringLiteral("\\brange\\s*\\(\\s*\\d"));
     static const QRegularExpression endMissing(
         QStringLiteral("(cikmiyo|yazmiyo|yazdirmiyo|yazdirilmiyo|gelmiyo|dahil|kadar gidiyo|kadar sayiyo|eksik)"));
     if (range.match(folded).hasMatch() && endMissing.match(folded).hasMatch())
-        return QStringLiteral("range");
+        return keyword("range");
+    if (aboutStandardModule(sentence))
+        return keyword("yerlesik");
+    // "Nothing" and a verb of appearing said not to happen, or a blank screen.
+    static const QRegularExpression nothing(QStringLiteral("\\bhic\\s*(bir|bi)?\\s*(sey|bisey|bisi|bi\\s+sey|sonuc|yazi|cikti)"));
+    static const QRegularExpression notShown(
+        QStringLiteral("\\b(cik|gorun|gozuk|gel|goster|yaz|yazdir|belir)m(iyor|iyo|uyor|uyo|adi|edi|az|ez)\\b"));
+    static const QRegularExpression blank(QStringLiteral("\\b(ekran|pencere|terminal)\\w*\\s+(\\S+\\s+)?bos\\b|\\b(cikti|output)\\s+yok\\b"));
+    static const QRegularExpression something(
+        QStringLiteral("\\b(bisey|bisi|bir\\s*sey|bi\\s*sey)\\s+(\\S+\\s+)?(cik|gorun|gozuk|gel|goster|belir)m(iyor|iyo|uyor|uyo|adi|edi)\\b"));
+    if ((nothing.match(folded).hasMatch() && notShown.match(folded).hasMatch()) || blank.match(folded).hasMatch() ||
+        something.match(folded).hasMatch())
+        return keyword("cikmiyor");
+    static const QRegularExpression unsigned_(
+        QStringLiteral("\\b(giris|oturum|hesap|uye|uyelik|kayit|login)\\w*\\s+(yap|ac|ol|gir)(ma|me)(dan|den|sam|sak|zsam|zsak|yinca|dim)\\b|\\bgirmeden\\b"));
+    if (unsigned_.match(folded).hasMatch())
+        return keyword("oturumsuz");
+    static const QRegularExpression newTab(
+        QStringLiteral("\\byeni\\s+(bir\\s+)?sekme\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)"));
+    if (newTab.match(folded).hasMatch())
+        return keyword("sayfa");
+    static const QRegularExpression colonWords(
+        QStringLiteral("\\biki\\s*nokta\\w*\\s+(\\S+\\s+){0,3}?(koy|unut|eksik|lazim|gerek|sart)|"
+                       "\\b(if|elif|else|for|while|def)\\b[^.?!]*\\bsonun(a|da)\\b[^.?!]*\\b(koy|eksik|lazim|gerek)"));
+    if (colonWords.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("eksik iki nokta")};
+    static const QRegularExpression whatToAsk(
+        QStringLiteral("\\bne(ler)?(i|yi)?\\s+(sorabilir|sorayim|sorsam|soracag|sorulur)|"
+                       "\\b(sen|sana|bot\\w*|robot\\w*)\\s+(\\S+\\s+)?ne(ler)?(i)?\\s+(yapabil|bil|anlatabil)"));
+    if (whatToAsk.match(folded).hasMatch())
+        return keyword("kivra");
+    static const QRegularExpression game(QStringLiteral("\\b(tahmin|oyun)"));
+    static const QRegularExpression rightOne(
+        QStringLiteral("\\b(dogru|ayni)\\s+(sayi|tahmin|cevab|cevap)\\w*|\\bbil(sem|dim|digim)\\s+(bile|de|da)\\b|\\bdogru\\s+(yaz|gir)\\w*"));
+    static const QRegularExpression rejected(
+        QStringLiteral("(yanlis|bilemedin|bildin\\s+demiyo|demiyo|bitmiyo|durmuyo|tutmuyo|olmuyo|kabul\\s+etmiyo)"));
+    if (game.match(folded).hasMatch() && rightOne.match(folded).hasMatch() && rejected.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("doğru sayıda bile bilemiyor")};
+    return std::nullopt;
+}
+
+// The script of the step that an option (as the table of options holds it)
+// leads to, or none.
+std::optional<QString> optionScript(QSqlQuery &cur, const QString &option)
+{
+    for (const DialogButton &b : dialogButtons) {
+        const int k = b.options.indexOf(option);
+        if (k < 0)
+            continue;
+        // Options are numbered over all lines of one dialogue and level.
+        int position = k;
+        for (const DialogButton &before : dialogButtons) {
+            if (&before == &b)
+                break;
+            if (before.Id == b.Id && before.level == b.level)
+                position += before.options.size();
+        }
+        return getDialogWithButtonId(cur, QStringLiteral("%1,%2,%3").arg(b.Id).arg(b.level).arg(position));
+    }
     return std::nullopt;
 }
 
@@ -803,6 +949,41 @@ std::optional<QString> scriptWithKeyword(QSqlQuery &cur, const DialogIndex &inde
     if (rows.empty())
         return std::nullopt;
     return dialogScript(cur, index.keywords.ids()[size_t(rows.front())]);
+}
+
+// The lesson of the one word that a what-is question opens with ("Liste
+// nedir? ...", "sözlük ne işe yarar"), where that word is a keyword of one
+// lesson alone: the question names its subject, whatever else the sentence
+// says.
+std::optional<QString> namedSubject(QSqlQuery &cur, const DialogIndex &index, const QString &sentence)
+{
+    static const QRegularExpression whatIs(QStringLiteral(
+        "(?:^|[.?!,;:)]\\s*)(\\w+)\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+olustur\\w*|nasil\\s+tanimla\\w*)"));
+    const QString folded = foldTurkishLetters(convertToLowercase(sentence));
+    auto it = whatIs.globalMatch(folded);
+    while (it.hasNext()) {
+        const QString word = it.next().captured(1);
+        const auto rows = index.keywords.rowsWithKeyword(word);
+        if (rows.size() == 1)
+            return dialogScript(cur, index.keywords.ids()[size_t(rows.front())]);
+        // A word that several lessons have, and that names one of them (its
+        // keywords begin with it): the first of them, for the lessons go from
+        // the thing to its uses ("liste" is the list lesson's and the list
+        // methods'; "metin" the string lesson's and the string methods').
+        std::optional<qlonglong> first;
+        bool named = false;
+        for (int row : rows) {
+            const qlonglong id = index.keywords.ids()[size_t(row)];
+            first = first ? std::min(*first, id) : id;
+            chatbot_db::execOn(cur, QStringLiteral("SELECT DialogKeyword FROM Dialogs WHERE Id = ?"), {id});
+            named = named ||
+                    (cur.next() && foldTurkishLetters(cur.value(0).toString().section(QLatin1Char(' '), 0, 0)) == word);
+            cur.finish();
+        }
+        if (named)
+            return dialogScript(cur, *first);
+    }
+    return std::nullopt;
 }
 
 // What the tokens of a sentence lose: the signs that name a lesson ("#"
@@ -983,6 +1164,9 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 (concatenation.match(sentenceORJ).hasMatch() || plusNumber.match(sentenceORJ).hasMatch()) &&
                 readsInput.match(sentenceORJ).hasMatch())
                 keyword = QStringLiteral("tamsayi");
+            // A module of Python's own, misspelt, is no package to install.
+            if (*error == QLatin1String("ModuleNotFoundError") && aboutStandardModule(sentenceORJ))
+                keyword = QStringLiteral("yerlesik");
             const QString named = foldTurkishLetters(error->toLower());
             auto script = scriptWithKeyword(cur, *index, keyword);
             if (!script && keyword != named && !comparison)
@@ -991,18 +1175,29 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 script = scriptWithKeyword(cur, *index, QStringLiteral("syntaxerror"));
             return script;
         }
-        // Code or wording whose cause is plain names its lesson (causeKeyword).
-        if (const auto keyword = causeKeyword(sentenceORJ)) {
+        // Code or wording whose cause is plain names its lesson or step (causeOf).
+        if (const auto cause = causeOf(sentenceORJ)) {
             chatbot_db::Connection conn;
             QSqlQuery cur = conn.cursor();
-            if (auto script = scriptWithKeyword(cur, *dialogIndex(cur), *keyword))
+            auto script = cause->option.isEmpty() ? scriptWithKeyword(cur, *dialogIndex(cur), cause->keyword)
+                                                  : optionScript(cur, cause->option);
+            if (script)
                 return script;
         }
+        // The texts in quotes inside pasted code ("print(\"Merhaba\")",
+        // "renkler = [\"kırmızı\"]") and the names given values there are
+        // the learner's own, not words of the question.
+        static const QRegularExpression codeString(
+            QStringLiteral("((?:[(\\[,+]|(?<![=!<>])=(?!=))\\s*)[\"'“”‘’](?!\\s)[^\"'“”‘’\\n]*[\"'“”‘’]"));
+        static const QRegularExpression assigned(QStringLiteral("(^|[\\s;:(])[^\\W\\d]\\w*\\s*=(?!=)"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        const QString asked = QString(sentenceORJ)
+                                  .replace(codeString, QStringLiteral("\\1"))
+                                  .replace(assigned, QStringLiteral("\\1="));
         // The function words of the stop-word list choose no dialogue: the
         // search sees the other words only.
         QStringList content;
-        for (const QString &token :
-             withSignsAndBothLoops(sentenceORJ, withCountQuestions(withNumberRanges(cleanStopWords(sentenceORJ)))))
+        for (const QString &token : withSignsAndBothLoops(asked, withCountQuestions(withNumberRanges(cleanStopWords(asked)))))
             if (!kwList::isStopWord(convertToLowercase(token)))
                 content << token;
         const QString sentence = content.join(QLatin1Char(' '));
@@ -1012,6 +1207,8 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
         chatbot_db::Connection conn;
         QSqlQuery cur = conn.cursor();
         const auto index = dialogIndex(cur);
+        if (auto script = namedSubject(cur, *index, asked))
+            return script;
         const QStringList words = wordPreprocessing(sentence);
         QStringList lowered;
         for (const QString &token : cleanStopWords(sentence))
@@ -1058,7 +1255,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             auto byExamplesAlone = [&]() -> std::optional<QString> {
                 if (chatbot_engine::ChatbotEngine(sentenceORJ).patternAnswer())
                     return std::nullopt;
-                return answerOf(*index, cur, byExamples(*index, cur, sentenceORJ, std::nullopt));
+                return answerOf(*index, cur, byExamples(*index, cur, asked, std::nullopt));
             };
             if (shortStem)
                 return byExamplesAlone(); // no search in the options
@@ -1102,7 +1299,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                     if (!keywordId || *keywordId == optionId) {
                         // Two words of an option are still words of a
                         // sentence that may be about something else.
-                        const ExampleTopic topic = byExamples(*index, cur, sentenceORJ, optionId);
+                        const ExampleTopic topic = byExamples(*index, cur, asked, optionId);
                         if (topic.dialogId == optionId)
                             return followUp;
                         return answerOf(*index, cur, topic);
@@ -1118,7 +1315,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             // where no keyword did, or name another lesson more closely; a
             // keyword that it does not bear out (one word shared with an
             // option of some lesson, say) is no answer.
-            return answerOf(*index, cur, byExamples(*index, cur, sentenceORJ, chosen));
+            return answerOf(*index, cur, byExamples(*index, cur, asked, chosen));
         }
         return std::nullopt;
     } catch (const std::exception &e) {
