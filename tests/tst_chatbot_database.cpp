@@ -652,7 +652,7 @@ void TstChatbotDatabase::learnerSentences_data()
     // A question that names both loops is about loops in general; the loops
     // lesson compares them, which the responder's answer on differences did
     // not.
-    dialogue("for ile while farkı", "döngü");
+    option("for ile while farkı", "döngü", "döngü seçimi");
     dialogue("for mu kullanayim while mi", "döngü");
     // The signs a learner types: "#" starts a comment, "==" compares.
     dialogue("# isareti ne ise yariyor", "yorum");

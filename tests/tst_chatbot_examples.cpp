@@ -306,6 +306,14 @@ void TstChatbotExamples::sentences_data()
                                              << u("ondalik_sapma") << u("ondalik_sapma");
     QTest::newRow("the sum that gives it") << u("0.1 + 0.2 neden 0.3 çıkmıyor") << u("ondalik_sapma")
                                            << u("ondalik_sapma");
+    // A what-is question opening a sentence names its lesson; the word
+    // before "ne demek" that does not open it is no subject.
+    QTest::newRow("what is, then a wish") << u("Liste nedir? Sınıfımdaki öğrencilerin isimlerini bir listede tutmak istiyorum.")
+                                          << u("liste") << u("liste");
+    QTest::newRow("a thing they spoke of") << u("Sözlük diye bir şey anlattılar, isimle telefonu eşleştirmek için")
+                                           << u("sozluk") << u("sozluk");
+    QTest::newRow("what red text means") << u("kırmızı yazı çıktı ne demek") << u("hata_mesajlari")
+                                         << u("isaretler");
     // Python's own modules: misspelt, or to be installed, they are no
     // package for pip; a package that must be installed is.
     QTest::newRow("a module misspelt") << u("import turtel yaptım hata verdi") << u("hazir_moduller")
@@ -323,6 +331,13 @@ void TstChatbotExamples::sentences_data()
                                               << u("step:if, elif, else, for, while ve def satırları");
     QTest::newRow("the right guess rejected") << u("tahmin oyunu yaptım ama sayıyı doğru girsem de bilemedin diyor")
                                               << u("step:Doğru sayıyı yazdığın halde") << u("step:Doğru sayıyı yazdığın halde");
+    QTest::newRow("both loops, how they differ") << u("while ile for arasındaki fark ne")
+                                                 << u("step:Kaç kez döneceğini biliyorsan") << u("step:Kaç kez döneceğini biliyorsan");
+    QTest::newRow("a new file, how") << u("yeni bir dosya nasıl açabilirim") << u("yeni_sayfa") << u("yeni_sayfa");
+    QTest::newRow("the button of the corrected line") << u("altında düzelt yazan bir düğme var ne işe yarıyor")
+                                                      << u("satir_duzeltme") << u("satir_duzeltme");
+    QTest::newRow("a list given to a name") << u("meyveler = [\"elma\",\"armut\"] buna muz eklemek istiyom")
+                                            << u("append") << u("append");
     // Text in quotes and names given values in pasted code are the
     // learner's own: "Merhaba" is no greeting, "kırmızı" and "renkler" no
     // question on the editor's colours.

@@ -840,7 +840,10 @@ struct Cause {
 //   whatever the program printed: where the output goes;
 // - working without signing in ("giriş yapmadan", "oturum açmasam"): what
 //   works without an account;
-// - how a new tab is opened: the new page;
+// - how a new tab or a new file is opened: the new page;
+// - both loops named, and which to take: the step on choosing;
+// - the corrected line's button named ("düzelt diye bir şey var"): the
+//   corrected line;
 // - the colon after if, for, def asked about in words: the missing colon;
 // - "what can I ask you": the greeting that says it;
 // - a guessing game that rejects even the right number: the step on input()
@@ -896,8 +899,8 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("\\b(giris|oturum|hesap|uye|uyelik|kayit|login)\\w*\\s+(yap|ac|ol|gir)(ma|me)(dan|den|sam|sak|zsam|zsak|yinca|dim)\\b|\\bgirmeden\\b"));
     if (unsigned_.match(folded).hasMatch())
         return keyword("oturumsuz");
-    static const QRegularExpression newTab(
-        QStringLiteral("\\byeni\\s+(bir\\s+)?sekme\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)"));
+    static const QRegularExpression newTab(QStringLiteral(
+        "\\byeni\\s+(bir\\s+)?(sekme\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)|(dosya|sayfa)\\w*\\s+(nasil|nereden|nerden)\\s+(ac|olustur))"));
     if (newTab.match(folded).hasMatch())
         return keyword("sayfa");
     static const QRegularExpression colonWords(
@@ -910,6 +913,16 @@ std::optional<Cause> causeOf(const QString &sentence)
                        "\\b(sen|sana|bot\\w*|robot\\w*)\\s+(\\S+\\s+)?ne(ler)?(i)?\\s+(yapabil|bil|anlatabil)"));
     if (whatToAsk.match(folded).hasMatch())
         return keyword("kivra");
+    // Both loops named and which to take, or how they differ.
+    static const QRegularExpression forLoop(QStringLiteral("\\bfor\\b"));
+    static const QRegularExpression whileLoop(QStringLiteral("\\bwhile\\b"));
+    static const QRegularExpression which(QStringLiteral("\\b(fark\\w*|hangisi\\w*|ne\\s+zaman|yerine)\\b"));
+    if (forLoop.match(folded).hasMatch() && whileLoop.match(folded).hasMatch() && which.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("döngü seçimi")};
+    // The button of the corrected line, named by its word.
+    static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
+    if (fixButton.match(folded).hasMatch())
+        return keyword("duzelt");
     static const QRegularExpression game(QStringLiteral("\\b(tahmin|oyun)"));
     static const QRegularExpression rightOne(
         QStringLiteral("\\b(dogru|ayni)\\s+(sayi|tahmin|cevab|cevap)\\w*|\\bbil(sem|dim|digim)\\s+(bile|de|da)\\b|\\bdogru\\s+(yaz|gir)\\w*"));
@@ -952,13 +965,14 @@ std::optional<QString> scriptWithKeyword(QSqlQuery &cur, const DialogIndex &inde
 }
 
 // The lesson of the one word that a what-is question opens with ("Liste
-// nedir? ...", "sözlük ne işe yarar"), where that word is a keyword of one
+// nedir? ...", "sözlük ne işe yarar", "Değişken denilen şey ..."), where that word is a keyword of one
 // lesson alone: the question names its subject, whatever else the sentence
 // says.
 std::optional<QString> namedSubject(QSqlQuery &cur, const DialogIndex &index, const QString &sentence)
 {
     static const QRegularExpression whatIs(QStringLiteral(
-        "(?:^|[.?!,;:)]\\s*)(\\w+)\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+olustur\\w*|nasil\\s+tanimla\\w*)"));
+        "(?:^|[.?!,;:)]\\s*)(\\w+)\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+(olustur|tanimla|kullanil)\\w*|"
+        "diye\\s+(bir\\s+)?(sey|bisey|kavram)|(denilen|denen|dedikleri)\\s+(sey|bisey))"));
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     auto it = whatIs.globalMatch(folded);
     while (it.hasNext()) {
@@ -1019,6 +1033,13 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     if (quitTyped.match(sentence).hasMatch())
         out << QStringLiteral("quit");
+    // A list or a dictionary given to a name is about lists or dictionaries.
+    static const QRegularExpression listGiven(QStringLiteral("=\\s*\\["));
+    if (listGiven.match(sentence).hasMatch())
+        out << QStringLiteral("liste");
+    static const QRegularExpression dictGiven(QStringLiteral("=\\s*\\{[^}]*:"));
+    if (dictGiven.match(sentence).hasMatch())
+        out << QStringLiteral("sözlük");
     static const QRegularExpression comparison(QStringLiteral("==|!=|<=|>="));
     if (comparison.match(sentence).hasMatch())
         out << QStringLiteral("karşılaştırma");
