@@ -756,7 +756,7 @@ void TstChatbotDatabase::chatSentences_data()
     // Chat and feelings come before the lessons whose keywords they hold
     // ("matematik", "sınav", "cevap").
     row("bugün matematik sınavım çok kötü geçti", ".*\\b(moralim bozuk|");
-    row("canım çok sıkılıyo ya", ".*\\b(sıkıldım|");
+    row("canım çok sıkılıyo ya", "(?!.*\\b(şaka|fıkra|espri) (yap|anlat|söyle)).*\\b(sıkıldım|");
     row("hicbisey calismiyo", ".*\\b(hiç ?bir? ?şey");
     row("sonunda kodum çalıştı çok mutluyum", "(?!.*\\b(ama|");
     row("fener mi galatasaray mı", ".*\\b(fener|");
@@ -803,6 +803,9 @@ void TstChatbotDatabase::chatSentences_data()
     row("çok zor", "(of+|");
     row("bıktım artık", ".*\\b(hiç ?bir? ?şey");
     row("sıkıldım", "(kötüyüm|");
+    // Bored, and asking for a joke: the joke.
+    row("sıkıldım bi espri yap", ".*\\b(şaka|fıkra|espri)");
+    row("çok sıkıldım bi şaka yapsana", ".*\\b(şaka|fıkra|espri)");
     row("naber", "(nasılsın|");
     // The same typed without Turkish letters.
     row("tesekkurler", "(teşekkürler|");

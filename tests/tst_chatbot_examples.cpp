@@ -338,6 +338,19 @@ void TstChatbotExamples::sentences_data()
                                                       << u("satir_duzeltme") << u("satir_duzeltme");
     QTest::newRow("a list given to a name") << u("meyveler = [\"elma\",\"armut\"] buna muz eklemek istiyom")
                                             << u("append") << u("append");
+    QTest::newRow("how many spaces") << u("kaç boşluk bırakmam lazım tab tuşuna mı basayım") << u("girinti")
+                                     << u("girinti");
+    QTest::newRow("the repeat block") << u("scratchte tekrarla bloğu vardı pythonda onun yerine ne var")
+                                      << u("donguler") << u("donguler");
+    QTest::newRow("a while True that hangs") << u("while True yazdım bilgisayar dondu sanki")
+                                             << u("step:Koşul hiç False olmazsa") << u("step:Koşul hiç False olmazsa");
+    QTest::newRow("numbers from input added wrong")
+        << u("input ile aldığım iki sayıyı toplayınca 10 yerine 55 çıkıyor") << u("int_str_farki") << u("int_str_farki");
+    QTest::newRow("a module of Python's own without its function")
+        << u("AttributeError: module 'turtle' has no attribute 'forward'") << u("step:Dosyana bir modülün adını verme")
+        << u("step:Dosyana bir modülün adını verme");
+    QTest::newRow("the hash sign in words") << u("kodun arasına kendime not yazmak istiyorum kare işaretiyle mi")
+                                            << u("yorum") << u("yorum");
     // Text in quotes and names given values in pasted code are the
     // learner's own: "Merhaba" is no greeting, "kırmızı" and "renkler" no
     // question on the editor's colours.

@@ -826,7 +826,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (1, '(merhaba|merhabalar|selam|selamlar|selamün aleyküm|sa|slm|günaydın|iyi günler|iyi akşamlar|hey|hello|hi)\b'),
 (2, '(nasılsın|naber|ne haber|nasıl gidiyor|iyi misin|keyfin nasıl)'),
 (3, '(iyiyim|ben de iyiyim|çok iyiyim|fena değil|idare eder)'),
-(4, '(kötüyüm|üzgünüm|moralim bozuk|canım sıkkın|sıkıldım)'),
+(4, '(kötüyüm|üzgünüm|moralim bozuk|canım sıkkın|sıkıldım)(?!.*\b(şaka|fıkra|espri))'),
 (5, '(teşekkürler|teşekkür ederim|teşekkür|sağ ol|sağol|eyvallah|mersi|tşk|thanks)'),
 (6, '(görüşürüz|hoşça kal|hoşçakal|bay bay|bye|iyi geceler)'),
 (7, '((sen )?kimsin|(senin )?adın ne|ismin ne|sen nesin)'),
@@ -855,7 +855,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (30, '(nasıl kaydederim|kodu kaydet|dosyayı kaydet)'),
 (31, '((kodu|programı) (nasıl )?çalıştır|nasıl çalıştırırım)'),
 (32, '(ödev|ödevim|ödevimi yap|ödevimi yapar mısın)\W*$'),
-(33, '(şaka|fıkra) (yap|anlat)'),
+(33, '.*\b(şaka|fıkra|espri) (yap|anlat|söyle)'),
 (34, '(haha|hahaha|hehe|lol)'),
 (35, '(sen )?(çok )?(akıllısın|harikasın|süpersin|müthişsin)'),
 (36, '(aptal|salak|kötüsün|işe yaramazsın|hiçbir şey bilmiyorsun)'),
@@ -918,7 +918,7 @@ INSERT INTO Questions (Id, Question) VALUES
 -- kind reply that turns back to Python. The text is matched anywhere in the
 -- sentence; letters with and without their Turkish marks match alike.
 INSERT INTO Questions (Id, Question, Kind) VALUES
-(98, '.*\b(sıkıldım|sıkılıyorum|sıkılıyom|sıkılıyo|çok sıkıcı|sıkıcı geliyor|bunaldım)', 'duygu'),
+(98, '(?!.*\b(şaka|fıkra|espri) (yap|anlat|söyle)).*\b(sıkıldım|sıkılıyorum|sıkılıyom|sıkılıyo|çok sıkıcı|sıkıcı geliyor|bunaldım)', 'duygu'),
 (99, '(?!.*\b(ama|fakat|ancak|hata|hatası|neden|niye|nasıl)\b).*\b(çalıştı|başardım|başardık|mutluyum|çok sevindim|yaşasın|tebrik etti|ilk bitiren|kodum çalıştı)\b', 'duygu'),
 (100, '.*\b(moralim bozuk|moralim çok bozuk|kötü geçti|berbat geçti|çok üzgünüm|çok üzüldüm|kafam durdu|kafam çok dolu|kafam dolu|stresliyim|strese girdim|geçemeyeceğim|geçemicem|başaramayacağım|yetiştiremiyorum|vakit ayıramıyorum)', 'duygu'),
 (101, '.*\b(herkes anlıyor|bir ben anlamıyorum|benden hep önce|benden önce bitiriyo|benden daha iyi|benden hızlı|aptalım|yeteneğim yok|ben beceremiyorum|zorlanıyorum|öğrenebilir miyim|bu yaştan sonra|bu saatten sonra)', 'duygu'),

@@ -844,6 +844,11 @@ struct Cause {
 // - both loops named, and which to take: the step on choosing;
 // - the corrected line's button named ("düzelt diye bir şey var"): the
 //   corrected line;
+// - the hash sign named in words ("kare işareti"): comments;
+// - how many spaces to indent, or the tab key: indentation;
+// - the repeat block of block coding: the loops;
+// - a while True that never ends: the endless loop;
+// - numbers read with input() that add up wrong: text and numbers;
 // - the colon after if, for, def asked about in words: the missing colon;
 // - "what can I ask you": the greeting that says it;
 // - a guessing game that rejects even the right number: the step on input()
@@ -861,7 +866,8 @@ std::optional<Cause> causeOf(const QString &sentence)
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
     static const QRegularExpression adds(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
-    static const QRegularExpression digitsJoined(QStringLiteral("[\"'“”]\\d+[\"'“”]\\s*\\+\\s*[\"'“”]\\d+[\"'“”]"));
+    static const QRegularExpression digitsJoined(
+        QStringLiteral("[\"'“”]\\d+[\"'“”]\\s*\\+\\s*[\"'“”]\\d+[\"'“”]|[\"'“”]\\d+[\"'“”]\\s*\\*\\s*\\d"));
     if ((adds.match(folded).hasMatch() &&
          (sideBySide.match(folded).hasMatch() || folded.contains(QLatin1String("yan yana")))) ||
         digitsJoined.match(sentence).hasMatch())
@@ -888,10 +894,10 @@ std::optional<Cause> causeOf(const QString &sentence)
     // "Nothing" and a verb of appearing said not to happen, or a blank screen.
     static const QRegularExpression nothing(QStringLiteral("\\bhic\\s*(bir|bi)?\\s*(sey|bisey|bisi|bi\\s+sey|sonuc|yazi|cikti)"));
     static const QRegularExpression notShown(
-        QStringLiteral("\\b(cik|gorun|gozuk|gel|goster|yaz|yazdir|belir)m(iyor|iyo|uyor|uyo|adi|edi|az|ez)\\b"));
+        QStringLiteral("\\b(cik|gorun|gozuk|gel|goster|yaz|yazdir|belir|ol)m(iyor|iyo|uyor|uyo|adi|edi|az|ez)\\b"));
     static const QRegularExpression blank(QStringLiteral("\\b(ekran|pencere|terminal)\\w*\\s+(\\S+\\s+)?bos\\b|\\b(cikti|output)\\s+yok\\b"));
     static const QRegularExpression something(
-        QStringLiteral("\\b(bisey|bisi|bir\\s*sey|bi\\s*sey)\\s+(\\S+\\s+)?(cik|gorun|gozuk|gel|goster|belir)m(iyor|iyo|uyor|uyo|adi|edi)\\b"));
+        QStringLiteral("\\b(bisey|bisi|bir\\s*sey|bi\\s*sey)\\s+(\\S+\\s+)?(cik|gorun|gozuk|gel|goster|belir|ol)m(iyor|iyo|uyor|uyo|adi|edi)\\b"));
     if ((nothing.match(folded).hasMatch() && notShown.match(folded).hasMatch()) || blank.match(folded).hasMatch() ||
         something.match(folded).hasMatch())
         return keyword("cikmiyor");
@@ -919,6 +925,32 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression which(QStringLiteral("\\b(fark\\w*|hangisi\\w*|ne\\s+zaman|yerine)\\b"));
     if (forLoop.match(folded).hasMatch() && whileLoop.match(folded).hasMatch() && which.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("döngü seçimi")};
+    // The hash sign named in words: comments.
+    static const QRegularExpression hashSign(QStringLiteral("\\bkare\\s+isaret"));
+    if (hashSign.match(folded).hasMatch())
+        return keyword("diyez");
+    // How many spaces, or the tab key, for the lines under an if or a for.
+    static const QRegularExpression spaces(
+        QStringLiteral("\\b(kac|4|dort|iki|2)\\s+(tane\\s+)?bosluk|\\btab\\b.*\\bbosluk|\\bbosluk\\w*\\b.*\\btab\\b"));
+    if (spaces.match(folded).hasMatch())
+        return keyword("girinti");
+    // What the blocks of block coding are in Python ("Scratch'te tekrarla
+    // vardı").
+    static const QRegularExpression blocks(QStringLiteral("\\b(scratch\\w*|blok\\w*)"));
+    static const QRegularExpression repeatBlock(QStringLiteral("\\btekrarla\\b"));
+    if (blocks.match(folded).hasMatch() && repeatBlock.match(folded).hasMatch())
+        return keyword("donguler");
+    // A while True that never ends.
+    static const QRegularExpression whileTrue(QStringLiteral("\\bwhile\\s+true\\b"));
+    static const QRegularExpression hangs(
+        QStringLiteral("\\b(dondu|donuyo\\w*|donmus|durmuyo\\w*|bitmiyo\\w*|takildi|kilitlendi)"));
+    if (whileTrue.match(folded).hasMatch() && hangs.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("sonsuz döngü")};
+    // Numbers read with input() that add up wrong: they are still text.
+    static const QRegularExpression reads(QStringLiteral("\\b(input|girdi|klavye)"));
+    static const QRegularExpression addsWrong(QStringLiteral("\\btopla\\w*\\b.*\\b(yerine|yan\\s+yana|birlestir\\w*)\\b"));
+    if (reads.match(folded).hasMatch() && addsWrong.match(folded).hasMatch())
+        return keyword("tamsayi");
     // The button of the corrected line, named by its word.
     static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
     if (fixButton.match(folded).hasMatch())
@@ -971,7 +1003,7 @@ std::optional<QString> scriptWithKeyword(QSqlQuery &cur, const DialogIndex &inde
 std::optional<QString> namedSubject(QSqlQuery &cur, const DialogIndex &index, const QString &sentence)
 {
     static const QRegularExpression whatIs(QStringLiteral(
-        "(?:^|[.?!,;:)]\\s*)(\\w+)\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+(olustur|tanimla|kullanil)\\w*|"
+        "(?:^|[.?!,;:)]\\s*)(\\w+)\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+(olustur|tanimla|kullanil|yapil)\\w*|"
         "diye\\s+(bir\\s+)?(sey|bisey|kavram)|(denilen|denen|dedikleri)\\s+(sey|bisey))"));
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     auto it = whatIs.globalMatch(folded);
@@ -1029,7 +1061,7 @@ QStringList withSignsAndBothLoops(const QString &sentence, const QStringList &to
     // A quit word that the user types ("çıkış yazana kadar", "q'ya basınca")
     // asks for a loop that stops on it, not for logging out.
     static const QRegularExpression quitTyped(
-        QStringLiteral("(^|[\\s\"'“])(q|çıkış|cikis|çıkis|exit|quit|dur)['’\"”]?\\w*(\\s+(ya|ye|yu|yı|yi|a|e|u|ı|i))?\\s+(yaz|gir|bas)"),
+        QStringLiteral("(^|[\\s\"'“])(q|çıkış|cikis|çıkis|exit|quit|dur|0|-1)['’\"”]?\\w*(\\s+(ya|ye|yu|yı|yi|a|e|u|ı|i))?\\s+(yaz|gir|bas)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     if (quitTyped.match(sentence).hasMatch())
         out << QStringLiteral("quit");
@@ -1185,6 +1217,14 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
                 (concatenation.match(sentenceORJ).hasMatch() || plusNumber.match(sentenceORJ).hasMatch()) &&
                 readsInput.match(sentenceORJ).hasMatch())
                 keyword = QStringLiteral("tamsayi");
+            // A module of Python's own without its functions is most often a
+            // file of the learner's with the module's name.
+            static const QRegularExpression moduleWithout(QStringLiteral("module '(\\w+)' has no attribute"));
+            const auto without = moduleWithout.match(sentenceORJ);
+            if (*error == QLatin1String("AttributeError") && without.hasMatch() &&
+                standardModules().contains(without.captured(1)))
+                if (auto step = optionScript(cur, QStringLiteral("dosyamın adı modülle aynı")))
+                    return step;
             // A module of Python's own, misspelt, is no package to install.
             if (*error == QLatin1String("ModuleNotFoundError") && aboutStandardModule(sentenceORJ))
                 keyword = QStringLiteral("yerlesik");
