@@ -314,6 +314,8 @@ void TstChatbotExamples::sentences_data()
                                            << u("sozluk") << u("sozluk");
     QTest::newRow("what red text means") << u("kırmızı yazı çıktı ne demek") << u("hata_mesajlari")
                                          << u("isaretler");
+    QTest::newRow("a number written with e") << u("sonuç 1.23e-05 çıktı bu ne demek") << u("bilimsel_gosterim")
+                                             << u("bilimsel_gosterim");
     // Python's own modules: misspelt, or to be installed, they are no
     // package for pip; a package that must be installed is.
     QTest::newRow("a module misspelt") << u("import turtel yaptım hata verdi") << u("hazir_moduller")

@@ -1251,12 +1251,22 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (156, '.Bilgisayar ondalıklı sayıları ikilik düzende saklar. <b>0.1</b> gibi bazı sayılar orada tam yazılamaz, bu yüzden sonuçta çok küçük bir sapma görünür. Bu bir hata değildir, bütün programlama dillerinde böyledir. Sonucu ekranda kısa göstermek için yuvarla: <pre>print(0.1 + 0.2)             # 0.30000000000000004<br>print(round(0.1 + 0.2, 2))   # 0.3<br>print(f"{10 / 3:.2f}")       # 3.33</pre> Ne öğrenmek istersin?;iki ondalıklıyı karşılaştırmak | bölümün tam kısmı
 ..Sapma yüzünden <b>0.1 + 0.2 == 0.3</b> False verir. Ondalıklı sayıları karşılaştırırken ikisini de yuvarla ya da <b>math.isclose()</b> kullan: <pre>import math<br>print(0.1 + 0.2 == 0.3)                # False<br>print(round(0.1 + 0.2, 2) == 0.3)      # True<br>print(math.isclose(0.1 + 0.2, 0.3))    # True</pre>;
 ..<b>/</b> bölmesi her zaman ondalıklı sonuç verir, <b>10 / 2</b> bile 5.0 olur. Tam sayı istiyorsan <b>//</b> kullan, kalanı da <b>%</b> verir: <pre>print(10 / 3)    # 3.3333333333333335<br>print(10 // 3)   # 3<br>print(10 % 3)    # 1</pre>;
-', 'sapma sapması sapıyor hassasiyet hassasiyeti'),
+', 'hassasiyet hassasiyeti'),
 
 (157, '.<b>math</b>, <b>random</b>, <b>turtle</b>, <b>time</b> gibi modüller Python''la birlikte gelir: onları kurman gerekmez, <b>import</b> satırı yeter. Böyle bir modülde <b>ModuleNotFoundError</b> alıyorsan çoğu zaman adı yanlış yazılmıştır, harf harf bak: <pre>import turtel   # ModuleNotFoundError</pre> Doğrusu <b>import turtle</b>. Modül adları küçük harfle yazılır: <b>Random</b> değil, <b>random</b>. Ne öğrenmek istersin?;kurulması gereken paketler | dosyamın adı modülle aynı
 ..Python''la gelmeyen paketler, örneğin <b>pygame</b>, <b>numpy</b> ya da <b>requests</b>, bir kez kurulur: editörün ayarlarındaki paket yöneticisinden ya da terminalde <pre>pip install pygame</pre> Kurduktan sonra programında <b>import pygame</b> yazarsın.;
 ..Dosyana bir modülün adını verme: klasöründe <b>random.py</b> adında bir dosya varsa <b>import random</b> gerçek modül yerine o dosyayı alır ve modülün işlevleri bulunamaz (<b>AttributeError</b>). Dosyanın adını <b>zar_oyunu.py</b> gibi başka bir adla değiştir.;
-', 'yerleşik yerlesik');
+', 'yerleşik yerlesik'),
+
+(158, '.Çok büyük ya da çok küçük sayıları <b>e</b> ile yazarsın: <b>e</b>''den sonraki sayı 10''un kuvvetidir. <b>1.5e3</b> 1500, <b>2e-3</b> de 0.002 demektir. Python da çok küçük ya da çok büyük sonuçları böyle gösterir: <pre>isik_hizi = 3e8<br>kutle = 9.1e-31<br>print(isik_hizi * 2)   # 600000000.0<br>print(kutle)           # 9.1e-31</pre> Ne öğrenmek istersin?;bilimsel sonucu düz yazdırmak | kuvvet almak
+..Sonucu <b>e</b> olmadan görmek istersen biçimlendir: <b>f</b> düz ondalık, <b>e</b> bilimsel gösterim verir, noktadan sonraki sayı da kaç basamak kalacağıdır: <pre>x = 0.0000123<br>print(x)             # 1.23e-05<br>print(f"{x:.7f}")   # 0.0000123<br>print(f"{x:.2e}")   # 1.23e-05</pre>;
+..Kuvvet almak için <b>**</b> kullan: <b>10 ** 3</b> 1000 verir. <b>e</b> ile yazılan sayı hep ondalıklıdır (float), bir tam sayının sıfır ya da pozitif kuvveti ise tam sayı kalır, negatif kuvveti ondalıklıdır: <pre>print(10 ** 3)   # 1000<br>print(1e3)       # 1000.0<br>print(2 ** -1)   # 0.5</pre>;
+', 'bilimsel'),
+
+(159, '.Bir ölçüm listesinin ortalamasını, ortancasını ve standart sapmasını <b>statistics</b> modülü hesaplar. Python''la gelir, kurman gerekmez: <pre>import statistics<br>olcumler = [9.78, 9.81, 9.83, 9.79, 9.80]<br>print(statistics.mean(olcumler))     # ortalama<br>print(statistics.median(olcumler))   # ortanca<br>print(statistics.stdev(olcumler))    # standart sapma</pre> Ne öğrenmek istersin?;ölçümlerin aralığı | sonucu iki basamakla göstermek
+..<b>min()</b> ve <b>max()</b> listenin en küçük ve en büyük değerini verir, ikisinin farkı da ölçümlerin aralığıdır: <pre>olcumler = [9.78, 9.81, 9.83, 9.79, 9.80]<br>print(min(olcumler), max(olcumler))<br>print(round(max(olcumler) - min(olcumler), 2))   # 0.05</pre>;
+..Sonucu kısa göstermek için <b>round()</b> ya da f-string kullan: <pre>import statistics<br>olcumler = [9.78, 9.81, 9.83, 9.79, 9.80]<br>ort = statistics.mean(olcumler)<br>print(round(ort, 2))<br>print(f"Ortalama: {ort:.2f}")</pre>;
+', 'statistics istatistik istatistiği ortanca medyan median stdev sapma sapması varyans');
 
 -- Example questions of the lessons and of the chat and feeling replies: what learners
 -- type when that lesson (DialogId) or reply (Kind 'sohbet', 'duygu') is the
@@ -8988,6 +8998,56 @@ INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES
 (157, '', 'dosyamın adını random.py koydum, şimdi random.randint bulunamıyor diyor'),
 (157, '', 'yerlesik modul ne demek'),
 (157, '', 'yeni bilgisayara python kurdum, math ve random da kendiliğinden geldi mi yoksa onları ayrıca mı yüklemeliyim'),
-(157, '', 'modulenotfounderror math');
+(157, '', 'modulenotfounderror math'),
+(158, '', 'hocam fizik ödevinde elektronun kütlesini yazdırdım ama ekranda 9.1e-31 diye bişey çıktı, bu e ne demek'),
+(158, '', 'kimya için avogadro sayısını yazmam lazım 6.02 çarpı 10 üzeri 23, bunu pythonda 6.02*10**23 diye mi yazıyım yoksa kısa yolu var mı'),
+(158, '', '1''i 80000''e böldürdüm sonuç 1.25e-05 çıktı, programım mı bozuk yoksa bu normal mi'),
+(158, '', 'abi ödevin kodunda ışık hızını 3e8 diye yazmışlar, 3e8 kaç ediyor anlamadım'),
+(158, '', 'yaa sonucu sınıfa göstercem ama 4.5e-06 yazıyo, bunu 0.0000045 diye düz göstermek istiyorum nasıl yapılır'),
+(158, '', 'bakterinin boyunu metre cinsinden hesaplayan program yazdım, print edince sayının sonunda e-07 gibi bi şey var, hata mı bu'),
+(158, '', 'öğretmen 0.000000001 sayısını e ile kısaca yazmamızı istedi, nasıl yazılıyor'),
+(158, '', 'hesap makinesi programımda büyük sayıları çarpınca 1.2e+20 gibi çıkıyor, buradaki +20 ne anlama geliyor'),
+(158, '', 'x = 1e3 yazdım 1000 bekliyodum ama 1000.0 çıktı, neden sonunda .0 var'),
+(158, '', 'bilimsel gosterim nasil yapilir python'),
+(158, '', 'sayinin sonunda e-05 cikiyo neden'),
+(158, '', 'e notasyonu ne demek pyton da'),
+(158, '', 'scientific notation pythonda nasil yazilir'),
+(158, '', 'printte sayiyi e siz yazdirmak istiyom'),
+(158, '', '2e-3 ne demek ya'),
+(158, '', 'kucuk sayi e li cikiyo duz yazmak istiyorum'),
+(158, '', 'f string icinde .2e ne yapiyo bilimsel mi'),
+(158, '', '10 un kuvvetini e ile yazma seysi'),
+(158, '', 'sonuc 1.23e-05 oluyo nasi duzeltcem'),
+(158, '', 'bilimsel gösterim'),
+(158, '', '1e-3 ne'),
+(158, '', 'e''li sayı anlamadım'),
+(158, '', 'çıktıda e-05 var'),
+(158, '', '6.02e23 nasıl yazılır'),
+(158, '', 'sayıyı e''siz yazdırma'),
+(159, '', 'fizik labında sarkaç süresini 5 kere ölçtük, hoca ortalamayla birlikte standart sapmayı da istiyor, python ile nasıl hesaplarım'),
+(159, '', 'biyoloji projesi için bitki boylarını listeye yazdım, ortanca değeri bulmam lazım, sıralayıp ortadakini mi alayım yoksa hazır bi komutu var mı'),
+(159, '', 'hocam verdi ödev 10 öğrencinin boylarının medyanını ve sapmasını bul diyo ama sum/len ile sadece ortalamayı bulabildim gerisini napcam'),
+(159, '', 'import statistics yapıp statistics.stdev(liste) dedim bi sayı verdi ama standart sapma neyi gösteriyor anlamadım'),
+(159, '', 'deneyde yer çekimi ivmesini beş kez ölçtük 9.78 9.81 falan, ölçümlerin ne kadar dağınık olduğunu gösteren sayıyı hesaplamamız isteniyo'),
+(159, '', 'ortalamayı ve medyanı bulmak için statistics diye bi modül gördüm, onu ayrıca kurmam mı lazım'),
+(159, '', 'sınav notlarının medyanıyla ortalaması neden farklı çıkıyor, ikisini de pythonda bulup karşılaştırmak istiyorum'),
+(159, '', 'varyansı for döngüsüyle kendim hesaplamaya çalıştım ama kafam karıştı, pythonda bunun hazırı var mı'),
+(159, '', 'medyan nasil bulunur pythonda'),
+(159, '', 'standart sapma hesaplama pyton'),
+(159, '', 'statistcs modulu ne ise yariyo'),
+(159, '', 'listeden ortanca degeri bulma'),
+(159, '', 'stdev fonksyonu nasil kullanilir'),
+(159, '', 'olcumlerin sapmasini bulcam nasil'),
+(159, '', 'statistics.mean ile sum/len arasinda fark var mi'),
+(159, '', 'std sapma, median, mean hepsini bi listeden bulmam lazim'),
+(159, '', 'varyans nasil hesaplanir pythonla'),
+(159, '', 'istatistik modulunu import etme'),
+(159, '', 'medyan bulma'),
+(159, '', 'standart sapma'),
+(159, '', 'ortanca nasıl bulunur'),
+(159, '', 'statistics modülü'),
+(159, '', 'ölçümlerin sapması'),
+(159, '', 'stdev ne demek'),
+(159, '', 'listenin medyanı python');
 
 COMMIT;

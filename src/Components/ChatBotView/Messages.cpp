@@ -835,6 +835,7 @@ struct Cause {
 //   girince" are no such question, for the verb must be one of doing again;
 // - a range() whose last number does not come: range(), whose end is never
 //   included;
+// - a number written with e ("1.23e-05"): scientific notation;
 // - one of Python's own modules misspelt, or to be installed: those modules;
 // - an output that does not appear ("hiçbir şey çıkmadı", "ekran boş"),
 //   whatever the program printed: where the output goes;
@@ -862,7 +863,11 @@ std::optional<Cause> causeOf(const QString &sentence)
     // sum that gives it: how decimals are stored.
     static const QRegularExpression longDecimal(QStringLiteral("\\d[.,]\\d{8,}|\\b0[.,]1\\s*\\+\\s*0[.,]2\\b"));
     if (longDecimal.match(sentence).hasMatch())
-        return keyword("sapma");
+        return keyword("hassasiyet");
+    // A number written with e (1.23e-05): scientific notation.
+    static const QRegularExpression eNotation(QStringLiteral("\\b\\d+(\\.\\d+)?[eE][-+]?\\d+\\b"));
+    if (eNotation.match(sentence).hasMatch())
+        return keyword("bilimsel");
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
     static const QRegularExpression adds(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
