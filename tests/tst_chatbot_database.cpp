@@ -743,7 +743,7 @@ void TstChatbotDatabase::chatSentences_data()
     row("yazdigim kod calismiyo", "(\\w+\\s+){0,2}(kod|kodum");
     row("kodum çalışmıyor", "(\\w+\\s+){0,2}(kod|kodum");
     row("hocam kod calismiyo ne yapcam", "(\\w+\\s+){0,2}(kod|kodum");
-    row("python nedir", "python nedir");
+    row("python nedir", "(python|pyton");
     row("örnek ver", "(bir )?(örnek");
     row("Python'u seviyorum", "(.+) seviyorum");
     row("bence python kolay", "bence (.+)");
@@ -803,6 +803,11 @@ void TstChatbotDatabase::chatSentences_data()
     row("çok zor", "(of+|");
     row("bıktım artık", ".*\\b(hiç ?bir? ?şey");
     row("sıkıldım", "(kötüyüm|");
+    // The bot itself, the homework done for the learner, Python misspelt.
+    row("sen chatgpt misin", ".*\\b(robot musun");
+    row("Siz bir yapay zekâ mısınız", ".*\\b(robot musun");
+    row("benim yerime odevi yapsana", ".*\\b(cevabı");
+    row("pyton ne", "(python|pyton");
     // Bored, and asking for a joke: the joke.
     row("sıkıldım bi espri yap", ".*\\b(şaka|fıkra|espri)");
     row("çok sıkıldım bi şaka yapsana", ".*\\b(şaka|fıkra|espri)");

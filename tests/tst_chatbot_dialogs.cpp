@@ -790,7 +790,9 @@ void TstChatbotDialogs::noLessonOnAnotherSubject()
                                                  QVariantList())});
     QCOMPARE(LoadDialog(u("büyük harfe çevirmek")).value_or(QString()), u(".Upper;\n"));
     QCOMPARE(LoadDialog(u("listedeki max sayı")).value_or(QString()), u(".EnBüyük;\n"));
-    QVERIFY(!LoadDialog(u("listedeki en büyük sayı")));
+    // "en büyük" with a number names the largest, whatever the general
+    // words around it.
+    QCOMPARE(LoadDialog(u("listedeki en büyük sayı")).value_or(QString()), u(".EnBüyük;\n"));
     // One word that only begins keywords of several lessons names none.
     QVERIFY(!LoadDialog(u("uzaydaki kara delikleri anlat")));
     QCOMPARE(LoadDialog(u("uzaydaki karakter delikleri")).value_or(QString()), u(".Karakter;\n"));

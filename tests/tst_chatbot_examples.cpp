@@ -251,9 +251,9 @@ void TstChatbotExamples::sentences_data()
         << u("ekran kartı sürücüsünü güncellemek istiyorum oyun kasıyor") << u("yok") << u("print");
     QTest::newRow("a keyword of another subject: a table")
         << u("veritabanına bağlanıp tablo oluşturmak sql ile") << u("yok") << u("ic_ice_dongu");
-    // Two words that no keyword holds, clearly like one topic's examples.
+    // A few words that no keyword holds, clearly like one topic's examples.
     QTest::newRow("two words, a misspelt turtle") << u("kaplumbaa nasil ciziyo") << u("turtle") << u("yok");
-    QTest::newRow("two words of chat") << u("sen yapay zeka mısın") << u("sohbet") << u("yok");
+    QTest::newRow("a few words of chat") << u("sen düşünebiliyor musun") << u("sohbet") << u("yok");
     // One word that no keyword and no pattern of the responder knows.
     QTest::newRow("one misspelt word") << u("kaplumbaa") << u("turtle") << u("yok");
     // A what-is question on the list lesson's name, inside a long sentence.
@@ -353,6 +353,47 @@ void TstChatbotExamples::sentences_data()
         << u("step:Dosyana bir modülün adını verme");
     QTest::newRow("the hash sign in words") << u("kodun arasına kendime not yazmak istiyorum kare işaretiyle mi")
                                             << u("yorum") << u("yorum");
+    // What the editor, the exam and Python hold for plain words and code.
+    QTest::newRow("unsaved work lost") << u("dosyam kayboldu kaydetmemistim geri gelir mi")
+                                       << u("step:Kaydedilmemiş bir sekmeyi kapatırken")
+                                       << u("step:Kaydedilmemiş bir sekmeyi kapatırken");
+    QTest::newRow("a new tab, in English") << u("yeni tab nasil aciliyo") << u("yeni_sayfa") << u("yeni_sayfa");
+    QTest::newRow("a file on a USB stick") << u("kodumu usb ile okula götürmek istiyorum")
+                                           << u("step:Bir programı evde ve okulda açmak için")
+                                           << u("step:Bir programı evde ve okulda açmak için");
+    QTest::newRow("the key that runs") << u("çalıştırmak için hangi tuşa basmalıyım") << u("calistirma")
+                                       << u("calistirma");
+    QTest::newRow("the exam's time left") << u("sınavda kalan süre nerede görünüyor")
+                                          << u("step:Kalan süren ekranın köşesindeki") << u("step:Kalan süren ekranın köşesindeki");
+    QTest::newRow("the chat panel in an exam") << u("sınavda seni kullanabilir miyim")
+                                               << u("step:Sınavı, süresini ve hangi tarihler") << u("step:Sınavı, süresini ve hangi tarihler");
+    QTest::newRow("a list and a dictionary") << u("liste ile sözlük arasındaki fark ne") << u("veri_yapisi_farki")
+                                             << u("veri_yapisi_farki");
+    QTest::newRow("a tuple and a list: the tuple's own lesson") << u("tuple ile liste farki") << u("demet")
+                                                                << u("demet");
+    QTest::newRow("the largest number") << u("listedeki en büyük sayıyı nasıl bulurum") << u("liste_en_buyuk")
+                                        << u("liste_en_buyuk");
+    QTest::newRow("even numbers") << u("1den 100e kadar çift sayıları yazdırmak") << u("tek_cift") << u("tek_cift");
+    QTest::newRow("even or odd, by the % sign") << u("bir sayının tek mi çift mi olduğunu % ile nasıl anlarım")
+                                                << u("tek_cift") << u("tek_cift");
+    QTest::newRow("quotes forgotten") << u("tırnak işaretini unutunca ne olur") << u("step:En sık görülen hatalar")
+                                      << u("step:En sık görülen hatalar");
+    QTest::newRow("a function printed by its name") << u("print(iki_kat) yazınca <function iki_kat at 0x7f> çıkıyor")
+                                                    << u("step:Fonksiyonun adını parantezsiz") << u("step:Fonksiyonun adını parantezsiz");
+    QTest::newRow("an angle in degrees") << u("math.sin(30) yanlış sonuç veriyor") << u("step:<b>math.sin()</b>")
+                                         << u("step:<b>math.sin()</b>");
+    QTest::newRow("a power written with ^") << u("t^2 yazınca yanlış çıkıyor") << u("aritmetik") << u("aritmetik");
+    QTest::newRow("two lists in one loop") << u("zaman ve hız listelerini aynı döngüde nasıl gezerim") << u("zip")
+                                           << u("zip");
+    QTest::newRow("a number added to input()") << u("sayi = input(\"sayi gir\") sonra sayi + 5 yapınca hata veriyo")
+                                               << u("int_str_farki") << u("int_str_farki");
+    QTest::newRow("Scratch's cat") << u("scratchteki kedi burada yok mu") << u("turtle") << u("turtle");
+    QTest::newRow("Scratch's forever") << u("sürekli tekrarla nasıl yapılır") << u("while") << u("while");
+    QTest::newRow("pi") << u("pi sayısı hazır var mı yoksa 3.14 mü yazayım") << u("step:<pre>import math")
+                        << u("step:<pre>import math");
+    QTest::newRow("what this is") << u("slm bu ne ise yariyo") << u("selamlama") << u("selamlama");
+    QTest::newRow("what the editor is: not the bot's greeting") << u("bu editör ne işe yarıyor") << u("yok")
+                                                                << u("yok");
     // Text in quotes and names given values in pasted code are the
     // learner's own: "Merhaba" is no greeting, "kırmızı" and "renkler" no
     // question on the editor's colours.

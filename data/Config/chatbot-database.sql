@@ -342,10 +342,11 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Eski yol olan <b>format()</b> da aynı işi yapar:<pre>ad = "Ali"<br>puan = 87<br>print("{} {} puan aldı".format(ad, puan))</pre>Yeni kod yazıyorsan f-string daha okunaklıdır.;
 ', 'format fstring f string biçimlendirme biçim basamak basamağı basamaklı yuvarlama'),
 
-(28, '.<b>Fonksiyon</b>, bir işi yapan ve bir adı olan kod bloğudur. <b>def</b> ile tanımlanır, adıyla çağrılır:<pre>def selamla():<br>    print("Merhaba!")<br><br>selamla()</pre>Neyi merak ediyorsun?;fonksiyonun faydası | fonksiyonu çağırmak | parametre, return
+(28, '.<b>Fonksiyon</b>, bir işi yapan ve bir adı olan kod bloğudur. <b>def</b> ile tanımlanır, adıyla çağrılır:<pre>def selamla():<br>    print("Merhaba!")<br><br>selamla()</pre>Neyi merak ediyorsun?;fonksiyonun faydası | fonksiyonu çağırmak | parametre, return | parantezsiz yazınca
 ..Aynı kodu tekrar tekrar yazmamak, programı küçük ve anlaşılır parçalara bölmek için. Bir hatayı tek bir yerde düzeltirsin, her yerde düzelmiş olur.;
 ..Tanımlamak fonksiyonu çalıştırmaz, adını parantezle yazınca çalışır. Fonksiyonu çağırmadan önce tanımlamış olmalısın, yoksa NameError alırsın.;
 ..Fonksiyona dışarıdan değer vermek için parametre, sonuç almak için return kullanılır:<pre>def kare(sayi):<br>    return sayi * sayi<br><br>print(kare(4))   # 16</pre>Daha fazlası <a href="Fonksiyonlar">Fonksiyonlar</a> konusunda.;
+..Fonksiyonun adını parantezsiz yazarsan onu çağırmış olmazsın: Python yalnızca fonksiyonun kendisini verir, ekranda <b>function iki_kat at 0x...</b> gibi bir yazı görürsün. Çağırmak için adın yanına parantez ve değeri yaz: <pre>def iki_kat(x):<br>    return x * 2<br><br>print(iki_kat)      # function iki_kat at 0x... yazar<br>print(iki_kat(5))   # 10</pre>;
 ', 'fonksiyon fonksiyonlar fonksiyonu fonksiyonlara def tanımlama tanımlamak örneği örnekler ornegi ornekler'),
 
 (29, '.<b>Parametre</b>, fonksiyonun tanımında yazılan isimdir. Fonksiyonu çağırırken verdiğin değere <b>argüman</b> denir:<pre>def topla(a, b):<br>    return a + b<br><br>print(topla(3, 4))   # 7</pre>Ne öğrenmek istersin?;varsayılan değerler | argümanı isimle vermek
@@ -363,10 +364,11 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Kendi yazdığın bir .py dosyası da modüldür. Aynı klasördeki <b>hesap.py</b> dosyasını <b>import hesap</b> ile alırsın. Dosyana random.py ya da math.py gibi adlar verme, Python''un kendi modüllerinin yerine geçer. <a href="Modüller">Modüller</a> konusuna bak.;
 ', 'modül modüller modülü modülünü import ımport kütüphane kütüphaneler ekleme eklemek eklenir örneği örnekler ornegi ornekler'),
 
-(32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. İkisi de Python''la birlikte gelir. Kullanmadan önce <b>import</b> ile programına alman yeterli:<pre>import random<br>import math</pre>random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi
+(32, '.En çok kullanılan iki modül <b>random</b> ve <b>math</b>''tir. İkisi de Python''la birlikte gelir. Kullanmadan önce <b>import</b> ile programına alman yeterli:<pre>import random<br>import math</pre>random rastgele sayılar ve seçimler yapar, math matematik fonksiyonları verir. Hangisini göstereyim?;zar atmak | listeden rastgele seçim | karekök, pi | açıyı derece vermek
 ..<pre>import random<br>zar = random.randint(1, 6)<br>print("Zar:", zar)</pre>randint her iki ucu da dahil eder.;
 ..<pre>import random<br>renkler = ["kırmızı", "yeşil", "mavi"]<br>print(random.choice(renkler))</pre>;
 ..<pre>import math<br>print(math.sqrt(25))   # 5.0<br>print(math.pi)         # 3.14159...</pre><a href="Modüller">Modüller</a> konusunda daha fazlası var.;
+..<b>math.sin()</b>, <b>math.cos()</b> ve <b>math.tan()</b> açıyı derece değil <b>radyan</b> olarak ister. Açın derece ise önce <b>math.radians()</b> ile çevir: <pre>import math<br>print(math.sin(30))                 # -0.988..., 30 radyanın sinüsü<br>print(math.sin(math.radians(30)))   # 0.49999999999999994<br>print(round(math.sin(math.radians(30)), 2))   # 0.5</pre>;
 ', 'random rastgele math matematik karekök zar modül modülü örneği örnekler ornegi ornekler'),
 
 (33, '.<b>pip</b>, Python''a yeni paketler kurmanı sağlayan programdır. Terminalde çalıştırılır:<pre>pip install paket_adi</pre>Editörün ayarlarındaki paket yöneticisiyle de paketleri listeleyip kurabilirsin. Ne öğrenmek istersin?;paket kaldırmak | modulenotfounderror
@@ -833,7 +835,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (8, '((neler|ne) yapabilirsin|(sen )?ne işe yararsın|neler biliyorsun)'),
 (9, '((bana )?yardım (eder misin|et|lazım)|yardım|imdat)'),
 (10, '(kodum|programım|kod|program) (çalışmıyor|hata veriyor|bozuk)'),
-(11, 'python nedir'),
+(11, '(python|pyton|phyton|piton) (nedir|ne)\W*$'),
 (12, '(python (nasıl öğrenilir|öğrenmek zor mu)|nasıl başlarım|nereden başlamalıyım)'),
 (13, 'python (zor|kolay) mu'),
 (14, '(program|programlama) nedir'),
@@ -861,7 +863,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (36, '(aptal|salak|kötüsün|işe yaramazsın|hiçbir şey bilmiyorsun)'),
 (37, '(kaç yaşındasın|yaşın kaç)'),
 (38, '(nerelisin|nerede yaşıyorsun)'),
-(39, '.*\b(robot musun|bot musun|insan mısın|insan mı cevap|hoca mı cevap)'),
+(39, '.*\b(robot musun|bot musun|insan mısın|insan mı cevap|hoca mı cevap|yapay zek[aâ] m[ıi]s[ıi]n|chatgpt|gpt m[ıi]s[ıi]n|öğretmen mi okuyor|biri mi (cevap|okuyor))'),
 (40, '(ne yapıyorsun|napıyorsun)'),
 (41, '(bilmiyorum|emin değilim)'),
 (42, '(evet|tamam|olur|peki|anladım)\b'),
@@ -927,7 +929,7 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 (104, '.*\b(fener|fenerbahçe|galatasaray|gs|fb|bjk|beşiktaş|trabzonspor|hangi takım|takım tutuyor|takımı tutuyorsun|futbol)\b', 'sohbet'),
 (105, '.*\b(en sevdiğin|sevdiğin oyun|oyun oynar mısın|oyun oynuyor musun|minecraft|hobin ne)', 'sohbet'),
 (106, '.*\b(yapay zek[aâ]\b.*\b(yerine|gelecek|meslek|iş)|mühendis|üniversitede işime|işime yarar mı|meslek olarak|iş bulur muyum)', 'sohbet'),
-(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (de |da |sen |bana )?yap|ödevlerimi (de |da |sen )?yap|benim yerime yap|kodu sen yaz)', 'sohbet'),
+(107, '.*\b(cevabı (direkt|direk|hemen|bana) (yaz|söyle|ver)|cevabı söyler ?misin|cevabı söyle|cevapları söyle|ödevimi (de |da |sen |bana )?yap|ödevlerimi (de |da |sen )?yap|benim yerime (\w+ )?yap\w*|(ödev|odev)\w* (de |da |sen |bana )?yap(sana|ar ?m[ıi]s[ıi]n|abilir ?m[ıi]s[ıi]n|[ıi]ver)|kodu sen yaz)', 'sohbet'),
 -- A short thanks after other words ("tmm oldu sağol", "çalıştı eyvallah");
 -- one that begins with the thanks is question 5's, and a longer sentence
 -- with a thanks in it goes on to ask something.

@@ -852,6 +852,7 @@ struct Cause {
 // - numbers read with input() that add up wrong: text and numbers;
 // - the colon after if, for, def asked about in words: the missing colon;
 // - "what can I ask you": the greeting that says it;
+// - and more, each named where it is tested below;
 // - a guessing game that rejects even the right number: the step on input()
 //   giving text.
 std::optional<Cause> causeOf(const QString &sentence)
@@ -881,6 +882,11 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
         return keyword("typeerror");
+    // Even or odd numbers (their test is the % sign's).
+    static const QRegularExpression evenOdd(
+        QStringLiteral("\\b(cift|tek)\\s+(\\S+\\s+)?sayi|\\btek\\s+mi\\s+cift|\\bcift\\s+mi\\s+tek"));
+    if (evenOdd.match(folded).hasMatch())
+        return keyword("cift");
     static const QRegularExpression percentSign(QStringLiteral("(^|[^\\w%])%(\\s|$|['’]?\\s*i?sareti)"));
     if (percentSign.match(folded).hasMatch())
         return keyword("aritmetik");
@@ -903,15 +909,19 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression blank(QStringLiteral("\\b(ekran|pencere|terminal)\\w*\\s+(\\S+\\s+)?bos\\b|\\b(cikti|output)\\s+yok\\b"));
     static const QRegularExpression something(
         QStringLiteral("\\b(bisey|bisi|bir\\s*sey|bi\\s*sey)\\s+(\\S+\\s+)?(cik|gorun|gozuk|gel|goster|belir|ol)m(iyor|iyo|uyor|uyo|adi|edi)\\b"));
-    if ((nothing.match(folded).hasMatch() && notShown.match(folded).hasMatch()) || blank.match(folded).hasMatch() ||
-        something.match(folded).hasMatch())
+    static const QRegularExpression plot(QStringLiteral("\\b(plt|matplotlib|grafik\\w*)\\b"));
+    if (((nothing.match(folded).hasMatch() && notShown.match(folded).hasMatch()) || blank.match(folded).hasMatch() ||
+         something.match(folded).hasMatch()) &&
+        !plot.match(folded).hasMatch())
         return keyword("cikmiyor");
     static const QRegularExpression unsigned_(
-        QStringLiteral("\\b(giris|oturum|hesap|uye|uyelik|kayit|login)\\w*\\s+(yap|ac|ol|gir)(ma|me)(dan|den|sam|sak|zsam|zsak|yinca|dim)\\b|\\bgirmeden\\b"));
+        QStringLiteral("\\b(giris|oturum|hesap|uye|uyelik|kayit|login)\\w*\\s+(yap|ac|ol|gir)(ma|me)(dan|den|sam|sak|zsam|zsak|yinca|dim)\\b|\\bgirmeden\\b|"
+                       "\\b(giris|oturum)\\w*\\s+(yap|ac)\\w*\\s+(gerek|zorunda|sart|lazim)"));
     if (unsigned_.match(folded).hasMatch())
         return keyword("oturumsuz");
     static const QRegularExpression newTab(QStringLiteral(
-        "\\byeni\\s+(bir\\s+)?(sekme\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)|(dosya|sayfa)\\w*\\s+(nasil|nereden|nerden)\\s+(ac|olustur))"));
+        "\\byeni\\s+(bir\\s+)?((sekme|tab)\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)|(dosya|sayfa)\\w*\\s+(nasil|nereden|nerden)\\s+(ac|olustur)|"
+        "(dosya|sayfa)\\w*\\s+ac(mak|ma)\\b)"));
     if (newTab.match(folded).hasMatch())
         return keyword("sayfa");
     static const QRegularExpression colonWords(
@@ -922,7 +932,12 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression whatToAsk(
         QStringLiteral("\\bne(ler)?(i|yi)?\\s+(sorabilir|sorayim|sorsam|soracag|sorulur)|"
                        "\\b(sen|sana|bot\\w*|robot\\w*)\\s+(\\S+\\s+)?ne(ler)?(i)?\\s+(yapabil|bil|anlatabil)"));
-    if (whatToAsk.match(folded).hasMatch())
+    static const QRegularExpression whatThisIs(QStringLiteral(
+        "\\b(bu|sen|siz|bot\\w*|robot\\w*)\\s+(\\S+\\s+){0,2}?(ne\\s+ise\\s+yar\\w*|neler?\\s+yapabil\\w*)"));
+    // Not a line of code, nor the editor or a program, which the greeting
+    // does not describe.
+    static const QRegularExpression code(QStringLiteral("[():=\\[\\]]|\\b(editor|program)\\w*"));
+    if (whatToAsk.match(folded).hasMatch() || (whatThisIs.match(folded).hasMatch() && !code.match(folded).hasMatch()))
         return keyword("kivra");
     // Both loops named and which to take, or how they differ.
     static const QRegularExpression forLoop(QStringLiteral("\\bfor\\b"));
@@ -939,12 +954,20 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("\\b(kac|4|dort|iki|2)\\s+(tane\\s+)?bosluk|\\btab\\b.*\\bbosluk|\\bbosluk\\w*\\b.*\\btab\\b"));
     if (spaces.match(folded).hasMatch())
         return keyword("girinti");
+    // Scratch's "forever": a loop without end.
+    static const QRegularExpression endlessRepeat(QStringLiteral("\\b(surekli|sonsuza\\s+kadar)\\s+tekrarla"));
+    if (endlessRepeat.match(folded).hasMatch())
+        return keyword("while");
     // What the blocks of block coding are in Python ("Scratch'te tekrarla
     // vardı").
-    static const QRegularExpression blocks(QStringLiteral("\\b(scratch\\w*|blok\\w*)"));
+    static const QRegularExpression blocks(QStringLiteral("\\b(scratch\\w*|blo[kg]\\w*)"));
     static const QRegularExpression repeatBlock(QStringLiteral("\\btekrarla\\b"));
     if (blocks.match(folded).hasMatch() && repeatBlock.match(folded).hasMatch())
         return keyword("donguler");
+    // Scratch's cat, the sprite that moves and draws: the turtle.
+    static const QRegularExpression sprite(QStringLiteral("\\b(kedi|karakter|kukla)\\w*"));
+    if (blocks.match(folded).hasMatch() && sprite.match(folded).hasMatch())
+        return keyword("turtle");
     // A while True that never ends.
     static const QRegularExpression whileTrue(QStringLiteral("\\bwhile\\s+true\\b"));
     static const QRegularExpression hangs(
@@ -955,6 +978,78 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression reads(QStringLiteral("\\b(input|girdi|klavye)"));
     static const QRegularExpression addsWrong(QStringLiteral("\\btopla\\w*\\b.*\\b(yerine|yan\\s+yana|birlestir\\w*)\\b"));
     if (reads.match(folded).hasMatch() && addsWrong.match(folded).hasMatch())
+        return keyword("tamsayi");
+    // Work lost that was never saved: closing without saving.
+    static const QRegularExpression unsaved(QStringLiteral("\\bkaydet(me(mistim|mistim|dim|den|dan)|memis)\\w*"));
+    static const QRegularExpression lost(QStringLiteral("\\b(kayb|gitti|gider|silindi|silinir|geri\\s+gel)"));
+    if (unsaved.match(folded).hasMatch() && lost.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("kaydetmeden kapatırsam")};
+    // A file carried on a USB stick: opening it on another computer.
+    static const QRegularExpression usb(QStringLiteral("\\b(usb|flash|bellek)\\w*"));
+    if (usb.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("dosyamı başka bilgisayarda açmak")};
+    // Which key or button runs the program.
+    static const QRegularExpression whichKey(QStringLiteral(
+        "\\bcalistir\\w*\\b.*\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton|bas)|\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton)\\w*\\b.*\\bcalistir"));
+    if (whichKey.match(folded).hasMatch())
+        return keyword("calistir");
+    // The exam's remaining time, and the chat panel during an exam.
+    static const QRegularExpression exam(QStringLiteral("\\bsinav\\w*"));
+    static const QRegularExpression timeLeft(QStringLiteral("\\b(kalan\\s+sure|sayac|sure\\w*\\s+(nerde|nerede|nereden|gorun|gozuk))"));
+    static const QRegularExpression botInExam(QStringLiteral("\\b(bot\\w*|robot\\w*|sohbet|seni|sana)\\b.*\\bkullan|\\bkullan\\w*\\b.*\\b(bot\\w*|robot\\w*|sohbet)"));
+    if (exam.match(folded).hasMatch() && timeLeft.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("süre bitince")};
+    if (exam.match(folded).hasMatch() && botInExam.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("sınavın kuralları")};
+    // A list and a dictionary set side by side (a tuple's or a set's own
+    // lesson says how it differs from a list).
+    static const QRegularExpression list(QStringLiteral("\\bliste\\w*"));
+    static const QRegularExpression dictionary(QStringLiteral("\\b(sozluk|dict)\\w*"));
+    static const QRegularExpression others(QStringLiteral("\\b(kume|demet|tuple|set)\\b"));
+    static const QRegularExpression differ(QStringLiteral("\\b(fark\\w*|hangisi\\w*)\\b"));
+    if (list.match(folded).hasMatch() && dictionary.match(folded).hasMatch() && differ.match(folded).hasMatch() &&
+        !others.match(folded).hasMatch())
+        return keyword("tercih");
+    // The largest or smallest of some numbers.
+    static const QRegularExpression largest(QStringLiteral("\\ben\\s+(buyuk|kucuk|yuksek|dusuk)\\w*\\s+(\\S+\\s+)?(sayi|deger|eleman|not|puan|olcum)"));
+    if (largest.match(folded).hasMatch())
+        return keyword("max");
+    // Text left without quotes: print's common mistakes.
+    static const QRegularExpression noQuotes(QStringLiteral("\\btirnak\\w*\\s+(\\S+\\s+)?(unut|koyma|olmadan|yok)"));
+    if (noQuotes.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("yaygın yazım hataları")};
+    // A function printed by its name: it was not called.
+    static const QRegularExpression functionShown(QStringLiteral("<function\\s+\\w+"));
+    if (functionShown.match(sentence).hasMatch())
+        return Cause{QString(), QStringLiteral("parantezsiz yazınca")};
+    // Angles: the functions of math want radians.
+    static const QRegularExpression trig(QStringLiteral("\\b(sin|cos|tan)\\s*\\("));
+    if (trig.match(folded).hasMatch() || folded.contains(QLatin1String("radyan")))
+        return Cause{QString(), QStringLiteral("açıyı derece vermek")};
+    // The number pi: math has it.
+    static const QRegularExpression pi(QStringLiteral("\\bpi\\b.*\\b(sayi\\w*|math|hazir\\w*|3[.,]14)|\\b3[.,]14\\w*\\b.*\\bpi\\b"));
+    if (pi.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("karekök, pi")};
+    // Values written into a list.
+    static const QRegularExpression intoList(QStringLiteral("\\bliste(ye|de|ler)\\w*\\s+nasil\\s+(yaz|koy|tut|sakla|kaydet)"));
+    if (intoList.match(folded).hasMatch())
+        return keyword("liste");
+    // A power written with ^, or asked for in words: the ** operator.
+    static const QRegularExpression caret(QStringLiteral("\\w\\s*\\^\\s*\\w|\\bus\\s+al"));
+    if (caret.match(folded).hasMatch())
+        return keyword("aritmetik");
+    // Two lists walked together in one loop.
+    static const QRegularExpression twoLists(QStringLiteral("\\b(iki|\\w+\\s+ve\\s+\\w+)\\s+listeyi\\w*|\\blistelerini\\b|\\blisteleri\\b"));
+    static const QRegularExpression together(QStringLiteral("\\b(ayni\\s+(dongu|anda)|birlikte|beraber|yan\\s+yana)"));
+    if (twoLists.match(folded).hasMatch() && together.match(folded).hasMatch())
+        return keyword("zip");
+    // A list given to a name and something added to it.
+    static const QRegularExpression listAdded(QStringLiteral("=\\s*\\[[^\\]]*\\].*\\bekle"));
+    if (listAdded.match(folded).hasMatch())
+        return keyword("append");
+    // A number added to what input() read, and an error.
+    static const QRegularExpression inputPlus(QStringLiteral("\\binput\\s*\\(.*\\w\\s*\\+\\s*\\d"));
+    if (inputPlus.match(folded).hasMatch())
         return keyword("tamsayi");
     // The button of the corrected line, named by its word.
     static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
@@ -1008,7 +1103,7 @@ std::optional<QString> scriptWithKeyword(QSqlQuery &cur, const DialogIndex &inde
 std::optional<QString> namedSubject(QSqlQuery &cur, const DialogIndex &index, const QString &sentence)
 {
     static const QRegularExpression whatIs(QStringLiteral(
-        "(?:^|[.?!,;:)]\\s*)(\\w+)\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+(olustur|tanimla|kullanil|yapil)\\w*|"
+        "(?:^|[.?!,;:)]\\s*|[\"'“”])(\\w+)[\"'“”]?\\s+(nedir|ne\\s+demek\\w*|ne\\s+ise\\s+yar\\w*|nasil\\s+(olustur|tanimla|kullanil|yapil)\\w*|"
         "diye\\s+(bir\\s+)?(sey|bisey|kavram)|(denilen|denen|dedikleri)\\s+(sey|bisey))"));
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     auto it = whatIs.globalMatch(folded);
