@@ -32,6 +32,10 @@ QString rstrip(const QString &text);
 // Number of code points (a surrogate pair counts once, a lone surrogate once).
 int codePointCount(const QString &text);
 
+// The edits (a letter put in, left out or changed, or two neighbours swapped)
+// that make one word of the other.
+int editDistance(const QString &a, const QString &b);
+
 enum class JsonAscii { Escape, Raw };
 // Python's json.dumps: with indent < 0 the separators ", " and ": " on one
 // line; with indent >= 0 one member per line, that many blanks per level and

@@ -762,27 +762,6 @@ const QStringList &standardModules()
     return names;
 }
 
-// The edits (a letter put in, left out, changed, or two swapped) that make
-// one word of the other.
-int editDistance(const QString &a, const QString &b)
-{
-    const int n = a.size(), m = b.size();
-    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
-    for (int i = 0; i <= n; ++i)
-        d[size_t(i)][0] = i;
-    for (int j = 0; j <= m; ++j)
-        d[0][size_t(j)] = j;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= m; ++j) {
-            int &here = d[size_t(i)][size_t(j)];
-            here = std::min({d[size_t(i - 1)][size_t(j)] + 1, d[size_t(i)][size_t(j - 1)] + 1,
-                             d[size_t(i - 1)][size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
-            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
-                here = std::min(here, d[size_t(i - 2)][size_t(j - 2)] + 1);
-        }
-    return d[size_t(n)][size_t(m)];
-}
-
 // Whether the sentence is about one of Python's own modules: its name
 // misspelt in an import or a "No module named" ("turtel", "Random"), or the
 // module to be installed ("turtle nasıl kurulur", "pip install random").
@@ -798,7 +777,7 @@ bool aboutStandardModule(const QString &sentence)
             if (name == module)
                 break;
             const int allowed = module.size() >= 5 ? 2 : module.size() == 4 ? 1 : 0;
-            if (lowered == module || (allowed > 0 && editDistance(lowered, module) <= allowed))
+            if (lowered == module || (allowed > 0 && textrules::editDistance(lowered, module) <= allowed))
                 return true;
         }
     }

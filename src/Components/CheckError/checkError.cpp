@@ -241,28 +241,6 @@ bool isWord(const QString &t)
     return !t.isEmpty() && (t.at(0).isLetter() || t.at(0) == QLatin1Char('_'));
 }
 
-// Edits (insert, delete, substitute, swap of neighbours) between two words.
-int editDistance(const QString &a, const QString &b)
-{
-    const int n = a.size(), m = b.size();
-    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
-    for (int i = 0; i <= n; ++i)
-        d[size_t(i)][0] = i;
-    for (int j = 0; j <= m; ++j)
-        d[0][size_t(j)] = j;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= m; ++j) {
-            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
-            int v = std::min({d[size_t(i - 1)][size_t(j)] + 1, d[size_t(i)][size_t(j - 1)] + 1,
-                              d[size_t(i - 1)][size_t(j - 1)] + cost});
-            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
-                v = std::min(v, d[size_t(i - 2)][size_t(j - 2)] + 1);
-            d[size_t(i)][size_t(j)] = v;
-        }
-    }
-    return d[size_t(n)][size_t(m)];
-}
-
 // The learner's word is a misspelling of the known word: the learner's is
 // not a known word itself, and the two differ in letter case only or by one
 // slip of the keyboard (two in a long word).
@@ -274,7 +252,7 @@ bool misspeltWord(const QString &learners, const QString &known, const QSet<QStr
         return false;
     if (learners.toLower() == known.toLower())
         return true;
-    return editDistance(learners, known) <= (std::min(learners.size(), known.size()) >= 6 ? 2 : 1);
+    return textrules::editDistance(learners, known) <= (std::min(learners.size(), known.size()) >= 6 ? 2 : 1);
 }
 
 // A name that is no keyword of the language.
