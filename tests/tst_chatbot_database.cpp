@@ -806,6 +806,7 @@ void TstChatbotDatabase::chatSentences_data()
     // The bot itself, the homework done for the learner, Python misspelt.
     row("sen chatgpt misin", ".*\\b(robot musun");
     row("Siz bir yapay zekâ mısınız", ".*\\b(robot musun");
+    row("Sen gerçek bir öğretmen misin yoksa program mı", ".*\\b(robot musun");
     row("benim yerime odevi yapsana", ".*\\b(cevabı");
     row("pyton ne", "(python|pyton");
     // Bored, and asking for a joke: the joke.

@@ -394,6 +394,24 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("what this is") << u("slm bu ne ise yariyo") << u("selamlama") << u("selamlama");
     QTest::newRow("what the editor is: not the bot's greeting") << u("bu editör ne işe yarıyor") << u("yok")
                                                                 << u("yok");
+    // A teacher's own work is not the editor's; a pupil sending homework is.
+    QTest::newRow("a teacher setting an exam") << u("Süreli sınav oluşturmak için hangi adımları izlemem gerekiyor?")
+                                               << u("ogretmen_tarafi") << u("ogretmen_tarafi");
+    QTest::newRow("homework sent, signing in asked")
+        << u("Ödevi öğretmene nasıl gönderiyorum? Kızımın hesabıyla mı giriş yapmam lazım?") << u("ogretmene_gonder")
+        << u("oturum");
+    QTest::newRow("a share in percent") << u("45 in 300 e oranı yüzde kaç") << u("yuzde") << u("yuzde");
+    QTest::newRow("VAT added") << u("fiyatlara %18 kdv eklemek istiyorum") << u("yuzde") << u("yuzde");
+    QTest::newRow("the % sign called yüzde") << u("yüzde işareti ne işe yarıyor kalan mı") << u("aritmetik")
+                                             << u("aritmetik");
+    QTest::newRow("scores of an exam are no teacher's scoring")
+        << u("Sınav bitince puanlar otomatik mi hesaplanıyor, yoksa benim mi değerlendirmem gerekiyor?") << u("sinav")
+        << u("sinav");
+    QTest::newRow("a prime, checked") << u("bir sayının asal olduğunu nasıl kontrol ederim") << u("asal_sayi")
+                                      << u("asal_sayi");
+    QTest::newRow("a def line without its colon") << u("def topla(a, b) return a + b bu satırda ne eksik")
+                                                  << u("step:if, elif, else, for, while ve def satırları")
+                                                  << u("step:if, elif, else, for, while ve def satırları");
     // Text in quotes and names given values in pasted code are the
     // learner's own: "Merhaba" is no greeting, "kırmızı" and "renkler" no
     // question on the editor's colours.

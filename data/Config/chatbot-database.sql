@@ -582,7 +582,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..<b>ali.gecti_mi()</b> yazdığında Python self''in yerine ali''yi koyar, böylece metot hangi öğrencinin notuna bakacağını bilir. Bu yüzden sınıfın içindeki her metodun ilk parametresi self''tir. Unutursan <i>TypeError: ... takes 0 positional arguments but 1 was given</i> alırsın.;
 ..<b>Ogrenci("Ali", 72)</b> yazdığın anda __init__ kendiliğinden çalışır ve verdiğin değerleri nesneye yerleştirir. Adında iki alt çizgi önde, iki alt çizgi arkada vardır: <b>_init_</b> ya da <b>__int__</b> yazarsan çalışmaz.;
 ..Bir sınıf başka bir sınıfın her şeyini alıp üzerine ekleyebilir ya da değiştirebilir: <pre>class Hayvan:<br>    def __init__(self, ad):<br>        self.ad = ad<br><br>    def konus(self):<br>        print(self.ad, "ses çıkarıyor")<br><br>class Kedi(Hayvan):<br>    def konus(self):<br>        print(self.ad, "miyavlıyor")<br><br>Kedi("Tekir").konus()</pre>;
-', 'class classı self selfi init nesne nesneler nesnesi obje objeler object kalıtım kalitim miras inheritance oop'),
+', 'class classı sınıf sinif sınıflar self selfi init nesne nesneler nesnesi obje objeler object kalıtım kalitim miras inheritance oop'),
 
 (116, '.<b>type()</b> bir değerin hangi tipte olduğunu söyler. Ekranda <i>class ''int''</i> gibi bir yazı görürsün: <pre>print(type(42))       # int<br>print(type(3.5))      # float<br>print(type("42"))     # str<br>print(type([1, 2]))   # list</pre> Ne öğrenmek istersin?;isinstance kullanmak | input sonucunun türü | dönüştürücüler
 ..Bir değerin belli bir tipte olup olmadığını sormak için <b>isinstance()</b> daha uygundur, True ya da False verir: <pre>deger = 3.5<br>print(isinstance(deger, float))          # True<br>print(isinstance(deger, (int, float)))   # sayı mı</pre>;
@@ -863,7 +863,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (36, '(aptal|salak|kötüsün|işe yaramazsın|hiçbir şey bilmiyorsun)'),
 (37, '(kaç yaşındasın|yaşın kaç)'),
 (38, '(nerelisin|nerede yaşıyorsun)'),
-(39, '.*\b(robot musun|bot musun|insan mısın|insan mı cevap|hoca mı cevap|yapay zek[aâ] m[ıi]s[ıi]n|chatgpt|gpt m[ıi]s[ıi]n|öğretmen mi okuyor|biri mi (cevap|okuyor))'),
+(39, '.*\b(robot musun|bot musun|insan mısın|insan mı cevap|hoca mı cevap|yapay zek[aâ] m[ıi]s[ıi]n|chatgpt|gpt m[ıi]s[ıi]n|öğretmen mi okuyor|biri mi (cevap|okuyor)|öğretmen misin|gerçek (bir )?(insan|öğretmen) m[ıi]s[ıi]n)'),
 (40, '(ne yapıyorsun|napıyorsun)'),
 (41, '(bilmiyorum|emin değilim)'),
 (42, '(evet|tamam|olur|peki|anladım)\b'),
@@ -1250,6 +1250,11 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Sekmenin adının sonundaki <b>*</b>, o dosyada kaydedilmemiş değişiklik olduğunu gösterir. <b>Ctrl+S</b> ile kaydedince yıldız kaybolur. Bir sekmeyi kapatmak için adının yanındaki çarpıya bas ya da <b>Ctrl+W</b> tuşlarına bas: kaydedilmemiş bir sekmede editör önce kaydetmek isteyip istemediğini sorar.;
 ', 'sekmeler sekmeleri sekmelerde sekmelerin sekme sekmeyi sekmeye sekmede'),
 
+(325, '.Ödev ve sınav hazırlamak, sınavın süresini vermek, öğrencilerin gönderdiklerini görmek ve puanlamak öğretmenin işidir ve bu editörde yapılmaz. Editör öğrencinin tarafıdır: öğrenci burada oturum açar, ödevini gönderir, sınava girer. Öğretmen bu işleri kendi hesabıyla, editörün bağlandığı web hizmetinde yapar. Nasıl yapılacağını okulundaki sistem sorumlusuna sorabilirsin. Öğrencinin editörde gördüklerini anlatayım mı?;öğrenci tarafında gönderme | öğrenci tarafında sınav
+..Öğrenci oturum açınca şeridin <b>Bulut</b> sekmesindeki <b>Öğretmene Gönder</b> düğmesiyle önündeki dosyayı gönderir. Bana <b>ödev göndermek</b> yazarsan ayrıntısını anlatırım.;
+..Öğrenci, sağ üst köşedeki sınav rozetine tıklayıp sınavını seçer ve süre başlar. Bana <b>sınav</b> yazarsan ayrıntısını anlatırım.;
+', 'puanlamak puanlama notlandırmak'),
+
 (156, '.Bilgisayar ondalıklı sayıları ikilik düzende saklar. <b>0.1</b> gibi bazı sayılar orada tam yazılamaz, bu yüzden sonuçta çok küçük bir sapma görünür. Bu bir hata değildir, bütün programlama dillerinde böyledir. Sonucu ekranda kısa göstermek için yuvarla: <pre>print(0.1 + 0.2)             # 0.30000000000000004<br>print(round(0.1 + 0.2, 2))   # 0.3<br>print(f"{10 / 3:.2f}")       # 3.33</pre> Ne öğrenmek istersin?;iki ondalıklıyı karşılaştırmak | bölümün tam kısmı
 ..Sapma yüzünden <b>0.1 + 0.2 == 0.3</b> False verir. Ondalıklı sayıları karşılaştırırken ikisini de yuvarla ya da <b>math.isclose()</b> kullan: <pre>import math<br>print(0.1 + 0.2 == 0.3)                # False<br>print(round(0.1 + 0.2, 2) == 0.3)      # True<br>print(math.isclose(0.1 + 0.2, 0.3))    # True</pre>;
 ..<b>/</b> bölmesi her zaman ondalıklı sonuç verir, <b>10 / 2</b> bile 5.0 olur. Tam sayı istiyorsan <b>//</b> kullan, kalanı da <b>%</b> verir: <pre>print(10 / 3)    # 3.3333333333333335<br>print(10 // 3)   # 3<br>print(10 % 3)    # 1</pre>;
@@ -1268,7 +1273,12 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (159, '.Bir ölçüm listesinin ortalamasını, ortancasını ve standart sapmasını <b>statistics</b> modülü hesaplar. Python''la gelir, kurman gerekmez: <pre>import statistics<br>olcumler = [9.78, 9.81, 9.83, 9.79, 9.80]<br>print(statistics.mean(olcumler))     # ortalama<br>print(statistics.median(olcumler))   # ortanca<br>print(statistics.stdev(olcumler))    # standart sapma</pre> Ne öğrenmek istersin?;ölçümlerin aralığı | sonucu iki basamakla göstermek
 ..<b>min()</b> ve <b>max()</b> listenin en küçük ve en büyük değerini verir, ikisinin farkı da ölçümlerin aralığıdır: <pre>olcumler = [9.78, 9.81, 9.83, 9.79, 9.80]<br>print(min(olcumler), max(olcumler))<br>print(round(max(olcumler) - min(olcumler), 2))   # 0.05</pre>;
 ..Sonucu kısa göstermek için <b>round()</b> ya da f-string kullan: <pre>import statistics<br>olcumler = [9.78, 9.81, 9.83, 9.79, 9.80]<br>ort = statistics.mean(olcumler)<br>print(round(ort, 2))<br>print(f"Ortalama: {ort:.2f}")</pre>;
-', 'statistics istatistik istatistiği ortanca medyan median stdev sapma sapması varyans');
+', 'statistics istatistik istatistiği ortanca medyan median stdev sapma sapması varyans'),
+
+(160, '.Yüzde hesabı Python''da çarpma ve bölmedir. Bir sayının yüzde 18''i <b>sayi * 18 / 100</b>, bir parçanın bütüne oranı da <b>parca / butun * 100</b> ile bulunur: <pre>fiyat = 120<br>kdv = fiyat * 18 / 100<br>print(kdv)               # 21.6<br>print(fiyat + kdv)       # 141.6<br>print(45 / 300 * 100)    # 15.0, yani yüzde 15</pre> Dikkat: <b>%</b> işareti Python''da yüzde değil, bölümden kalandır. Ne öğrenmek istersin?;listedeki her sayıya yüzde eklemek | her yıl yüzde artış
+..Listedeki her sayıyı aynı oranla büyütmek için yeni bir liste kur. Yüzde 18 eklemek, sayıyı 1.18 ile çarpmaktır: <pre>fiyatlar = [120, 95, 143, 88]<br>kdvli = []<br>for f in fiyatlar:<br>    kdvli.append(round(f * 1.18, 2))<br>print(kdvli)   # [141.6, 112.1, 168.74, 103.84]</pre>;
+..Her yıl yüzde 3 artan bir fiyatı döngüyle hesaplarsın: her turda fiyatı 1.03 ile çarp. <pre>fiyat = 200<br>for yil in range(10):<br>    fiyat = fiyat * 1.03<br>print(round(fiyat, 2))   # 268.78</pre>;
+', 'yüzde yuzde yüzdesi yuzdesi yüzdelik kdv zam indirim');
 
 -- Example questions of the lessons and of the chat and feeling replies: what learners
 -- type when that lesson (DialogId) or reply (Kind 'sohbet', 'duygu') is the
@@ -9050,6 +9060,46 @@ INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES
 (159, '', 'statistics modülü'),
 (159, '', 'ölçümlerin sapması'),
 (159, '', 'stdev ne demek'),
-(159, '', 'listenin medyanı python');
+(159, '', 'listenin medyanı python'),
+(160, '', 'yüzde nasıl hesaplanır'),
+(160, '', 'kdv ekleme python'),
+(160, '', 'sayının yüzde 20si nasıl bulunur'),
+(160, '', 'yuzde hesabi yapamiyorum'),
+(160, '', 'indirimli fiyat hesaplama'),
+(160, '', 'yüzdelik oran bulma'),
+(160, '', 'hocam ödevde ürün fiyatına %18 kdv ekleyip ekrana yazdırmamız lazım, fiyat % 18 yazdım ama 12 gibi saçma bir sayı çıkıyor neden'),
+(160, '', 'sınıfta 30 kişiden 12si kız, bunun yüzde kaç olduğunu bulan program yazıcaz ama sonuç hep 0.4 çıkıyo 40 olması lazımdı'),
+(160, '', 'abi bi market programı yapıyorum, kullanıcı fiyat giriyo ben de yüzde 25 indirim yapıp yeni fiyatı göstermek istiyorum nasıl yazcam'),
+(160, '', 'maaşım 20000 her yıl yüzde 3 zam alırsam 10 yıl sonra ne olur bunu hesaplatmak istiyorum, bir akşam kursundayım, döngüyle mi yapılır'),
+(160, '', 'listede 5 tane fiyat var hepsine kdv eklemem gerekiyo tek tek mi yazcam yoksa kısa yolu var mı'),
+(160, '', 'sınav notlarının yüzde kaçı 50 nin üstünde onu bulmam lazım, kaç kişi geçti onu saydım ama oranı nasıl çeviricem yüzdeye'),
+(160, '', 'yaa hesap makinesinde %18 diye basınca oluyo ama pythonda print(100%18) yazınca 10 çıktı, yüzde işareti niye çalışmıyo'),
+(160, '', 'yuzdeyi pyhtonda nasil yazarim % isareti ile mi'),
+(160, '', 'kdv li fiyatı bulan kod lazim input ile fiyati alıcak'),
+(160, '', 'nufus her sene yuzde 2 artiyo for ile hesaplama nasil'),
+(160, '', 'percent hesaplama python da nasil oluyo'),
+(160, '', 'bi sayinin yuzdesini alma komutu varmi hazir fonksyon'),
+(160, '', 'parca bolu butun carpi 100 mu yoksa baska turlu mu'),
+(160, '', 'faiz hesabı yüzde 5 her yıl artsın istiyorum'),
+(325, '', 'Öğrencilerime ödevi nasıl veririm?'),
+(325, '', 'Sınav nasıl hazırlanır?'),
+(325, '', 'Sınava süre sınırı nasıl koyabilirim?'),
+(325, '', 'Öğrencilerin gönderdiği ödevleri nereden görebilirim?'),
+(325, '', 'Gelen ödevleri puanlamak istiyorum, bunu editörden yapabilir miyim?'),
+(325, '', 'Merhaba, ben bilişim teknolojileri öğretmeniyim. 9. sınıflarıma bir Python ödevi tanımlamak istiyorum; bu ödevi editör üzerinden nasıl oluşturabilirim?'),
+(325, '', 'Yarın 10-A sınıfıyla 40 dakikalık bir uygulama sınavı yapacağım. Sınavın süresini ve başlangıç saatini hangi menüden ayarlıyorum?'),
+(325, '', 'Öğretmen hesabıyla giriş yaptım fakat ödev oluşturma düğmesini bulamadım. Öğretmenler için ayrı bir ekran var mı?'),
+(325, '', 'Öğrencilerimin teslim ettiği programlara not vermek ve kısa bir açıklama yazmak istiyorum. Bunu nerede yapabilirim?'),
+(325, '', 'Ödev puanlama'),
+(325, '', 'Öğretmen olarak sınav süresi belirleme'),
+(325, '', 'Ödev teslim tarihini öğretmen olarak nasıl belirlerim?'),
+(325, '', 'Hangi öğrencinin ödevini gönderdiğini, hangisinin göndermediğini bir liste halinde görebilir miyim?'),
+(325, '', 'Sınav sorularını sisteme nereden yüklüyorum? Öğrencilerim yalnızca sınav rozetini görüyor.'),
+(325, '', 'Hocayım, sınav sonuçlarını nereden görürüm'),
+(325, '', 'Ben öğretmenim, ödev nasıl veriliyor bu programda'),
+(325, '', 'Dersimde kullanmak için editörü kurdum. Öğrencilerin çalışmalarını değerlendirmek ve puanlamak için editörde bir öğretmen paneli bulunuyor mu?'),
+(325, '', 'Geçen hafta verdiğim ödevin süresini uzatmak istiyorum, nasıl değiştirebilirim?'),
+(325, '', 'Öğrencilerime sınav açmak ve sonrasında kağıtlarını okumak istiyorum. İzlemem gereken adımlar nelerdir?'),
+(325, '', 'ogretmen olarak odev olusturma nasil yapilir');
 
 COMMIT;

@@ -896,7 +896,8 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression unsigned_(
         QStringLiteral("\\b(giris|oturum|hesap|uye|uyelik|kayit|login)\\w*\\s+(yap|ac|ol|gir)(ma|me)(dan|den|sam|sak|zsam|zsak|yinca|dim)\\b|\\bgirmeden\\b|"
                        "\\b(giris|oturum)\\w*\\s+(yap|ac)\\w*\\s+(gerek|zorunda|sart|lazim)"));
-    if (unsigned_.match(folded).hasMatch())
+    static const QRegularExpression sendsHomework(QStringLiteral("\\b(odev|proje)\\w*\\b.*\\bgonder"));
+    if (unsigned_.match(folded).hasMatch() && !sendsHomework.match(folded).hasMatch())
         return keyword("oturumsuz");
     static const QRegularExpression newTab(QStringLiteral(
         "\\byeni\\s+(bir\\s+)?((sekme|tab)\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)|(dosya|sayfa)\\w*\\s+(nasil|nereden|nerden)\\s+(ac|olustur)|"
@@ -1030,6 +1031,33 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression inputPlus(QStringLiteral("\\binput\\s*\\(.*\\w\\s*\\+\\s*\\d"));
     if (inputPlus.match(folded).hasMatch())
         return keyword("tamsayi");
+    // The teacher's side: setting homework and exams, seeing and scoring
+    // what was sent.
+    static const QRegularExpression teachersSide(QStringLiteral(
+        "\\bogrenci\\w*\\s+(\\S+\\s+){0,2}?(odev|sinav)\\w*\\s+(\\S+\\s+){0,2}?(gonderebil|verebil|hazirla|olustur)|"
+        "\\bogrenci\\w*\\s+gonderdi\\w*|\\b(sinav|odev)\\w*\\s+(olustur|hazirla|ayarla)\\w*|"
+        "\\bsinav\\w*\\s+sure\\w*\\s+(\\S+\\s+){0,3}?(ayarla|belirle|ver)\\w*|\\bpuanla(mak|ma|yip|yabil|yacag|yarak|dig|yin)\\w*|"
+        "\\bnotlandir\\w*|"
+        "\\bsoru\\s+bankas\\w*"));
+    if (teachersSide.match(folded).hasMatch())
+        return keyword("puanlamak");
+    // The % sign that learners call "yüzde", asked about with the remainder.
+    static const QRegularExpression percentCalled(QStringLiteral("\\byuzde\\s+isaret|\\bkalan\\w*\\b.*\\byuzde|\\byuzde\\w*\\b.*\\bkalan"));
+    if (percentCalled.match(folded).hasMatch())
+        return keyword("aritmetik");
+    // Percentages: of a number, a share, a rise.
+    static const QRegularExpression percent(QStringLiteral("\\byuzde\\w*|%\\s*\\d|\\d\\s*%"));
+    static const QRegularExpression percentOf(QStringLiteral("\\b(kdv|zam|indirim|oran\\w*|artis\\w*|art\\w*|pay\\w*|hesap\\w*|kac|ekle\\w*)"));
+    if (percent.match(folded).hasMatch() && percentOf.match(folded).hasMatch())
+        return keyword("yuzde");
+    // Primes.
+    static const QRegularExpression prime(QStringLiteral("\\basal\\w*"));
+    if (prime.match(folded).hasMatch())
+        return keyword("asal");
+    // A def line without its colon.
+    static const QRegularExpression defNoColon(QStringLiteral("\\bdef\\s+\\w+\\s*\\([^)]*\\)\\s+(return|print|\\w+\\s*=)"));
+    if (defNoColon.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("eksik iki nokta")};
     // The button of the corrected line, named by its word.
     static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
     if (fixButton.match(folded).hasMatch())
