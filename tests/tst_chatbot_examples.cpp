@@ -394,12 +394,19 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("what this is") << u("slm bu ne ise yariyo") << u("selamlama") << u("selamlama");
     QTest::newRow("what the editor is: not the bot's greeting") << u("bu editör ne işe yarıyor") << u("yok")
                                                                 << u("yok");
+    QTest::newRow("how homework is sent, signing in beside it") << u("odevi hocaya nasil gonderiyorum, once giris mi yapmak lazim")
+                                                               << u("ogretmene_gonder") << u("ogretmene_gonder");
+    QTest::newRow("a sum divided without parentheses") << u("ortalama = a + b + c / 3 yazdım sonuç yanlış çıkıyor")
+                                                       << u("step:Önce parantez, sonra üs") << u("step:Önce parantez, sonra üs");
+    QTest::newRow("the proposed line taken") << u("düzeltilmiş satır önerildi onu nasıl kabul ederim")
+                                             << u("step:<b>Hatalı Satırı Düzelt</b>") << u("step:<b>Hatalı Satırı Düzelt</b>");
+    QTest::newRow("F5 pressed") << u("f5 e basınca bir şey olmuyor") << u("calistirma") << u("calistirma");
     // A teacher's own work is not the editor's; a pupil sending homework is.
     QTest::newRow("a teacher setting an exam") << u("Süreli sınav oluşturmak için hangi adımları izlemem gerekiyor?")
                                                << u("ogretmen_tarafi") << u("ogretmen_tarafi");
     QTest::newRow("homework sent, signing in asked")
         << u("Ödevi öğretmene nasıl gönderiyorum? Kızımın hesabıyla mı giriş yapmam lazım?") << u("ogretmene_gonder")
-        << u("oturum");
+        << u("ogretmene_gonder");
     QTest::newRow("a share in percent") << u("45 in 300 e oranı yüzde kaç") << u("yuzde") << u("yuzde");
     QTest::newRow("VAT added") << u("fiyatlara %18 kdv eklemek istiyorum") << u("yuzde") << u("yuzde");
     QTest::newRow("the % sign called yüzde") << u("yüzde işareti ne işe yarıyor kalan mı") << u("aritmetik")

@@ -879,6 +879,10 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("(cikmiyo|yazmiyo|yazdirmiyo|yazdirilmiyo|gelmiyo|dahil|kadar gidiyo|kadar sayiyo|eksik)"));
     if (range.match(folded).hasMatch() && endMissing.match(folded).hasMatch())
         return keyword("range");
+    // F5, the run key of other editors: this one's runs with F12.
+    static const QRegularExpression f5(QStringLiteral("\\bf5\\b"));
+    if (f5.match(folded).hasMatch())
+        return keyword("calistir");
     if (aboutStandardModule(sentence))
         return keyword("yerlesik");
     // "Nothing" and a verb of appearing said not to happen, or a blank screen.
@@ -899,6 +903,11 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression sendsHomework(QStringLiteral("\\b(odev|proje)\\w*\\b.*\\bgonder"));
     if (unsigned_.match(folded).hasMatch() && !sendsHomework.match(folded).hasMatch())
         return keyword("oturumsuz");
+    // How homework is sent, whatever is asked of signing in beside it.
+    static const QRegularExpression howSent(QStringLiteral("\\b(odev|proje)\\w*\\b.*\\b(nasil|nerden|nereden)\\b.*\\bgonder|\\b(odev|proje)\\w*\\b.*\\bgonder\\w*\\b.*\\b(nasil|nerden|nereden)\\b"));
+    static const QRegularExpression byTeacher(QStringLiteral("\\bogrenci\\w*"));
+    if (howSent.match(folded).hasMatch() && !byTeacher.match(folded).hasMatch())
+        return keyword("hocaya");
     static const QRegularExpression newTab(QStringLiteral(
         "\\byeni\\s+(bir\\s+)?((sekme|tab)\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)|(dosya|sayfa)\\w*\\s+(nasil|nereden|nerden)\\s+(ac|olustur)|"
         "(dosya|sayfa)\\w*\\s+ac(mak|ma)\\b)"));
@@ -1058,6 +1067,16 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression defNoColon(QStringLiteral("\\bdef\\s+\\w+\\s*\\([^)]*\\)\\s+(return|print|\\w+\\s*=)"));
     if (defNoColon.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("eksik iki nokta")};
+    // A sum divided without parentheses (a + b + c / 3): the order of
+    // operations.
+    static const QRegularExpression sumDivided(QStringLiteral("\\w\\s*\\+\\s*\\w+\\s*/\\s*\\d"));
+    if (sumDivided.match(folded).hasMatch() && !folded.contains(QLatin1Char('(')))
+        return Cause{QString(), QStringLiteral("işlem önceliği")};
+    // The proposed line taken: applying it.
+    static const QRegularExpression proposalTaken(
+        QStringLiteral("\\b(oneri\\w*|onerilen|duzeltilmis)\\b.*\\b(kabul|uygula)\\w*|\\b(kabul|uygula)\\w*\\b.*\\b(oneri\\w*|duzeltilmis)"));
+    if (proposalTaken.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("öneriyi uygulamak")};
     // The button of the corrected line, named by its word.
     static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
     if (fixButton.match(folded).hasMatch())
@@ -1356,7 +1375,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
         // "renkler = [\"kırmızı\"]") and the names given values there are
         // the learner's own, not words of the question.
         static const QRegularExpression codeString(
-            QStringLiteral("((?:[(\\[,+]|(?<![=!<>])=(?!=))\\s*)[\"'“”‘’](?!\\s)[^\"'“”‘’\\n]*[\"'“”‘’]"));
+            QStringLiteral("((?:[(\\[,+]|(?<![=!<>])=(?!=))\\s*)[\"'“”‘’](?!\\s)[^\"'“”‘’\\n]*[\"'“”‘’](?=\\s*[),\\]+])"));
         static const QRegularExpression assigned(QStringLiteral("(^|[\\s;:(])[^\\W\\d]\\w*\\s*=(?!=)"),
                                                  QRegularExpression::UseUnicodePropertiesOption);
         const QString asked = QString(sentenceORJ)
