@@ -803,40 +803,13 @@ struct Cause {
 };
 
 // The cause of what a sentence's code or wording shows, whatever else the
-// sentence says:
-// - a condition with one "=" ("if x = 5:"): comparing;
-// - two numbers added whose digits come out side by side ("5 ve 3 girince
-//   53"), or digits in quotes joined ("5" + "3"): text and numbers;
-// - text joined with a number ("merhaba" + 5): the TypeError it gives;
-// - the % sign asked about (not "%d" of a format): the remainder;
-// - a thing to be done a number of times ("10 kere merhaba yazsın"): the
-//   for loop's "belli sayıda tekrar"; "5 kez denedim" and "3 kere yanlış
-//   girince" are no such question, for the verb must be one of doing again;
-// - a range() whose last number does not come: range(), whose end is never
-//   included;
-// - a number written with e ("1.23e-05"): scientific notation;
-// - one of Python's own modules misspelt, or to be installed: those modules;
-// - an output that does not appear ("hiçbir şey çıkmadı", "ekran boş"),
-//   whatever the program printed: where the output goes;
-// - working without signing in ("giriş yapmadan", "oturum açmasam"): what
-//   works without an account;
-// - how a new tab or a new file is opened: the new page;
-// - both loops named, and which to take: the step on choosing;
-// - the corrected line's button named ("düzelt diye bir şey var"): the
-//   corrected line;
-// - the hash sign named in words ("kare işareti"): comments;
-// - how many spaces to indent, or the tab key: indentation;
-// - the repeat block of block coding: the loops;
-// - a while True that never ends: the endless loop;
-// - numbers read with input() that add up wrong: text and numbers;
-// - the colon after if, for, def asked about in words: the missing colon;
-// - "what can I ask you": the greeting that says it;
-// - and more, each named where it is tested below;
-// - a guessing game that rejects even the right number: the step on input()
-//   giving text.
+// sentence says. The rules below are tried in order, each with what it
+// catches; the first that matches names its lesson's keyword or its step's
+// option.
 std::optional<Cause> causeOf(const QString &sentence)
 {
     auto keyword = [](const char *k) { return Cause{QString::fromLatin1(k), QString()}; };
+    // A condition with one "=" ("if x = 5:"): comparing.
     if (assignInCondition().match(sentence).hasMatch())
         return keyword("karsilastirma");
     // A result with a long tail of decimals (0.30000000000000004), or the
@@ -849,6 +822,8 @@ std::optional<Cause> causeOf(const QString &sentence)
     if (eNotation.match(sentence).hasMatch())
         return keyword("bilimsel");
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
+    // Two numbers added whose digits come out side by side ("5 ve 3 girince
+    // 53"), or digits in quotes joined ("5" + "3"): text and numbers.
     static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
     static const QRegularExpression adds(QStringLiteral("(topl|\\d\\s*\\+\\s*\\d)"));
     static const QRegularExpression digitsJoined(
@@ -857,6 +832,7 @@ std::optional<Cause> causeOf(const QString &sentence)
          (sideBySide.match(folded).hasMatch() || folded.contains(QLatin1String("yan yana")))) ||
         digitsJoined.match(sentence).hasMatch())
         return keyword("tamsayi");
+    // Text joined with a number ("merhaba" + 5): the TypeError it gives.
     static const QRegularExpression textAndNumber(
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
@@ -866,14 +842,19 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("\\b(cift|tek)\\s+(\\S+\\s+)?sayi|\\btek\\s+mi\\s+cift|\\bcift\\s+mi\\s+tek"));
     if (evenOdd.match(folded).hasMatch())
         return keyword("cift");
+    // The % sign asked about (not "%d" of a format): the remainder.
     static const QRegularExpression percentSign(QStringLiteral("(^|[^\\w%])%(\\s|$|['’]?\\s*i?sareti)"));
     if (percentSign.match(folded).hasMatch())
         return keyword("aritmetik");
+    // A thing to be done a number of times ("10 kere merhaba yazsın"): the
+    // for loop; "5 kez denedim" is no such question, for the verb must be
+    // one of doing again.
     static const QRegularExpression timesOver(
         QStringLiteral("\\b\\d+\\s*(kere|kez|defa|sefer)\\b(\\s+\\S+){0,2}?\\s+(yaz|tekrar|ciz|don|soyle|goster)"),
         QRegularExpression::UseUnicodePropertiesOption);
     if (timesOver.match(folded).hasMatch())
         return keyword("for");
+    // A range() whose last number does not come: its end is never included.
     static const QRegularExpression range(QStringLiteral("\\brange\\s*\\(\\s*\\d"));
     static const QRegularExpression endMissing(
         QStringLiteral("(cikmiyo|yazmiyo|yazdirmiyo|yazdirilmiyo|gelmiyo|dahil|kadar gidiyo|kadar sayiyo|eksik)"));
@@ -883,6 +864,7 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression f5(QStringLiteral("\\bf5\\b"));
     if (f5.match(folded).hasMatch())
         return keyword("calistir");
+    // One of Python's own modules misspelt, or to be installed.
     if (aboutStandardModule(sentence))
         return keyword("yerlesik");
     // "Nothing" and a verb of appearing said not to happen, or a blank screen.
@@ -897,6 +879,7 @@ std::optional<Cause> causeOf(const QString &sentence)
          something.match(folded).hasMatch()) &&
         !plot.match(folded).hasMatch())
         return keyword("cikmiyor");
+    // Working without signing in ("giriş yapmadan", "oturum açmasam").
     static const QRegularExpression unsigned_(
         QStringLiteral("\\b(giris|oturum|hesap|uye|uyelik|kayit|login)\\w*\\s+(yap|ac|ol|gir)(ma|me)(dan|den|sam|sak|zsam|zsak|yinca|dim)\\b|\\bgirmeden\\b|"
                        "\\b(giris|oturum)\\w*\\s+(yap|ac)\\w*\\s+(gerek|zorunda|sart|lazim)"));
@@ -908,16 +891,19 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression byTeacher(QStringLiteral("\\bogrenci\\w*"));
     if (howSent.match(folded).hasMatch() && !byTeacher.match(folded).hasMatch())
         return keyword("hocaya");
+    // How a new tab, page or file is opened: the new page.
     static const QRegularExpression newTab(QStringLiteral(
         "\\byeni\\s+(bir\\s+)?((sekme|tab)\\w*\\s+(nasil|nereden|nerden|ac(mak|ma)\\b)|(dosya|sayfa)\\w*\\s+(nasil|nereden|nerden)\\s+(ac|olustur)|"
         "(dosya|sayfa)\\w*\\s+ac(mak|ma)\\b)"));
     if (newTab.match(folded).hasMatch())
         return keyword("sayfa");
+    // The colon after if, for, def asked about in words.
     static const QRegularExpression colonWords(
         QStringLiteral("\\biki\\s*nokta\\w*\\s+(\\S+\\s+){0,3}?(koy|unut|eksik|lazim|gerek|sart)|"
                        "\\b(if|elif|else|for|while|def)\\b[^.?!]*\\bsonun(a|da)\\b[^.?!]*\\b(koy|eksik|lazim|gerek)"));
     if (colonWords.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("eksik iki nokta")};
+    // What to ask the bot, and what it is for: the greeting that says it.
     static const QRegularExpression whatToAsk(
         QStringLiteral("\\bne(ler)?(i|yi)?\\s+(sorabilir|sorayim|sorsam|soracag|sorulur)|"
                        "\\b(sen|sana|bot\\w*|robot\\w*)\\s+(\\S+\\s+)?ne(ler)?(i)?\\s+(yapabil|bil|anlatabil)"));
@@ -1081,6 +1067,7 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
     if (fixButton.match(folded).hasMatch())
         return keyword("duzelt");
+    // A guessing game that rejects even the right number: input() gives text.
     static const QRegularExpression game(QStringLiteral("\\b(tahmin|oyun)"));
     static const QRegularExpression rightOne(
         QStringLiteral("\\b(dogru|ayni)\\s+(sayi|tahmin|cevab|cevap)\\w*|\\bbil(sem|dim|digim)\\s+(bile|de|da)\\b|\\bdogru\\s+(yaz|gir)\\w*"));
