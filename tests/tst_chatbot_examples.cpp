@@ -378,6 +378,34 @@ void TstChatbotExamples::sentences_data()
                                                 << u("tek_cift") << u("tek_cift");
     QTest::newRow("quotes forgotten") << u("tırnak işaretini unutunca ne olur") << u("step:En sık görülen hatalar")
                                       << u("step:En sık görülen hatalar");
+    // A spreadsheet names the csv lesson though the words of files are
+    // more; a chart is the charting lesson, not installing.
+    QTest::newRow("a CSV file read") << u("csv dosyasını nasıl okurum") << u("csv_dosyasi") << u("csv_dosyasi");
+    QTest::newRow("an Excel file") << u("excel dosyasını python ile açabilir miyim") << u("csv_dosyasi")
+                                   << u("csv_dosyasi");
+    QTest::newRow("a chart") << u("matplotlib ile grafik nasıl çizilir") << u("grafik") << u("grafik");
+    QTest::newRow("a chart that does not show") << u("plt.plot yazdım ama grafik çıkmıyor") << u("grafik")
+                                                << u("grafik");
+    // How many pass a test is a counter under an if, not the largest or
+    // one letter's count; the ones that pass kept or summed, a new list.
+    QTest::newRow("how many over 100") << u("listede 100den büyük kaç sayı var onu bulmak istiyorum")
+                                       << u("step:Bir koşula uyanları saymak için") << u("step:Bir koşula uyanları saymak için");
+    QTest::newRow("how many passed") << u("notlar listesinde kaç kişi geçti nasıl bulurum")
+                                     << u("step:Bir koşula uyanları saymak için") << u("step:Bir koşula uyanları saymak için");
+    QTest::newRow("one letter counted, no test") << u("bir harf kaç kere geçiyor") << u("count") << u("yok");
+    QTest::newRow("the largest, not a count") << u("en büyük sayı kaç onu bulcam") << u("liste_en_buyuk")
+                                              << u("liste_en_buyuk");
+    QTest::newRow("the ones that pass, in a new list") << u("50den büyük notları yeni bir listeye almak istiyorum")
+                                                       << u("kosullu_secme") << u("kosullu_secme");
+    QTest::newRow("the ones that pass, summed") << u("sadece 100den büyükleri toplamak") << u("kosullu_secme")
+                                                << u("kosullu_secme");
+    // The connection lost in an exam, or an exam that would not go.
+    QTest::newRow("the internet lost in an exam") << u("sınavda internet giderse ne olur")
+                                                  << u("step:Sınav başladıktan sonra internet")
+                                                  << u("step:Sınav başladıktan sonra internet");
+    QTest::newRow("an exam not sent") << u("sinavim gonderilemedi diyo")
+                                      << u("step:Sınav başladıktan sonra internet")
+                                      << u("step:Sınav başladıktan sonra internet");
     QTest::newRow("a function printed by its name") << u("print(iki_kat) yazınca <function iki_kat at 0x7f> çıkıyor")
                                                     << u("step:Fonksiyonun adını parantezsiz") << u("step:Fonksiyonun adını parantezsiz");
     QTest::newRow("an angle in degrees") << u("math.sin(30) yanlış sonuç veriyor") << u("step:<b>math.sin()</b>")

@@ -131,6 +131,43 @@ def _check():
 atexit.register(_check)
 )PY";
 
+// The charting package is not installed here; its stand-in knows the
+// calls the lessons use, checks that the two lists of a chart are as long
+// as each other (the real package refuses them otherwise), and that the
+// chart is shown or saved, or the learner sees nothing.
+const char kPyplotStandIn[] = R"PY(
+import atexit, os, sys
+_state = {"drawn": False, "shown": False}
+
+def _draw(*args, **kwargs):
+    lists = [a for a in args if isinstance(a, (list, tuple, range))]
+    if len(lists) >= 2 and len(lists[0]) != len(lists[1]):
+        raise ValueError("x and y must have same first dimension")
+    _state["drawn"] = True
+
+plot = bar = barh = scatter = pie = hist = _draw
+
+def _setting(*args, **kwargs):
+    return None
+
+title = xlabel = ylabel = grid = legend = figure = xticks = yticks = xlim = ylim = _setting
+
+def show(*args, **kwargs):
+    _state["shown"] = True
+
+def savefig(name, *args, **kwargs):
+    open(name, "wb").close()
+    _state["shown"] = True
+
+def _check():
+    if _state["drawn"] and not _state["shown"]:
+        sys.stderr.write("the chart is never shown: no plt.show()\n")
+        sys.stderr.flush()
+        os._exit(3)
+
+atexit.register(_check)
+)PY";
+
 struct Run {
     bool finished = false;
     int status = -1;
@@ -147,6 +184,19 @@ bool prepareExampleDir(const QString &dir)
     if (!turtle.open(QIODevice::WriteOnly) || turtle.write(kTurtleStandIn) < 0)
         return false;
     turtle.close();
+    if (!QDir(dir).mkpath(u("standin/matplotlib")))
+        return false;
+    QFile package(dir + u("/standin/matplotlib/__init__.py"));
+    QFile pyplot(dir + u("/standin/matplotlib/pyplot.py"));
+    if (!package.open(QIODevice::WriteOnly) || !pyplot.open(QIODevice::WriteOnly) ||
+        pyplot.write(kPyplotStandIn) < 0)
+        return false;
+    package.close();
+    pyplot.close();
+    QFile table(dir + u("/notlar.csv"));
+    if (!table.open(QIODevice::WriteOnly) || table.write("Ali,85\nAyşe,92\n") < 0)
+        return false;
+    table.close();
     QFile notes(dir + u("/notlar.txt"));
     if (!notes.open(QIODevice::WriteOnly) || notes.write("birinci satır\nikinci satır\n") < 0)
         return false;
@@ -203,8 +253,8 @@ private slots:
     void newLessonsAnswerTheMap();
     void scriptsBuild();
     void examplesRun();
-    void standInCatchesTurtleFaults_data();
-    void standInCatchesTurtleFaults();
+    void standInsCatchFaults_data();
+    void standInsCatchFaults();
 
 private:
     std::unique_ptr<TempProgramDir> m_dir;
@@ -363,7 +413,7 @@ void TstChatbotMap::examplesRun()
     QVERIFY2(turtles >= 8, qPrintable(QString::number(turtles)));
 }
 
-void TstChatbotMap::standInCatchesTurtleFaults_data()
+void TstChatbotMap::standInsCatchFaults_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("runs");
@@ -377,12 +427,18 @@ void TstChatbotMap::standInCatchesTurtleFaults_data()
                                        << false;
     QTest::newRow("a misspelt function") << u("import turtle\nturtle.forwad(50)\nturtle.done()\n") << false;
     QTest::newRow("the window closes") << u("import turtle\nt = turtle.Turtle()\nt.forward(50)\n") << false;
+    const QString chart = u("import matplotlib.pyplot as plt\n");
+    QTest::newRow("a chart shown") << chart + u("plt.plot([1, 2, 3], [1, 4, 9])\nplt.title('Kare')\nplt.show()\n") << true;
+    QTest::newRow("a chart saved") << chart + u("plt.bar(['a', 'b'], [3, 5])\nplt.savefig('g.png')\n") << true;
+    QTest::newRow("lists of two lengths") << chart + u("plt.plot([1, 2, 3], [1, 4])\nplt.show()\n") << false;
+    QTest::newRow("a chart never shown") << chart + u("plt.plot([1, 2], [3, 4])\n") << false;
+    QTest::newRow("a misspelt chart call") << chart + u("plt.plto([1, 2], [3, 4])\nplt.show()\n") << false;
 }
 
-void TstChatbotMap::standInCatchesTurtleFaults()
+void TstChatbotMap::standInsCatchFaults()
 {
-    // The stand-in is what lets the examples above run: it must pass a
-    // sound drawing and fail the faults a learner would meet.
+    // The stand-ins are what let the examples above run: they must pass a
+    // sound drawing or chart and fail the faults a learner would meet.
     QFETCH(QString, code);
     QFETCH(bool, runs);
     QTemporaryDir dir;

@@ -1195,12 +1195,13 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Editör ödevlerin son teslim gününü göstermez: ödevi ne zamana kadar göndermen gerektiğini öğretmenine sor. Dosyan, <b>Öğretmene Gönder</b> düğmesine basıp onayladığın anda öğretmenine gider.;
 ', 'hocaya hocama teslim teslimi gönder göndermek gönderme gönderirim gönderemiyorum gönderemedim gönderdim gönderdiğim gönderilmedi yolla yollamak yolladım ilet iletmek okul okulum okulumu gönderdik'),
 
-(315, '.Oturum açtığında sağ üst köşede, kullanıcı resminin yanında sınav rozeti görünür. Üstündeki sayı şu an girebileceğin sınavların sayısıdır. Rozete tıkla ve <b>Sınavlarınız</b> listesinden sınavını seç: sınav penceresi açılır. Süre, turuncu <b>Sınavı Başlat</b> düğmesine basıp onayladığında işlemeye başlar. Ne merak ediyorsun?;sınav başlamıyor | süre bitince | sınavı teslim etmek | pencereyi kapatırsam | sınavın kuralları
+(315, '.Oturum açtığında sağ üst köşede, kullanıcı resminin yanında sınav rozeti görünür. Üstündeki sayı şu an girebileceğin sınavların sayısıdır. Rozete tıkla ve <b>Sınavlarınız</b> listesinden sınavını seç: sınav penceresi açılır. Süre, turuncu <b>Sınavı Başlat</b> düğmesine basıp onayladığında işlemeye başlar. Ne merak ediyorsun?;sınav başlamıyor | süre bitince | sınavı teslim etmek | pencereyi kapatırsam | sınavın kuralları | internet kesilirse
 ..Başlatmadan önce editörde yalnızca bir sekme açık olmalı ve o sekme boş olmalı, fazla sekmeleri kapat. <b>Ayarlar</b> (<b>F9</b>) penceresinde <b>Sınav Verilerini Kaydet</b> de işaretli olmalı, yoksa sınav açılmaz. Sınavı başlatmak geri alınamaz, hazır olduğunda <b>Evet</b> de.;
 ..Kalan süren ekranın köşesindeki küçük sayaçta yazar. Sayacı fareyle sürükleyip başka yere taşıyabilirsin. Süre biterse sınav sana sormadan teslim edilir: o ana kadar yazdıkların öğretmenine gider.;
 ..Cevabını ana penceredeki sınav sekmesine yaz. Programını sınavda da çalıştırıp deneyebilirsin. Hazır olunca sınav penceresindeki yeşil <b>Sınavı Gönder</b> düğmesine bas ve <b>Evet</b> de. Cevabın <b>KivraKutu</b> klasörüne sınavın adıyla kaydedilir ve sınav kaydıyla birlikte öğretmenine gider. Gönderilemezse sınav penceresi açık kalır, yeniden gönder.;
 ..Sınav penceresini kapatmak sınavı bitirir. Editör önce sorar, <b>Hayır</b> dersen sınav sürer. Sınav bitene kadar editörü ve sınavın sekmesini kapatma. Sınav sırasında yeni sekme ya da başka dosya açamazsın. Bastığın tuşlar ve yaptığın işlemler sınav kaydına yazılır.;
 ..Sınavı, süresini ve hangi tarihler arasında girilebileceğini öğretmenin belirler: <b>Sınavlarınız</b> listesinde her sınavın süresi, başlangıç ve bitiş tarihi yazar. Sınav sırasında programını çalıştırıp deneyebilirsin, ben de sağda açık kalırım, ama sınav sorusunu senin yerine çözmem. Sınavda neye izin verildiğini öğretmenine sor. Editör sınavı puanlamaz: kodun ve sınav kaydın öğretmenine gider, değerlendirmeyi o yapar.;
+..Sınav başladıktan sonra internet kesilse de cevabını yazmaya ve çalıştırıp denemeye devam edebilirsin: kodun editördeki sınav sekmesinde durur. Bağlantı, sınavı göndermek için gerekir. Gönderilemezse editör bunu söyler ve sınav penceresi açık kalır: bağlantı gelince <b>Sınavı Gönder</b> düğmesine yeniden bas. Süre bittiğinde gönderilemediyse durumu hemen öğretmenine bildir.;
 ', 'sınav sınavı sınavım sınava sınavda sınavın sınavlar sınavlarım sınavlarımı sinav exam quiz rozet rozeti süre süresi süreyi dakika dakka'),
 
 (316, '.Python''la birlikte gelmeyen kütüphanelere paket denir, pygame ya da numpy gibi. Kurmak için şeridin <b>Ayarlar</b> sekmesindeki <b>Paket Yöneticisi</b> düğmesine bas (<b>F8</b>). Soldaki <b>Paket Listesi</b> kurulu paketleri gösterir. Üstteki kutuya paketin tam adını yaz ve <b>Enter</b> tuşuna ya da <b>PyPI''dan Paket Bul</b> düğmesine bas. Paket bulunursa sağda bilgileri çıkar. <b>Kur</b> düğmesine bas, kurulum bitince <i>Kurulum Başarı ile Tamamlandı.</i> yazar. Sonra?;yöneticiden kaldırmak | kurulum başarısız | kurulan paketi denemek
@@ -1278,7 +1279,24 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (160, '.Yüzde hesabı Python''da çarpma ve bölmedir. Bir sayının yüzde 18''i <b>sayi * 18 / 100</b>, bir parçanın bütüne oranı da <b>parca / butun * 100</b> ile bulunur: <pre>fiyat = 120<br>kdv = fiyat * 18 / 100<br>print(kdv)               # 21.6<br>print(fiyat + kdv)       # 141.6<br>print(45 / 300 * 100)    # 15.0, yani yüzde 15</pre> Dikkat: <b>%</b> işareti Python''da yüzde değil, bölümden kalandır. Ne öğrenmek istersin?;listedeki her sayıya yüzde eklemek | her yıl yüzde artış
 ..Listedeki her sayıyı aynı oranla büyütmek için yeni bir liste kur. Yüzde 18 eklemek, sayıyı 1.18 ile çarpmaktır: <pre>fiyatlar = [120, 95, 143, 88]<br>kdvli = []<br>for f in fiyatlar:<br>    kdvli.append(round(f * 1.18, 2))<br>print(kdvli)   # [141.6, 112.1, 168.74, 103.84]</pre>;
 ..Her yıl yüzde 3 artan bir fiyatı döngüyle hesaplarsın: her turda fiyatı 1.03 ile çarp. <pre>fiyat = 200<br>for yil in range(10):<br>    fiyat = fiyat * 1.03<br>print(round(fiyat, 2))   # 268.78</pre>;
-', 'yüzde yuzde yüzdesi yuzdesi yüzdelik kdv zam indirim');
+', 'yüzde yuzde yüzdesi yuzdesi yüzdelik kdv zam indirim'),
+
+(161, '.CSV dosyası, sütunları virgülle ya da noktalı virgülle ayrılmış bir tablodur. Excel de bir tabloyu bu biçimde kaydedebilir. Python''la gelen <b>csv</b> modülü dosyanın her satırını bir liste olarak verir: <pre>import csv<br>with open("notlar.csv", encoding="utf-8", newline="") as f:<br>    for satir in csv.reader(f):<br>        print(satir)   # [''Ali'', ''85'']</pre> Gelen değerler metindir: hesap yapacaksan <b>int()</b> ya da <b>float()</b> ile sayıya çevir. Ne öğrenmek istersin?;noktalı virgülle ayrılmış | csv dosyasına yazmak | excel dosyası
+..Türkçe ayarlı Excel, CSV dosyasını çoğu zaman noktalı virgülle ayırır ve ondalık sayılarda virgül kullanır. O zaman <b>csv.reader</b>''a ayırıcıyı <b>delimiter</b> ile söyle: <b>csv.reader(f, delimiter=...)</b> yazıp üç noktanın yerine tırnak içinde bir noktalı virgül koy. Ondalık virgülü de noktaya çevirip sayı yap: <pre>deger = float("9,75".replace(",", "."))<br>print(deger)   # 9.75</pre> Dosyayı <b>encoding="utf-8-sig"</b> ile aç: Excel''in dosyanın başına koyduğu görünmez işareti atlar. Türkçe harfler yine bozuk çıkarsa <b>encoding="cp1254"</b> dene.;
+..Bir tabloyu CSV dosyasına <b>csv.writer</b> ile yazarsın, her satır bir listedir: <pre>import csv<br>notlar = [["Ad", "Not"], ["Ali", 85], ["Ayşe", 92]]<br>with open("notlar.csv", "w", encoding="utf-8", newline="") as f:<br>    csv.writer(f).writerows(notlar)</pre> Dosya, programının bulunduğu klasörde oluşur. <b>newline=""</b> yazmazsan Windows''ta satırların arasına boş satırlar girer.;
+..Python, Excel''in kendi dosyasını (<b>.xlsx</b>) kendiliğinden okuyamaz. En kolayı, dosyayı Excel''de <b>Farklı Kaydet</b> ile <b>CSV</b> olarak kaydedip <b>csv</b> modülüyle okumaktır. .xlsx dosyasını doğrudan okumak istersen <b>openpyxl</b> paketini paket yöneticisinden (<b>F8</b>) kurman gerekir.;
+', 'csv excel exel xlsx'),
+
+(162, '.Grafik çizmek için <b>matplotlib</b> paketi kullanılır. Python''la gelmez: önce şeridin <b>Ayarlar</b> sekmesindeki <b>Paket Yöneticisi</b> ile (<b>F8</b>) <b>matplotlib</b> paketini kur. Sonra: <pre>import matplotlib.pyplot as plt<br>x = [1, 2, 3, 4, 5]<br>y = [1, 4, 9, 16, 25]<br>plt.plot(x, y)<br>plt.show()</pre> Grafik ayrı bir pencerede açılır. Program, sen o pencereyi kapatana kadar <b>plt.show()</b> satırında bekler. Ne öğrenmek istersin?;sütun grafiği | grafiğe başlık koymak | grafik açılmıyor
+..Sütun grafiğini <b>plt.bar()</b>, pasta grafiğini <b>plt.pie()</b> çizer: <pre>import matplotlib.pyplot as plt<br>dersler = ["Matematik", "Fen", "Türkçe"]<br>notlar = [85, 70, 92]<br>plt.bar(dersler, notlar)<br>plt.show()</pre> Pasta grafiği için <b>plt.pie(notlar, labels=dersler)</b> yaz.;
+..Başlığı, eksenlerin adlarını ve ızgarayı <b>plt.show()</b> satırından önce ver: <pre>import matplotlib.pyplot as plt<br>gunler = [1, 2, 3, 4, 5]<br>sicaklik = [12, 15, 11, 18, 20]<br>plt.plot(gunler, sicaklik, marker="o")<br>plt.title("Hafta boyunca sıcaklık")<br>plt.xlabel("Gün")<br>plt.ylabel("Derece")<br>plt.grid(True)<br>plt.show()</pre> Grafiği resim olarak kaydetmek için <b>plt.show()</b> yerine <b>plt.savefig("grafik.png")</b> yaz.;
+..Grafik penceresi <b>plt.show()</b> satırıyla açılır, onu unutma. <b>No module named ''matplotlib''</b> hatası paketin kurulu olmadığını söyler: paket yöneticisinden kur. Dosyana <b>matplotlib.py</b> adını verme, yoksa <b>import</b> gerçek paket yerine senin dosyanı alır.;
+', 'matplotlib matplotlip pyplot plt grafik grafiği grafiğini grafikler grafikte grafiğe'),
+
+(163, '.Bir listeden bir koşula uyanları ayırmak için boş bir listeyle başla, döngüde koşul doğru olanı <b>append()</b> ile ekle: <pre>notlar = [45, 78, 90, 30, 65]<br>gecenler = []<br>for n in notlar:<br>    if n >= 50:<br>        gecenler.append(n)<br>print(gecenler)        # [78, 90, 65]<br>print(len(gecenler))   # 3</pre> Kaç tane olduklarını ayırdığın listenin uzunluğu, <b>len()</b> verir. Ne öğrenmek istersin?;uyanları toplamak | tek satırda yazmak
+..Koşula uyanları toplamak için bir toplamı 0''la başlat, koşul doğru olunca sayıyı ekle: <pre>sayilar = [120, 45, 300, 99, 101]<br>toplam = 0<br>for s in sayilar:<br>    if s > 100:<br>        toplam += s<br>print(toplam)   # 521</pre>;
+..Aynı işler tek satırda da yazılır: <pre>sayilar = [120, 45, 300, 99, 101]<br>buyukler = [s for s in sayilar if s > 100]<br>print(buyukler)        # [120, 300, 101]<br>print(sum(buyukler))   # 521<br>print(len(buyukler))   # 3</pre> Köşeli parantezin içi şöyle okunur: <i>sayilar</i> içindeki her <i>s</i>, eğer <i>s > 100</i> ise.;
+', 'filtre filtrele filtrelemek filtreleme süzmek');
 
 -- Example questions of the lessons and of the chat and feeling replies: what learners
 -- type when that lesson (DialogId) or reply (Kind 'sohbet', 'duygu') is the
@@ -9100,6 +9118,85 @@ INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES
 (325, '', 'Dersimde kullanmak için editörü kurdum. Öğrencilerin çalışmalarını değerlendirmek ve puanlamak için editörde bir öğretmen paneli bulunuyor mu?'),
 (325, '', 'Geçen hafta verdiğim ödevin süresini uzatmak istiyorum, nasıl değiştirebilirim?'),
 (325, '', 'Öğrencilerime sınav açmak ve sonrasında kağıtlarını okumak istiyorum. İzlemem gereken adımlar nelerdir?'),
-(325, '', 'ogretmen olarak odev olusturma nasil yapilir');
+(325, '', 'ogretmen olarak odev olusturma nasil yapilir'),
+(161, '', 'hocam excel de not tablosu yaptım csv olarak kaydettim şimdi python da nasıl okuycam'),
+(161, '', 'csv dosyası okuma'),
+(161, '', 'csv modulu ne ise yarar'),
+(161, '', 'ogretmen sinif listesini .xlsx olarak atti python acamiyo napcam'),
+(161, '', 'noktalı virgüllü csv'),
+(161, '', 'csv.reader ile okudum ama her satir [''Ali;85''] diye tek parca geliyo ayirmiyo'),
+(161, '', 'excelden kaydettiğim tabloda ondalıklar 3,5 diye virgüllü, csv den okuyunca float yapamıyorum'),
+(161, '', 'yaa listeyi tablo gibi csv ye yazdirmak istiyorum excelde acilsin'),
+(161, '', 'csv.writer satir aralarina bos satir koyuyo neden'),
+(161, '', 'exel dosyasini pythonla acma'),
+(161, '', 'openpyxl ne, excel okumak icin sart mi'),
+(161, '', 'proje icin sehirlerin nufusunu tablo halinde kaydetcem sonra excelde acip bakcam, hangi dosya turu olmali'),
+(161, '', 'csv deki turkce harfler bozuk cikiyo ÅŸ Ä± gibi'),
+(161, '', 'bi sorum var csv den okudugum notlari toplayinca 8592 gibi yan yana yaziyo'),
+(161, '', 'cvs dosyasi nasil acilir pyhton'),
+(161, '', 'excel tablosunu pythona aktarmak'),
+(161, '', 'csv ilk sütunun başında \ufeffAd diye garip bi işaret çıkıyor'),
+(161, '', 'import csv yazdim sonra ne yapcam'),
+(161, '', 'virgülle ayrılmış dosya nasıl okunur'),
+(161, '', 'delimiter ne demek csv reader da'),
+(162, '', 'grafik nasıl çizilir python'),
+(162, '', 'matplotlib ile cizgi grafigi'),
+(162, '', 'hocam fen odevi icin haftalik sicakliklari grafik yapmam lazim python ile olur mu'),
+(162, '', 'grafik çizcektim No module named ''matplotlib'' dedi'),
+(162, '', 'plt.show yazdim ama grafik penceresi acilmiyo'),
+(162, '', 'sutun grafigi nasil yapilir'),
+(162, '', 'derslerin notlarıyla pasta grafiği çizmek istiyorum'),
+(162, '', 'grafiğe başlık koyma'),
+(162, '', 'x eksenine isim yazmak matplotlib'),
+(162, '', 'matplot lib ne ise yariyo'),
+(162, '', 'abi plt.plot(x, y) yaptim hicbisey cikmadi program direk bitti'),
+(162, '', 'dosyamin adini matplotlib.py koydum simdi No module named ''matplotlib.pyplot''; ''matplotlib'' is not a package diyo'),
+(162, '', 'bar grafik plt.bar'),
+(162, '', 'anket yaptik sinifta kim hangi takimi tutuyo, sonucu daire grafigi olarak gostermem lazim'),
+(162, '', 'grafigi png resim olarak kaydetmek'),
+(162, '', 'grafık cızme pyton'),
+(162, '', 'yaa veri görselleştirme ödevi var, sayıları çizgi grafikte göstercem nerden başlıyım'),
+(162, '', 'grafiğe ızgara çizgileri eklemek'),
+(162, '', 'grafikteki noktalara yuvarlak isaret koymak marker'),
+(162, '', 'grafik çıkmıyo'),
+(122, '', 'listede 100den büyük kaç sayı var nasıl bulurum'),
+(122, '', 'hocam 50 ve üstü alanlar geçmiş sayılıyo, not listesinden kaç kişi geçti onu yazdırcam'),
+(122, '', 'kosula uyanlari sayma'),
+(122, '', 'listedeki çift sayılar kaç tane'),
+(122, '', 'negatif sayilar kac tane oldugunu bulmak'),
+(163, '', '18 yasindan buyukleri yeni listeye alma'),
+(163, '', 'notlardan gecenleri ayri bi listeye koymak istiyom'),
+(163, '', 'sadece 100 den büyükleri topla'),
+(163, '', 'şartı sağlayan elemanların toplamı'),
+(163, '', 'notu 85ten yüksek olanları ayrı bir listede toplamak istiyorum'),
+(163, '', 'listeden sadece tek sayilari alip baska listeye koymak'),
+(163, '', 'sıcaklık listesinde 30 derecenin üstündeki günleri yeni listeye yazdırmak'),
+(163, '', 'koşula uyan elemanları filtreleme nasıl yapılır'),
+(122, '', 'for ve if ile listede 10 dan küçük olan kaç eleman var saydır'),
+(122, '', 'ödev: kullanıcı 20 sayı giriyo kaç tanesi pozitif onu bul diyo'),
+(163, '', 'tek satirda kosullu sayma yapilir mi sum ile'),
+(163, '', '[x for x in liste if x > 0] bu ne yapiyo filtreleme mi'),
+(122, '', 'if li saydirma'),
+(122, '', 'sinifin boy listesi var 160tan uzun kac ogrenci var bulcam'),
+(122, '', 'bi sorum var döngüye if koyup 100 den büyükleri saydım ama hep bütün elemanların sayısı çıkıyo'),
+(122, '', '50 altı alip kalan ogrenci sayisi nasil bulunur'),
+(122, '', 'fiyatı 20 liradan fazla olan ürünler kaç tane'),
+(122, '', 'sartli sayma'),
+(163, '', '5''e bölünebilen sayıları yeni listeye ekle'),
+(315, '', 'sınavda internet gitti ne olcak'),
+(315, '', 'hocam sinav ortasinda wifi koptu kodum kaybolur mu'),
+(315, '', 'sınavı gönderemiyorum bağlantı yok'),
+(315, '', 'internet kesildi sınav'),
+(315, '', 'sinavi gonder dedim gonderilemedi yaziyo pencere acik kaldi'),
+(315, '', 'sinav sirasinda net gidince kodu calistirabilir miyim'),
+(315, '', 'modem kapandı sınavdaydım süre de işliyor şimdi napıcam'),
+(315, '', 'sınav gitmedi internet yok'),
+(315, '', 'süre bitti ama o sırada internet yoktu sınavım öğretmene gitti mi'),
+(315, '', 'baglanti yokken sinav devam eder mi'),
+(315, '', 'yaa okulun interneti cok yavas sinavi teslim edemedim'),
+(315, '', 'sinavda internetim koptu, gelince tekrar gondermem lazim mi'),
+(315, '', 'evden sinava giriyodum wifi gitti cevaplarim silinir mi'),
+(315, '', 'sınav gönderilemedi hatası'),
+(315, '', 'internet kopunca sinav iptal olur mu');
 
 COMMIT;

@@ -968,6 +968,11 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bcalistir\\w*\\b.*\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton|bas)|\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton)\\w*\\b.*\\bcalistir"));
     if (whichKey.match(folded).hasMatch())
         return keyword("calistir");
+    // A CSV file or a spreadsheet: the csv lesson, whatever is asked of
+    // files beside it.
+    static const QRegularExpression spreadsheet(QStringLiteral("\\b(csv|xlsx|excel|exel)\\w*"));
+    if (spreadsheet.match(folded).hasMatch())
+        return keyword("csv");
     // The exam's remaining time, and the chat panel during an exam.
     static const QRegularExpression exam(QStringLiteral("\\bsinav\\w*"));
     static const QRegularExpression timeLeft(QStringLiteral("\\b(kalan\\s+sure|sayac|sure\\w*\\s+(nerde|nerede|nereden|gorun|gozuk))"));
@@ -976,6 +981,11 @@ std::optional<Cause> causeOf(const QString &sentence)
         return Cause{QString(), QStringLiteral("süre bitince")};
     if (exam.match(folded).hasMatch() && botInExam.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("sınavın kuralları")};
+    // The connection lost during an exam, or an exam that would not go.
+    static const QRegularExpression connection(
+        QStringLiteral("\\b(internet\\w*|net|baglanti\\w*|wifi|wi-fi|modem|sunucu\\w*)|\\bgonderileme\\w*|\\bgitmedi\\b"));
+    if (exam.match(folded).hasMatch() && connection.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("internet kesilirse")};
     // A list and a dictionary set side by side (a tuple's or a set's own
     // lesson says how it differs from a list).
     static const QRegularExpression list(QStringLiteral("\\bliste\\w*"));
@@ -989,6 +999,25 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression largest(QStringLiteral("\\ben\\s+(buyuk|kucuk|yuksek|dusuk)\\w*\\s+(\\S+\\s+)?(sayi|deger|eleman|not|puan|olcum)"));
     if (largest.match(folded).hasMatch())
         return keyword("max");
+    // How many of some numbers pass a test ("100'den büyük kaç sayı var"):
+    // a counter under an if. The largest is asked above, one letter's count
+    // has no comparison.
+    static const QRegularExpression howMany(QStringLiteral(
+        "\\bkac\\s+(tane|sayi|kisi|ogrenci|eleman|not|adet|kisinin)\\w*|\\bkac\\w*\\s+tane\\w*|\\bkacinin\\b|"
+        "\\bsay(mak|ma|masi|an|dir|sin|acak|acag|abil|iyor|iyo|ip|arak)\\w*"));
+    static const QRegularExpression passes(QStringLiteral(
+        "\\d+\\s*\\S{0,6}\\s+(buyuk|kucuk|fazla|az|ustunde|ustu|altinda|alti|asan|uzun|kisa|yasli|genc)\\w*|"
+        "\\b(buyuk|kucuk|fazla)\\s+ol(an|anlar|anlari|anlarin)\\b|\\b(ustunde|altinda)\\s+ol\\w*|\\b(gecenler|kalanlar)\\w*|"
+        "\\b(pozitif|negatif)\\w*|\\w\\s*[<>]=?\\s*\\d|"
+        "\\b(gecti|kaldi)\\b.*\\bkac|\\bkac\\b.*\\b(gecti|kaldi|gecmis)"));
+    if (howMany.match(folded).hasMatch() && passes.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("geçenleri sayma")};
+    // The ones that pass put in a new list, or summed: a list built under
+    // an if.
+    static const QRegularExpression collected(QStringLiteral(
+        "\\b(yeni|ayri|baska|bos)\\s+(bir\\s+)?liste\\w*|\\bliste(ye|ye\\s+de)\\s+(al|ekle|koy|ayir|at)\\w*|\\btopla(|m|mi|mak|yin|sin|yan|yip)\\b"));
+    if (passes.match(folded).hasMatch() && collected.match(folded).hasMatch())
+        return keyword("filtre");
     // Text left without quotes: print's common mistakes.
     static const QRegularExpression noQuotes(QStringLiteral("\\btirnak\\w*\\s+(\\S+\\s+)?(unut|koyma|olmadan|yok)"));
     if (noQuotes.match(folded).hasMatch())
