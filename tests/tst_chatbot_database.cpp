@@ -675,7 +675,7 @@ void TstChatbotDatabase::learnerSentences_data()
     dialogue("input ile yaşı alıp 1 ekledim: can only concatenate str (not \"int\") to str", "tamsayı");
     // A turtle's line made thicker is the turtle lesson, not the editor's
     // red marks.
-    dialogue("kaplumbağanın çizgisini mavi yapıp kalınlaştırmak", "pensize");
+    option("kaplumbağanın çizgisini mavi yapıp kalınlaştırmak", "pensize", "renk değiştirmek");
     // A quit word the user types asks for a loop that stops on it.
     dialogue("Kullanıcı çıkış yazınca program dursun, yoksa hep sorsun", "quit");
     dialogue("kullanici q ya basana kadar sayi istesin", "quit");

@@ -283,7 +283,8 @@ void TstChatbotExamples::sentences_data()
                                          << u("int_str_farki") << u("int_str_farki");
     QTest::newRow("the % sign") << u("% işareti ne işe yarıyo") << u("aritmetik") << u("aritmetik");
     QTest::newRow("lines side by side, not numbers")
-        << u("yazilar alt alta cikiyor yan yana olsun istiyorum") << u("alt_alta") << u("print_coklu");
+        << u("yazilar alt alta cikiyor yan yana olsun istiyorum") << u("step:<b>end</b>, satırın sonuna")
+        << u("step:<b>end</b>, satırın sonuna");
     QTest::newRow("tried five times") << u("5 kez denedim olmadı") << u("yok") << u("kod_kontrolu");
     // Output that does not appear is about where it goes, though the
     // sentence names print; a print that gave an error is not.
@@ -399,6 +400,66 @@ void TstChatbotExamples::sentences_data()
                                                        << u("kosullu_secme") << u("kosullu_secme");
     QTest::newRow("the ones that pass, summed") << u("sadece 100den büyükleri toplamak") << u("kosullu_secme")
                                                 << u("kosullu_secme");
+    // Plain causes of a learner's first weeks, each beside a sentence that
+    // shares its words and is not it.
+    QTest::newRow("pip typed into the program") << u("pip install numpy yazdım SyntaxError verdi") << u("pip")
+                                                << u("pip");
+    QTest::newRow("a quote left open") << u("print(\"merhaba) yazdım SyntaxError: unterminated string literal")
+                                       << u("step:En sık görülen hatalar") << u("step:En sık görülen hatalar");
+    QTest::newRow("a chart's package installed") << u("matplotlib nasıl kurulur") << u("paket_yoneticisi")
+                                                 << u("paket_yoneticisi");
+    QTest::newRow("a chart of a function") << u("y = x^2 fonksiyonunun grafiğini çizmek") << u("grafik") << u("grafik");
+    QTest::newRow("Excel named for what it does") << u("listedeki sayıların ortalaması için Excel'deki ORTALAMA gibi bir şey var mı")
+                                                  << u("toplam_ortalama") << u("toplam_ortalama");
+    QTest::newRow("the help topics asked for a chart") << u("yardım konularında grafik örneği var mı")
+                                                       << u("yardim_menusu") << u("yardim_menusu");
+    QTest::newRow("the red line under code") << u("kodun altı kırmızı çizili neden") << u("isaretler")
+                                             << u("isaretler");
+    QTest::newRow("red writing below, not the line") << u("kodu çalıştırınca altta kırmızı yazılar çıkıyor")
+                                                     << u("hata_listesi") << u("hata_mesajlari");
+    QTest::newRow("the common divisor in words") << u("iki sayının ortak bölenlerinin en büyüğü nasıl bulunur")
+                                                 << u("ebob_ekok") << u("ebob_ekok");
+    QTest::newRow("a number from input doubled") << u("input ile aldığım sayıyı 2 ile çarpınca 55 çıkıyor")
+                                                 << u("int_str_farki") << u("int_str_farki");
+    QTest::newRow("a tab said to lose its code") << u("yeni sekme açınca eski kodum kayboluyor mu") << u("sekmeler")
+                                                 << u("sekmeler");
+    QTest::newRow("append beside +") << u("liste.append(5) ile liste + [5] aynı şey mi")
+                                     << u("step:<b>append</b> verdiğini tek bir eleman") << u("step:<b>append</b> verdiğini tek bir eleman");
+    QTest::newRow("a while True without break") << u("while True yazdım break koymazsam ne olur")
+                                                << u("step:Koşul hiç False olmazsa") << u("step:Koşul hiç False olmazsa");
+    QTest::newRow("the turtle's colour") << u("kaplumbağayı kırmızı yapmak istiyorum")
+                                         << u("step:<b>t.color(\"red\")</b>") << u("step:<b>t.color(\"red\")</b>");
+    QTest::newRow("the turtle window's colour") << u("arka planı mavi yapmak") << u("turtle_gorunum")
+                                                << u("turtle_gorunum");
+    QTest::newRow("the editor's colour") << u("ekranın arka planı çok beyaz gözümü yoruyor koyu yapabilir miyim")
+                                         << u("tema") << u("tema");
+    QTest::newRow("moving without drawing") << u("kaplumbağa çizgi çizmeden gitsin istiyorum") << u("turtle_kalem")
+                                            << u("turtle_kalem");
+    QTest::newRow("whole division") << u("print(5/2) 2.5 veriyor tam sayı bölmesi nasıl yapılır")
+                                    << u("step:<b>//</b> bölümün tam kısmını") << u("step:<b>//</b> bölümün tam kısmını");
+    QTest::newRow("capitals for every word") << u("her kelimenin ilk harfini büyük yapmak")
+                                             << u("step:Yalnızca ilk harfi büyütmek") << u("step:Yalnızca ilk harfi büyütmek");
+    QTest::newRow("results into a file") << u("programın sonuçlarını bir dosyaya yazdırıp saklamak istiyorum")
+                                         << u("dosya_yazma") << u("dosya_yazma");
+    QTest::newRow("the word that comes most") << u("paragrafta en çok geçen kelimeyi bulmak")
+                                              << u("step:max() ile sözlüğün") << u("step:max() ile sözlüğün");
+    QTest::newRow("words in reverse order") << u("cümledeki kelimelerin sırasını tersine çevirmek istiyorum") << u("ters_cevirme")
+                                            << u("ters_cevirme");
+    QTest::newRow("sorted in reverse, not reversed") << u("sort ile listeyi ters sirala") << u("sort") << u("sort");
+    QTest::newRow("capitals not to matter") << u("büyük harfle yazınca yanlış diyor Ankara ankara")
+                                            << u("step:Kullanıcı \"Evet\", \"EVET\"") << u("step:Kullanıcı \"Evet\", \"EVET\"");
+    QTest::newRow("a word in a poem") << u("şiirde gül kelimesi geçiyor mu nasıl anlarım") << u("in_operatoru")
+                                      << u("in_operatoru");
+    QTest::newRow("a way, not a word in a text") << u("yazıları büyütmenin bir yolu var mı") << u("yazi_boyutu")
+                                                 << u("yazi_boyutu");
+    QTest::newRow("a program to be stopped") << u("kodum durmuyor sürekli aynı şeyi yazıyor nasıl durdururum")
+                                             << u("durdurma") << u("durdurma");
+    QTest::newRow("the bot about itself") << u("kendini biraz anlatır mısın") << u("selamlama") << u("selamlama");
+    QTest::newRow("a guessing game, in other words") << u("rastgele bir sayı tutup tahmin etmeye çalıştığımız bir oyun")
+                                                     << u("tahmin_oyunu") << u("tahmin_oyunu");
+    QTest::newRow("a game of no kind named") << u("oyun yapmak istiyorum nasıl yapılıyor")
+                                             << u("step:İlk oyunlar için") << u("step:İlk oyunlar için");
+    QTest::newRow("a quiz") << u("bilgi yarışması nasıl yapılır") << u("bilgi_yarismasi") << u("bilgi_yarismasi");
     // The connection lost in an exam, or an exam that would not go.
     QTest::newRow("the internet lost in an exam") << u("sınavda internet giderse ne olur")
                                                   << u("step:Sınav başladıktan sonra internet")
@@ -406,6 +467,8 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("an exam not sent") << u("sinavim gonderilemedi diyo")
                                       << u("step:Sınav başladıktan sonra internet")
                                       << u("step:Sınav başladıktan sonra internet");
+    QTest::newRow("pupils kept off the internet") << u("sınavda öğrencilerin internete girmesini engelleyebilir miyim")
+                                                  << u("ogretmen_tarafi") << u("ogretmen_tarafi");
     QTest::newRow("a function printed by its name") << u("print(iki_kat) yazınca <function iki_kat at 0x7f> çıkıyor")
                                                     << u("step:Fonksiyonun adını parantezsiz") << u("step:Fonksiyonun adını parantezsiz");
     QTest::newRow("an angle in degrees") << u("math.sin(30) yanlış sonuç veriyor") << u("step:<b>math.sin()</b>")

@@ -288,7 +288,8 @@ void TstChatbotSentences::tables_data()
         const bool learners = f == u("learners1.tsv") || f == u("learners2.tsv") || f == u("learners3.tsv") ||
                               f == u("learners4.tsv") || f == u("learners16.tsv") || f == u("learners22.tsv") ||
                               f == u("learners23.tsv") || f == u("learners25.tsv") || f == u("learners28.tsv") ||
-                              f == u("learners32.tsv") || f == u("learners45.tsv");
+                              f == u("learners32.tsv") || f == u("learners45.tsv") || f == u("learners47.tsv") ||
+                              f == u("learners48.tsv");
         const double least = held ? 0.9 : learners ? 0.85 : 0.0;
         QTest::newRow(qPrintable(f)) << f << least;
     }

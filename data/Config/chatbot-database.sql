@@ -745,7 +745,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (144, '.Türkçe harfler dosyada bozuk çıkıyorsa ya da <b>UnicodeDecodeError</b> alıyorsan, dosya başka bir karakter kodlamasıyla okunuyordur. Dosyayı açarken kodlamayı her zaman açıkça yaz: <pre>with open("sehirler.txt", "w", encoding="utf-8") as f:<br>    f.write("İzmir\nÇanakkale\n")<br><br>with open("sehirler.txt", encoding="utf-8") as f:<br>    print(f.read())</pre> Ne öğrenmek istersin?;dosya başka kodlamada | errors parametresi
 ..Eski Windows programlarıyla kaydedilmiş Türkçe dosyalar çoğu zaman <b>cp1254</b> kodlamasındadır: <pre>with open("eski.txt", "w", encoding="cp1254") as f:<br>    f.write("Çalışkan öğrenci\n")<br><br>with open("eski.txt", encoding="cp1254") as f:<br>    print(f.read())</pre>;
 ..Hangi kodlama olduğunu bilmiyorsan <b>errors="replace"</b> okunamayan karakterlerin yerine işaret koyar, program durmaz. En iyisi dosyayı metin düzenleyicide UTF-8 olarak yeniden kaydetmektir. <pre>with open("sehirler.txt", "w", encoding="utf-8") as f:<br>    f.write("Muğla\n")<br><br>with open("sehirler.txt", encoding="ascii", errors="replace") as f:<br>    print(f.read())</pre>;
-', 'unicodedecodeerror ünicodedecodeerror unicodeencodeerror ünicodeencodeerror encoding encodingi utf utf8 kodlama kodlaması charmap'),
+', 'unicodedecodeerror ünicodedecodeerror unicodeencodeerror ünicodeencodeerror encoding encodingi utf utf8 charmap'),
 
 (145, '.İki listeyi <b>+</b> ile birleştirirsen yeni bir liste elde edersin. Bir listeyi öbürünün sonuna eklemek için <b>extend()</b> kullan: <pre>a = [1, 2]<br>b = [3, 4]<br>c = a + b<br>print(c)        # [1, 2, 3, 4]<br>a.extend(b)<br>print(a)        # [1, 2, 3, 4]</pre> Ne öğrenmek istersin?;append yerine extend | listeyi metne dönüştürmek
 ..<b>append</b> verdiğini tek bir eleman olarak ekler, liste verirsen listenin içine liste koyar. <b>extend</b> ise elemanları tek tek ekler: <pre>a = [1, 2]<br>a.append([3, 4])<br>print(a)   # [1, 2, [3, 4]]<br>b = [1, 2]<br>b.extend([3, 4])<br>print(b)   # [1, 2, 3, 4]</pre>;
@@ -1296,7 +1296,13 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 (163, '.Bir listeden bir koşula uyanları ayırmak için boş bir listeyle başla, döngüde koşul doğru olanı <b>append()</b> ile ekle: <pre>notlar = [45, 78, 90, 30, 65]<br>gecenler = []<br>for n in notlar:<br>    if n >= 50:<br>        gecenler.append(n)<br>print(gecenler)        # [78, 90, 65]<br>print(len(gecenler))   # 3</pre> Kaç tane olduklarını ayırdığın listenin uzunluğu, <b>len()</b> verir. Ne öğrenmek istersin?;uyanları toplamak | tek satırda yazmak
 ..Koşula uyanları toplamak için bir toplamı 0''la başlat, koşul doğru olunca sayıyı ekle: <pre>sayilar = [120, 45, 300, 99, 101]<br>toplam = 0<br>for s in sayilar:<br>    if s > 100:<br>        toplam += s<br>print(toplam)   # 521</pre>;
 ..Aynı işler tek satırda da yazılır: <pre>sayilar = [120, 45, 300, 99, 101]<br>buyukler = [s for s in sayilar if s > 100]<br>print(buyukler)        # [120, 300, 101]<br>print(sum(buyukler))   # 521<br>print(len(buyukler))   # 3</pre> Köşeli parantezin içi şöyle okunur: <i>sayilar</i> içindeki her <i>s</i>, eğer <i>s > 100</i> ise.;
-', 'filtre filtrele filtrelemek filtreleme süzmek');
+', 'filtre filtrele filtrelemek filtreleme süzmek'),
+
+(164, '.Bilgi yarışması için soruları ve cevaplarını bir sözlükte tut, döngüyle sırayla sor, doğru cevapları say: <pre>sorular = {"Türkiye''nin başkenti neresi? ": "ankara", "5 x 6 kaç eder? ": "30"}<br>puan = 0<br>for soru, cevap in sorular.items():<br>    yanit = input(soru)<br>    if yanit.strip().lower() == cevap:<br>        print("Doğru!")<br>        puan += 1<br>    else:<br>        print("Yanlış, doğrusu:", cevap)<br>print("Puanın:", puan, "/", len(sorular))</pre> Ne öğrenmek istersin?;soruları karışık sormak | büyük küçük harf | oyuncunun adını sormak
+..Soruları her seferinde başka sırayla sormak için onları bir listeye koy ve <b>random.shuffle()</b> ile karıştır: <pre>import random<br>sorular = [("Türkiye''nin başkenti neresi? ", "ankara"), ("5 x 6 kaç eder? ", "30"), ("Bir haftada kaç gün var? ", "7")]<br>random.shuffle(sorular)<br>puan = 0<br>for soru, cevap in sorular:<br>    if input(soru).strip().lower() == cevap:<br>        puan += 1<br>print("Puanın:", puan)</pre>;
+..Oyuncu <i>Ankara</i> da yazsa <i>ANKARA</i> da yazsa doğru sayılsın istiyorsan cevabı <b>lower()</b> ile küçült, <b>strip()</b> de baştaki ve sondaki boşlukları atsın. Doğru cevabı sen de küçük harfle yaz: <pre>cevap = "ankara"<br>yanit = input("Başkent neresi? ")<br>if yanit.strip().lower() == cevap:<br>    print("Doğru!")</pre> Dikkat: <b>lower()</b> büyük <b>I</b> harfini <b>ı</b> değil <b>i</b> yapar. Cevabında ı ya da i varsa bunu denemeyi unutma.;
+..Yarışmanın başında oyuncunun adını sor ve yazılarda kullan: <pre>ad = input("Adın ne? ")<br>print(f"Merhaba {ad}, yarışma başlıyor!")<br>puan = 2<br>print(f"{ad}, {puan} puan topladın.")</pre>;
+', 'yarışma yarışması yarışmayı yarışmamı yarışmaya yarisma yarismasi yarismayi');
 
 -- Example questions of the lessons and of the chat and feeling replies: what learners
 -- type when that lesson (DialogId) or reply (Kind 'sohbet', 'duygu') is the
@@ -9197,6 +9203,31 @@ INSERT INTO DialogExamples (DialogId, Kind, Example) VALUES
 (315, '', 'sinavda internetim koptu, gelince tekrar gondermem lazim mi'),
 (315, '', 'evden sinava giriyodum wifi gitti cevaplarim silinir mi'),
 (315, '', 'sınav gönderilemedi hatası'),
-(315, '', 'internet kopunca sinav iptal olur mu');
+(315, '', 'internet kopunca sinav iptal olur mu'),
+(164, '', 'hocam bilişim dersinde bilgi yarışması ödevi verdi, 10 soru sorcak sonunda puanı söylicek, soruları tek tek input ile sordum ama sonda puan hep 0 çıkıyo neden'),
+(164, '', 'abi quiz yaptım Ankara yazınca yanlış diyo ama ankara yazınca doğru diyo, büyük harfle yazan da doğru sayılsın istiyom'),
+(164, '', 'okulda proje olarak soru cevap oyunu yapıcaz ama sorular her seferinde aynı sırayla geliyo arkadaşlar ezberledi, karışık sırayla nasıl sorarım'),
+(164, '', 'yarışma programımda başta oyuncunun adını alıp en sonda "Ayşe 7 puan aldın" gibi yazdırmak istiyorum, adı nerde tutcam bilemedim'),
+(164, '', 'öğretmenimiz sınıfa quiz hazırlamamızı istedi, soruları ve cevapları ayrı ayrı değişkenlere yazdım 20 tane oldu, bunları bi arada tutup sırayla sormanın yolu var mı'),
+(164, '', 'bilgi yarışmamda cevabın sonuna yanlışlıkla boşluk koyunca yanlış sayıyo, "ankara " ile "ankara" aynı değil mi'),
+(164, '', 'Üniversitede ilk dönem ödevi için küçük bir quiz programı yazıyorum; sorular bir sözlükte, for ile dönüyorum ama her doğru cevapta puanı artırıp sonda kaç sorudan kaç doğru yapıldığını göstermeyi beceremedim'),
+(164, '', '9. sınıf ödevim genel kültür yarışması, yanlış cevap verilince doğrusunu da göstersin istiyorum nasıl yaparım'),
+(164, '', 'bilgi yarisma kodu lazim sorular sozlukte dursun'),
+(164, '', 'quiz yapcam inpot ile soru sorup dogru cevaplari sayicak'),
+(164, '', 'yarismada sorulari random karistirma nasil olcak shufle mi kullanılıyo'),
+(164, '', 'soru cevap oyunu puan sistemi nasil yapilir pyhton'),
+(164, '', 'yarisma oyununa basta isim sordurcam, sonra puanla beraber yazsin'),
+(164, '', 'quizde buyuk kucuk harf fark etmesin lowır mı kullanıyoz'),
+(164, '', 'sozlukle bilgi yarismasi yapiyodum for soru, cevap in sorular.items() satiri ne demek anlamadim'),
+(164, '', 'genel kultur testi yapmak istiyom pythonda 5 soru olcak skor tutcak'),
+(164, '', 'bilgi yarışması nasıl yapılır'),
+(164, '', 'quiz programı yazmak'),
+(164, '', 'yarışma puan sayma'),
+(164, '', 'soru cevap oyunu kodu'),
+(164, '', 'quiz soruları karışık gelsin'),
+(164, '', 'yarismaya isim sorma'),
+(164, '', 'quiz kaç doğru kaç yanlış göstersin'),
+(164, '', 'ödev bilgi yarışması yardım edin'),
+(164, '', 'yarışmada büyük harf sorunu');
 
 COMMIT;

@@ -822,6 +822,46 @@ std::optional<Cause> causeOf(const QString &sentence)
     if (eNotation.match(sentence).hasMatch())
         return keyword("bilimsel");
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
+    // pip typed into the program: it is a command of the terminal.
+    static const QRegularExpression pipInCode(QStringLiteral("\\bpip\\s+install\\b.*\\b(syntaxerror|invalid\\s+syntax|hata\\w*)"));
+    if (pipInCode.match(folded).hasMatch())
+        return keyword("pip");
+    // A chart: the charting lesson, or installing its package when that is
+    // what is asked ("matplotlib nasıl kurulur").
+    static const QRegularExpression chart(QStringLiteral("\\b(matplotlib|matplot|pyplot|plt\\.|grafi(k|g)\\w*)"));
+    static const QRegularExpression installs(QStringLiteral("\\b(kur|yukle|install|indir)\\w*"));
+    static const QRegularExpression helpTopics(QStringLiteral("\\byardim\\s+konu\\w*"));
+    // The help topics asked for what they hold: the help menu.
+    if (helpTopics.match(folded).hasMatch())
+        return keyword("konularinda");
+    if (chart.match(folded).hasMatch())
+        return keyword(installs.match(folded).hasMatch() && !folded.contains(QLatin1String("plt.")) ? "yonetici"
+                                                                                                  : "matplotlib");
+    // A package named to be installed.
+    static const QRegularExpression package(QStringLiteral("\\b(pandas|numpy|openpyxl|pygame|requests)\\b"));
+    static const QRegularExpression here(QStringLiteral("\\b(editor\\w*|burada|burda|yonetici\\w*)"));
+    if (package.match(folded).hasMatch() && installs.match(folded).hasMatch())
+        return keyword(here.match(folded).hasMatch() ? "yonetici" : "pip");
+    // A CSV file or a spreadsheet's file: the csv lesson, whatever is asked
+    // of files beside it; not Excel named for what it does ("Excel'deki
+    // gibi").
+    static const QRegularExpression csv(QStringLiteral("\\b(csv|xlsx)\\b"));
+    static const QRegularExpression excel(QStringLiteral("\\b(excel|exel)\\w*\\s+(\\S+\\s+)?(dosya|tablo|ac|oku)\\w*"));
+    static const QRegularExpression like(QStringLiteral("\\bgibi\\b"));
+    if (csv.match(folded).hasMatch() || (excel.match(folded).hasMatch() && !like.match(folded).hasMatch()))
+        return keyword("csv");
+    // The red line under a line of code: the editor's marks.
+    static const QRegularExpression redLine(QStringLiteral(
+        "\\balt(i|ini|inda)\\s+(\\S+\\s+){0,2}?kirmizi|\\bkirmizi\\s+(\\S+\\s+){0,2}?(cizgi|cizil|cizdi|cizmis|altini)\\w*|\\bdalgali\\s+cizgi"));
+    static const QRegularExpression turtleNamed(QStringLiteral("\\b(kaplumba\\w*|turtle)\\b"));
+    static const QRegularExpression proposed(QStringLiteral("\\b(oneri\\w*|onerdi\\w*|duzeltilmis)"));
+    if (redLine.match(folded).hasMatch() && !turtleNamed.match(folded).hasMatch() && !proposed.match(folded).hasMatch())
+        return keyword("cizili");
+    // The greatest common divisor or least common multiple in words.
+    static const QRegularExpression gcdWords(QStringLiteral(
+        "\\bortak\\s+(bolen|kat)\\w*|\\ben\\s+(buyuk|kucuk)\\s+ortak\\b|\\bbolenlerinin\\s+en\\s+buyu"));
+    if (gcdWords.match(folded).hasMatch())
+        return keyword("ebob");
     // Two numbers added whose digits come out side by side ("5 ve 3 girince
     // 53"), or digits in quotes joined ("5" + "3"): text and numbers.
     static const QRegularExpression sideBySide(QStringLiteral("\\b(\\d{1,3})\\b\\D{1,25}?\\b(\\d{1,3})\\b.*\\b\\1\\2\\b"));
@@ -954,8 +994,13 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression addsWrong(QStringLiteral("\\btopla\\w*\\b.*\\b(yerine|yan\\s+yana|birlestir\\w*)\\b"));
     if (reads.match(folded).hasMatch() && addsWrong.match(folded).hasMatch())
         return keyword("tamsayi");
+    // A number from input() multiplied or added that comes out as its digit
+    // repeated ("2 ile çarpınca 55").
+    static const QRegularExpression repeatedDigit(QStringLiteral("\\b(carp|topla)\\w*\\b.*\\b(\\d)\\2+\\b"));
+    if (reads.match(folded).hasMatch() && repeatedDigit.match(folded).hasMatch())
+        return keyword("tamsayi");
     // Work lost that was never saved: closing without saving.
-    static const QRegularExpression unsaved(QStringLiteral("\\bkaydet(me(mistim|mistim|dim|den|dan)|memis)\\w*"));
+    static const QRegularExpression unsaved(QStringLiteral("\\bkaydet(me(mistim|mistim|dim|den|dan)|memis)\\w*|\\bkaydetmeyi\\s+unut\\w*"));
     static const QRegularExpression lost(QStringLiteral("\\b(kayb|gitti|gider|silindi|silinir|geri\\s+gel)"));
     if (unsaved.match(folded).hasMatch() && lost.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("kaydetmeden kapatırsam")};
@@ -968,11 +1013,6 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bcalistir\\w*\\b.*\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton|bas)|\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton)\\w*\\b.*\\bcalistir"));
     if (whichKey.match(folded).hasMatch())
         return keyword("calistir");
-    // A CSV file or a spreadsheet: the csv lesson, whatever is asked of
-    // files beside it.
-    static const QRegularExpression spreadsheet(QStringLiteral("\\b(csv|xlsx|excel|exel)\\w*"));
-    if (spreadsheet.match(folded).hasMatch())
-        return keyword("csv");
     // The exam's remaining time, and the chat panel during an exam.
     static const QRegularExpression exam(QStringLiteral("\\bsinav\\w*"));
     static const QRegularExpression timeLeft(QStringLiteral("\\b(kalan\\s+sure|sayac|sure\\w*\\s+(nerde|nerede|nereden|gorun|gozuk))"));
@@ -984,7 +1024,9 @@ std::optional<Cause> causeOf(const QString &sentence)
     // The connection lost during an exam, or an exam that would not go.
     static const QRegularExpression connection(
         QStringLiteral("\\b(internet\\w*|net|baglanti\\w*|wifi|wi-fi|modem|sunucu\\w*)|\\bgonderileme\\w*|\\bgitmedi\\b"));
-    if (exam.match(folded).hasMatch() && connection.match(folded).hasMatch())
+    // Not a teacher's wish to keep pupils off the internet.
+    static const QRegularExpression barred(QStringLiteral("\\b(kopya|engelle)\\w*"));
+    if (exam.match(folded).hasMatch() && connection.match(folded).hasMatch() && !barred.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("internet kesilirse")};
     // A list and a dictionary set side by side (a tuple's or a set's own
     // lesson says how it differs from a list).
@@ -1016,7 +1058,9 @@ std::optional<Cause> causeOf(const QString &sentence)
     // an if.
     static const QRegularExpression collected(QStringLiteral(
         "\\b(yeni|ayri|baska|bos)\\s+(bir\\s+)?liste\\w*|\\bliste(ye|ye\\s+de)\\s+(al|ekle|koy|ayir|at)\\w*|\\btopla(|m|mi|mak|yin|sin|yan|yip)\\b"));
-    if (passes.match(folded).hasMatch() && collected.match(folded).hasMatch())
+    // Pasted code is about that code ("7'nin altında None çıkıyor").
+    static const QRegularExpression pastedCode(QStringLiteral("\\bdef\\s|\\bprint\\s*\\("));
+    if (passes.match(folded).hasMatch() && collected.match(folded).hasMatch() && !pastedCode.match(folded).hasMatch())
         return keyword("filtre");
     // Text left without quotes: print's common mistakes.
     static const QRegularExpression noQuotes(QStringLiteral("\\btirnak\\w*\\s+(\\S+\\s+)?(unut|koyma|olmadan|yok)"));
@@ -1061,7 +1105,7 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bogrenci\\w*\\s+(\\S+\\s+){0,2}?(odev|sinav)\\w*\\s+(\\S+\\s+){0,2}?(gonderebil|verebil|hazirla|olustur)|"
         "\\bogrenci\\w*\\s+gonderdi\\w*|\\b(sinav|odev)\\w*\\s+(olustur|hazirla|ayarla)\\w*|"
         "\\bsinav\\w*\\s+sure\\w*\\s+(\\S+\\s+){0,3}?(ayarla|belirle|ver)\\w*|\\bpuanla(mak|ma|yip|yabil|yacag|yarak|dig|yin)\\w*|"
-        "\\bnotlandir\\w*|"
+        "\\bnotlandir\\w*|\\bogrenci\\w*\\b.*\\bengelle\\w*|"
         "\\bsoru\\s+bankas\\w*"));
     if (teachersSide.match(folded).hasMatch())
         return keyword("puanlamak");
@@ -1104,6 +1148,112 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("(yanlis|bilemedin|bildin\\s+demiyo|demiyo|bitmiyo|durmuyo|tutmuyo|olmuyo|kabul\\s+etmiyo)"));
     if (game.match(folded).hasMatch() && rightOne.match(folded).hasMatch() && rejected.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("doğru sayıda bile bilemiyor")};
+    // A guessing game, however else it is worded.
+    static const QRegularExpression guess(QStringLiteral("\\btahmin\\w*"));
+    if (guess.match(folded).hasMatch() && game.match(folded).hasMatch())
+        return keyword("tahmin");
+    // A game to be made, of no kind named: what Python makes, games first.
+    static const QRegularExpression makeGame(QStringLiteral("\\boyun\\w*\\s+(\\S+\\s+)?(yap|yaz|gelistir|olustur)\\w*"));
+    static const QRegularExpression namedGame(
+        QStringLiteral("\\b(tahmin|tas|makas|zar|yilan|yarisma|xox|adam\\s+asmaca|pygame)\\w*"));
+    if (makeGame.match(folded).hasMatch() && !namedGame.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("oyun yazmak")};
+    // Tabs said to lose their code: each tab keeps its own.
+    static const QRegularExpression tab(QStringLiteral("\\bsekme\\w*"));
+    static const QRegularExpression vanishes(
+        QStringLiteral("\\b(kaybol|silin|gid(er|iyo)|kal(ir|iyo)|dur(ur|uyo)|kapan(ir|iyo))\\w*"));
+    if (tab.match(folded).hasMatch() && vanishes.match(folded).hasMatch())
+        return keyword("sekmeler");
+    // append set beside + or extend: joining lists.
+    static const QRegularExpression append(QStringLiteral("\\bappend\\b"));
+    static const QRegularExpression joinedOrExtended(QStringLiteral("\\+\\s*\\[|(^|\\s)\\+(\\s|$)|\\bextend\\b"));
+    static const QRegularExpression same(QStringLiteral("\\b(ayni|fark\\w*|yerine)\\b"));
+    if (append.match(folded).hasMatch() && joinedOrExtended.match(folded).hasMatch() && same.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("append yerine extend")};
+    // A while True without its break.
+    static const QRegularExpression noBreak(
+        QStringLiteral("\\bbreak\\w*\\s+(\\S+\\s+)?(koymaz|koymad|olmadan|yazmaz|yazmad|olmaz|yok)\\w*|\\bbreaksiz\\b"));
+    if (whileTrue.match(folded).hasMatch() && noBreak.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("sonsuz döngü")};
+    // Colours of the turtle's drawing or window (not of the editor).
+    static const QRegularExpression colour(QStringLiteral(
+        "\\b(kirmizi|mavi|yesil|sari|pembe|mor|turuncu|siyah|beyaz|kahverengi|gri|lacivert|renk\\w*)"));
+    static const QRegularExpression background(QStringLiteral("\\barka\\s*plan\\w*"));
+    static const QRegularExpression editorsOwn(
+        QStringLiteral("\\b(editor|tema|kod\\w*|yazi\\w*|sohbet|ekran\\w*|goz\\w*|koyu|karanlik)"));
+    // Patterns of many colours and filled shapes have lessons of their own.
+    static const QRegularExpression patternOrFill(
+        QStringLiteral("\\b(spiral|sarmal|desen\\w*|farkli\\s+renk|rengarenk|doldur\\w*|ici\\s+dolu|icini)"));
+    static const QRegularExpression drawing(QStringLiteral("\\b(kaplumba\\w*|turtle|kalem\\w*|cizgi\\w*|cizim\\w*)"));
+    static const QRegularExpression namesInEnglish(QStringLiteral("\\b(ingilizce|turkce)\\w*"));
+    if (colour.match(folded).hasMatch() && !editorsOwn.match(folded).hasMatch() && !patternOrFill.match(folded).hasMatch()) {
+        if (background.match(folded).hasMatch())
+            return keyword("bgcolor");
+        if (drawing.match(folded).hasMatch() || namesInEnglish.match(folded).hasMatch())
+            return Cause{QString(), QStringLiteral("renk değiştirmek")};
+    }
+    // Moving the turtle without drawing.
+    static const QRegularExpression noTrace(QStringLiteral(
+        "\\bciz(meden|mesin|meyecek|memesi|mede)\\b|\\biz\\s+birak(madan|masin)\\w*|\\bkalem\\w*\\s+(kaldir|yukari)\\w*"));
+    if (noTrace.match(folded).hasMatch())
+        return keyword("penup");
+    // Integer division.
+    static const QRegularExpression wholeDivision(QStringLiteral("\\btam\\s+(sayi\\s+)?bol(me|mesi|um|unu|mek)\\w*|//"));
+    if (wholeDivision.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("kalan bulma")};
+    // The first letter of each word made capital.
+    static const QRegularExpression titleCase(
+        QStringLiteral("\\bilk\\s+harf\\w*\\s+(\\S+\\s+){0,2}?buyu\\w*|\\b(title|capitalize)\\b"));
+    if (titleCase.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("yalnızca ilk harf")};
+    // A quote left open.
+    static const QRegularExpression openQuote(QStringLiteral(
+        "unterminated\\s+string|eol\\s+while\\s+scanning|\\btirnak\\w*\\s+(\\S+\\s+)?(kapat(ma|mad|mami)|kapanma)\\w*"));
+    if (openQuote.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("yaygın yazım hataları")};
+    // Printing side by side what a loop prints under each other.
+    static const QRegularExpression sideways(QStringLiteral("\\byan\\s+yana\\b"));
+    static const QRegularExpression printing(
+        QStringLiteral("\\b(harf\\w*|for|dongu\\w*|alt\\s+alta|satira\\s+gec\\w*|alt\\s+satir\\w*)\\b"));
+    if (sideways.match(folded).hasMatch() && printing.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("aynı satırda kalmak")};
+    // Results kept in a file.
+    static const QRegularExpression intoFile(QStringLiteral(
+        "\\b(sonuc|cikti|veri|bilgi|liste|sayi|not|puan)\\w*\\b.*\\bdosya(ya|ya\\s+\\S+)\\s+(yaz|yazdir|kaydet|sakla)\\w*"));
+    if (intoFile.match(folded).hasMatch())
+        return keyword("write");
+    // The word or letter that comes most often.
+    static const QRegularExpression mostOften(QStringLiteral("\\ben\\s+(cok|sik)\\s+(gecen|tekrar\\w*|kullanil\\w*)"));
+    if (mostOften.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("en sık geçeni bulmak")};
+    // A text or a list turned around.
+    static const QRegularExpression reversed(QStringLiteral("\\b(tersine|ters\\s+sira\\w*)"));
+    static const QRegularExpression sorting(QStringLiteral("\\b(sort\\w*|sirala\\w*)"));
+    if (reversed.match(folded).hasMatch() && !sorting.match(folded).hasMatch())
+        return keyword("tersine");
+    // Capitals not to matter in a comparison or a search.
+    static const QRegularExpression caseLetters(QStringLiteral("\\b(buyuk|kucuk)\\s+(\\S+\\s+){0,3}?harf\\w*"));
+    static const QRegularExpression caseIgnored(QStringLiteral(
+        "\\b(yanlis|kabul|bakmadan|farketmeden|fark\\s+etmeden|ayirt|ayirmadan|onemsemeden|dikkate\\s+almadan)\\w*"));
+    if (caseLetters.match(folded).hasMatch() && caseIgnored.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("cevabı karşılaştırmak")};
+    // Whether a word or letter is in a text.
+    static const QRegularExpression isIn(
+        QStringLiteral("\\b(geciyor|geciyo|gecer)\\s*m(i|u)\\b|\\bicinde\\s+(\\S+\\s+)?(var|geciyor)\\s*m(i|u)\\b"));
+    static const QRegularExpression inText(QStringLiteral("\\b(kelime|harf|metin|metn|cumle|siir|paragraf)\\w*"));
+    static const QRegularExpression howOften(QStringLiteral("\\bkac\\b"));
+    if (isIn.match(folded).hasMatch() && inText.match(folded).hasMatch() && !howOften.match(folded).hasMatch())
+        return keyword("iceriyor");
+    // A program that goes on and is to be stopped.
+    static const QRegularExpression stop(QStringLiteral("\\bdurdur(a|ur|mak|ma)\\w*|\\bdurmuyo\\w*"));
+    static const QRegularExpression program(QStringLiteral("\\b(kod|program)\\w*"));
+    if (stop.match(folded).hasMatch() && program.match(folded).hasMatch())
+        return keyword("durdururum");
+    // The bot asked about itself.
+    static const QRegularExpression itself(QStringLiteral(
+        "\\bkendin(i|den)\\s+(\\S+\\s+)?(anlat|tanit|bahset)\\w*|\\bsen\\s+kimsin\\b|\\brobot\\s*mu\\s*sun\\w*|\\brobotmusun\\w*"));
+    if (itself.match(folded).hasMatch())
+        return keyword("kivra");
     return std::nullopt;
 }
 
@@ -1349,6 +1499,19 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             QString keyword = comparison ? QStringLiteral("karsilastirma") : foldTurkishLetters(error->toLower());
             if (*error == QLatin1String("ValueError") && decimalLiteral.match(sentenceORJ).hasMatch())
                 keyword = QStringLiteral("virgullu");
+            // pip typed into the program is a command of the terminal, and a
+            // quote left open is one of print's common slips.
+            static const QRegularExpression pipInstall(QStringLiteral("\\bpip\\s+install\\b"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression quoteOpen(QStringLiteral("unterminated string|EOL while scanning"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+            if (*error == QLatin1String("SyntaxError") && !comparison) {
+                if (pipInstall.match(sentenceORJ).hasMatch())
+                    keyword = QStringLiteral("pip");
+                else if (quoteOpen.match(sentenceORJ).hasMatch())
+                    if (auto step = optionScript(cur, QStringLiteral("yaygın yazım hataları")))
+                        return step;
+            }
             static const QRegularExpression concatenation(QStringLiteral("can only concatenate str \\(not .int.\\)"),
                                                           QRegularExpression::CaseInsensitiveOption);
             static const QRegularExpression readsInput(QStringLiteral("\\b(input|girdi|klavye|klavyeden|kullanıcıdan)"),
