@@ -729,8 +729,9 @@ void TstChatbotDatabase::chatSentences_data()
     row("teşekkürler", "(teşekkürler|");
     row("teşekkür ederim", "(teşekkürler|");
     // a short thanks after other words, Turkish letters or not
-    row("tmm oldu sağol kanka", "(?=.{0,40}$)");
-    row("anladim simdi tesekkurler", "(?=.{0,40}$)");
+    row("tmm oldu sağol kanka", "(?=.{0,70}$)");
+    row("anladim simdi tesekkurler", "(?=.{0,70}$)");
+    row("Teşekkür ederim, çok faydalı oldu.", "(?=.{0,70}$)");
     row("ne yapabilirsin", "((neler|ne) yapabilirsin");
     row("bana yardım eder misin", "((bana )?yardım");
     row("iyiyim", "(iyiyim|");

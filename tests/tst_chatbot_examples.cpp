@@ -223,7 +223,7 @@ void TstChatbotExamples::startLeavesExamplesUnbuilt()
     captureStdout([] { LoadDialogButtons(); });
     index = dialogIndex(cur);
     QVERIFY(!index->examples);
-    captureStdout([] { LoadMessage(u("listeyi ters çevirmek istiyorum nasıl yaparım")); });
+    captureStdout([] { LoadMessage(u("listeyi küçükten büyüğe dizmek istiyorum nasıl yaparım")); });
     QVERIFY(index->examples);
     QVERIFY(!index->examples->isEmpty());
 }
@@ -393,7 +393,7 @@ void TstChatbotExamples::sentences_data()
                                        << u("step:Bir koşula uyanları saymak için") << u("step:Bir koşula uyanları saymak için");
     QTest::newRow("how many passed") << u("notlar listesinde kaç kişi geçti nasıl bulurum")
                                      << u("step:Bir koşula uyanları saymak için") << u("step:Bir koşula uyanları saymak için");
-    QTest::newRow("one letter counted, no test") << u("bir harf kaç kere geçiyor") << u("count") << u("yok");
+    QTest::newRow("one letter counted, no test") << u("bir harf kaç kere geçiyor") << u("count") << u("count");
     QTest::newRow("the largest, not a count") << u("en büyük sayı kaç onu bulcam") << u("liste_en_buyuk")
                                               << u("liste_en_buyuk");
     QTest::newRow("the ones that pass, in a new list") << u("50den büyük notları yeni bir listeye almak istiyorum")
@@ -460,6 +460,46 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("a game of no kind named") << u("oyun yapmak istiyorum nasıl yapılıyor")
                                              << u("step:İlk oyunlar için") << u("step:İlk oyunlar için");
     QTest::newRow("a quiz") << u("bilgi yarışması nasıl yapılır") << u("bilgi_yarismasi") << u("bilgi_yarismasi");
+    QTest::newRow("files missing from the cloud") << u("buluttaki dosyalarım görünmüyor nerde bunlar") << u("bulut")
+                                                  << u("bulut");
+    QTest::newRow("the cloud beside signing in") << u("giriş yapmadan buluta kaydedebilir miyim") << u("oturumsuz")
+                                                 << u("oturumsuz");
+    QTest::newRow("the run key's shortcut") << u("çalıştırmanın kısayolu var mı her seferinde düğmeye basıyorum")
+                                            << u("calistirma") << u("calistirma");
+    QTest::newRow("a tab closed by its cross") << u("sekmenin çarpısına bastım kodum kayboldu mu")
+                                               << u("step:Kaydetmeden kapatılan bir sekmedeki") << u("step:Kaydetmeden kapatılan bir sekmedeki");
+    QTest::newRow("closing without saving") << u("kaydet'e basmadan kapatırsam ne olur")
+                                            << u("step:Kaydedilmemiş bir sekmeyi kapatırken")
+                                            << u("step:Kaydedilmemiş bir sekmeyi kapatırken");
+    QTest::newRow("the colon after if, beside a semicolon") << u("noktalı virgül mü iki nokta mı, if'ten sonra hangisi")
+                                                            << u("step:if, elif, else, for, while ve def satırları")
+                                                            << u("step:if, elif, else, for, while ve def satırları");
+    QTest::newRow("a list printed with a star") << u("print(*liste) ne demek yıldız ne işe yarıyor")
+                                                << u("step:Listeyi print(liste) ile") << u("step:Listeyi print(liste) ile");
+    QTest::newRow("two values given back") << u("bir fonksiyon iki değer return edebilir mi") << u("coklu_donus")
+                                           << u("coklu_donus");
+    QTest::newRow("one letter counted in a word") << u("kelimede kaç tane e harfi var nasıl bulurum") << u("count")
+                                                  << u("count");
+    QTest::newRow("capitals of Turkish letters") << u("istanbul kelimesini büyük harfe çevirince Türkçe İ çıkmıyor")
+                                                 << u("upper") << u("upper");
+    QTest::newRow("the turtle moved by keys") << u("kaplumbağayı ok tuşlarıyla yönetmek istiyorum")
+                                              << u("step:Kaplumbağayı ok tuşlarıyla") << u("step:Kaplumbağayı ok tuşlarıyla");
+    QTest::newRow("a triangle by the turtle") << u("t.left(90) ile kare oluyor üçgen için kaç derece dönmeli")
+                                              << u("turtle_sekiller") << u("turtle_sekiller");
+    QTest::newRow("numbers from the learner into a list") << u("kullanıcıdan 5 sayı alıp listeye eklemem lazım")
+                                                          << u("append") << u("append");
+    QTest::newRow("with open, what is it") << u("with open diye bir şey gördüm bu ne işe yarıyor") << u("dosya_okuma")
+                                           << u("dosya_okuma");
+    QTest::newRow("the proposal taken back") << u("önerilen düzeltmeyi uyguladım ama eski haline geri alabilir miyim")
+                                             << u("geri_alma") << u("geri_alma");
+    QTest::newRow("the error's message in except") << u("try except içinde hata mesajını nasıl yazdırırım")
+                                                   << u("step:Hatanın kendi mesajını görmek için") << u("step:Hatanın kendi mesajını görmek için");
+    QTest::newRow("scientific notation in words") << u("ışık hızını 3x10^8 gibi nasıl yazarım") << u("bilimsel_gosterim")
+                                                  << u("bilimsel_gosterim");
+    QTest::newRow("pupils copying each other") << u("öğrencilerin birbirinden kopya çekip çekmediğini görebilir miyim")
+                                               << u("ogretmen_tarafi") << u("ogretmen_tarafi");
+    QTest::newRow("another tab during an exam") << u("sınavdayken başka sekmeye geçersem ne olur")
+                                                << u("step:Sınav penceresini kapatmak") << u("step:Sınav penceresini kapatmak");
     // The connection lost in an exam, or an exam that would not go.
     QTest::newRow("the internet lost in an exam") << u("sınavda internet giderse ne olur")
                                                   << u("step:Sınav başladıktan sonra internet")

@@ -284,7 +284,7 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ', 'for döngüsü döngüsünü döngüsüyle in dolaşmak dolaşma dolaşır harf harfleri'),
 
 (17, '.<b>while</b> döngüsü, koşulu doğru olduğu sürece dönmeye devam eder:<pre>sayi = 1<br>while sayi != 16:<br>    print(sayi)<br>    sayi = sayi * 2</pre>Nerede zorlanıyorsun?;sonsuz döngü | doğru cevap beklemek
-..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
+..Koşul hiç False olmazsa döngü sonsuza kadar döner. Döngünün içinde koşuldaki değişkeni değiştirmeyi unutma. <b>while True</b> yazdıysan döngüden <b>break</b> ile çıkarsın: <pre>while True:<br>    cevap = input("Çıkmak için q yaz: ")<br>    if cevap == "q":<br>        break<br>print("Bitti")</pre> Program takılırsa terminalde <b>Ctrl+C</b> ile durdurabilirsin.;
 ..Doğru cevap gelene kadar soru sormak için while birebirdir:<pre>sifre = ""<br>while sifre != "1234":<br>    sifre = input("Şifre: ")<br>print("Hoş geldin!")</pre>Daha fazlası <a href="Döngüler">Döngüler</a> konusunda.;
 ', 'while döngüsü sonsuz koşul koşulu durmuyor durmuyo süreç sürece durmak durması durur'),
 
@@ -412,9 +412,10 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Hata çıkarsa programın çökmesi yerine bir mesaj verebilirsin:<pre>try:<br>    print(10 / 0)<br>except ZeroDivisionError:<br>    print("Sıfıra bölünemez")</pre>;
 ', 'zerodivisionerror sıfır sıfıra bölme bölmek hatası örneği örnekler ornegi ornekler'),
 
-(41, '.<b>try</b> ve <b>except</b>, hata çıkabilecek bir kodu denemeni ve hata olursa programın çökmesi yerine ne yapacağını söylemeni sağlar:<pre>try:<br>    sayi = int(input("Sayı: "))<br>except ValueError:<br>    print("Bu bir sayı değil")</pre>Neyi merak ediyorsun?;finally bloğu | tekrar sormak
+(41, '.<b>try</b> ve <b>except</b>, hata çıkabilecek bir kodu denemeni ve hata olursa programın çökmesi yerine ne yapacağını söylemeni sağlar:<pre>try:<br>    sayi = int(input("Sayı: "))<br>except ValueError:<br>    print("Bu bir sayı değil")</pre>Neyi merak ediyorsun?;finally bloğu | tekrar sormak | hata mesajını yazdırmak
 ..<b>finally</b> bloğu hata olsa da olmasa da her seferinde çalışır. Dosya kapatmak gibi son işler için kullanılır.;
 ..while döngüsüyle birleştirip doğru değer gelene kadar sorabilirsin:<pre>while True:<br>    try:<br>        sayi = int(input("Sayı: "))<br>        break<br>    except ValueError:<br>        print("Tekrar dene")</pre>;
+..Hatanın kendi mesajını görmek için <b>except</b> satırına <b>as e</b> ekle: <b>e</b> yakalanan hatadır. <pre>try:<br>    sayi = int("on")<br>except ValueError as e:<br>    print("Hata:", e)</pre> Çıktı: <i>Hata: invalid literal for int() with base 10: ''on''</i>;
 ', 'try except yakalama yakalamak finally hata hatayı hataları çökmesin çöküyor durmasın kapanmasın kapanıyor örneği örnekler ornegi ornekler'),
 
 (42, '.<b>turtle</b>, ekranda bir kaplumbağayı yürüterek çizim yaptığın eğlenceli bir modüldür:<pre>import turtle<br>t = turtle.Turtle()<br>t.forward(100)<br>t.left(90)<br>t.forward(100)<br>turtle.done()</pre>Ne çizelim?;kare çizmek | renk değiştirmek
@@ -566,10 +567,11 @@ INSERT INTO Dialogs (Id, Dialog, DialogKeyword) VALUES
 ..Çizmeden önce <b>begin_fill()</b>, bitince <b>end_fill()</b> yaz. Arası, <b>fillcolor</b> ile seçtiğin renge boyanır: <pre>import turtle<br>t = turtle.Turtle()<br>t.fillcolor("yellow")<br>t.begin_fill()<br>t.circle(60)<br>t.end_fill()<br>turtle.done()</pre>;
 ', 'daire daireler çember cember circle çokgen cokgen üçgen ucgen beşgen besgen altıgen altigen sekizgen yıldız yildiz fillcolor doldur doldurmak dolgu boyamak turtle kaplumbağa köşeli koseli derece açı açısı açıyı kaplumbak dereç'),
 
-(113, '.Kaplumbağayı çizgi çizmeden başka bir yere götürmek için kalemi kaldırırsın: <b>penup()</b> iz bırakmadan gider, <b>pendown()</b> yeniden çizmeye başlar: <pre>import turtle<br>t = turtle.Turtle()<br>t.forward(50)<br>t.penup()       # kalem kalktı<br>t.forward(50)<br>t.pendown()     # kalem indi<br>t.forward(50)<br>turtle.done()</pre> Ne öğrenmek istersin?;belli noktaya gitmek | hız ayarı, gizleme | pencere hemen kapanıyor
+(113, '.Kaplumbağayı çizgi çizmeden başka bir yere götürmek için kalemi kaldırırsın: <b>penup()</b> iz bırakmadan gider, <b>pendown()</b> yeniden çizmeye başlar: <pre>import turtle<br>t = turtle.Turtle()<br>t.forward(50)<br>t.penup()       # kalem kalktı<br>t.forward(50)<br>t.pendown()     # kalem indi<br>t.forward(50)<br>turtle.done()</pre> Ne öğrenmek istersin?;belli noktaya gitmek | hız ayarı, gizleme | pencere hemen kapanıyor | klavyeyle yürütmek
 ..<b>goto(x, y)</b> kaplumbağayı o noktaya götürür. Pencerenin ortası (0, 0)''dır, sağ ve yukarı artı, sol ve aşağı eksidir. Çizgi bırakmasın diye önce kalemi kaldır: <pre>import turtle<br>t = turtle.Turtle()<br>t.penup()<br>t.goto(-100, 50)<br>t.pendown()<br>t.circle(30)<br>turtle.done()</pre>;
 ..<b>speed()</b> 1 (yavaş) ile 10 (hızlı) arasında bir sayı alır, 0 en hızlısıdır. <b>hideturtle()</b> kaplumbağayı gizler, çizim kalır: <pre>import turtle<br>t = turtle.Turtle()<br>t.speed(0)<br>t.hideturtle()<br>for i in range(36):<br>    t.circle(80)<br>    t.left(10)<br>turtle.done()</pre>;
 ..Programın sonuna <b>turtle.done()</b> yaz: pencere sen kapatana kadar açık kalır. Tıklayınca kapansın istersen onun yerine <b>turtle.exitonclick()</b> kullan. Dosyana <b>turtle.py</b> adını verme, Python kendi turtle modülü yerine senin dosyanı açar.;
+..Kaplumbağayı ok tuşlarıyla yürütmek için her tuşa bir fonksiyon bağla: <pre>import turtle<br>t = turtle.Turtle()<br>ekran = turtle.Screen()<br>def ileri():<br>    t.forward(20)<br>def sola():<br>    t.left(30)<br>def saga():<br>    t.right(30)<br>ekran.onkey(ileri, "Up")<br>ekran.onkey(sola, "Left")<br>ekran.onkey(saga, "Right")<br>ekran.listen()<br>turtle.done()</pre> <b>listen()</b> pencerenin tuşları dinlemesini sağlar. Tuşlar çalışmazsa önce çizim penceresine bir kez tıkla.;
 ', 'penup pendown kalemi kaldır kaldir kaldırmak kaldırıp indir indirmek goto çizmeden cizmeden izbırakmadan hız hızı hizi hızlı hızlandır speed speedi hideturtle gizle gizlemek pencere penceresi exitonclick mainloop turtle kaplumbağa kapanıyor kapaniyor kapaniyo done kaplumbak'),
 
 (114, '.<b>None</b>, "burada bir değer yok" demektir. return yazmayan bir fonksiyon None döndürür. Yerinde çalışan metotlar da, örneğin <b>sort()</b>, None döndürür: <pre>def selamla(ad):<br>    print("Merhaba", ad)<br><br>sonuc = selamla("Ece")<br>print(sonuc)           # None<br>sayilar = [3, 1, 2]<br>sirali = sayilar.sort()<br>print(sirali)          # None</pre> Ne öğrenmek istersin?;is none denetimi | is operatörü | none değeriyle başlatmak
@@ -933,7 +935,7 @@ INSERT INTO Questions (Id, Question, Kind) VALUES
 -- A short thanks after other words ("tmm oldu sağol", "çalıştı eyvallah");
 -- one that begins with the thanks is question 5's, and a longer sentence
 -- with a thanks in it goes on to ask something.
-(108, '(?=.{0,40}$)(?!\s*(çok )?(teşekkür|sağ ?ol|eyvallah|mersi|tşk|thanks)).*\b(sağ ?ol\w*|sagol\w*|teşekkür\w*|tesekkur\w*|eyvallah|tşk|tsk|thanks|thx)\b', 'sohbet'),
+(108, '(?=.{0,70}$)(?!.*(\?|\bnas[ıi]l\b|\bneden\b))(?!\s*(çok )?(teşekkür\w*( ederim| ederiz)?|sağ ?ol\w*|eyvallah|mersi|tşk|thanks)\s*[.!]*\s*$).*\b(sağ ?ol\w*|sagol\w*|teşekkür\w*|tesekkur\w*|eyvallah|tşk|tsk|thanks|thx)\b', 'sohbet'),
 -- "Kodum çalışmıyor" and nothing more: what goes wrong is not said yet.
 (109, '(\w+\s+){0,2}(kod|kodum|kodu|kodlarım|program|programım|programı) (hala |hâlâ |yine |gene |da |de )?(çalışmıyo\w*|çalışmadı)\W*(neden|niye|ya+|hocam|abi|ki|yardım|ne yap\w*|napcam|napıcam|napıyım|napayım)?\W*$', 'duygu');
 

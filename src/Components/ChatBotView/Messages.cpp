@@ -821,6 +821,11 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression eNotation(QStringLiteral("\\b\\d+(\\.\\d+)?[eE][-+]?\\d+\\b"));
     if (eNotation.match(sentence).hasMatch())
         return keyword("bilimsel");
+    // Scientific notation asked for in words, or written as 3x10^8.
+    static const QRegularExpression scientific(QStringLiteral("\\bbilimsel\\b|\\d\\s*[x*]\\s*10\\s*\\^"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (scientific.match(sentence).hasMatch())
+        return keyword("bilimsel");
     const QString folded = foldTurkishLetters(convertToLowercase(sentence));
     // pip typed into the program: it is a command of the terminal.
     static const QRegularExpression pipInCode(QStringLiteral("\\bpip\\s+install\\b.*\\b(syntaxerror|invalid\\s+syntax|hata\\w*)"));
@@ -850,6 +855,16 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression like(QStringLiteral("\\bgibi\\b"));
     if (csv.match(folded).hasMatch() || (excel.match(folded).hasMatch() && !like.match(folded).hasMatch()))
         return keyword("csv");
+    // Files kept in the cloud, not homework sent through it.
+    static const QRegularExpression cloud(QStringLiteral("\\b(bulut|cloud)\\w*"));
+    static const QRegularExpression homework(QStringLiteral("\\b(odev|hoca|ogretmen)\\w*"));
+    // Signing in and saving have lessons of their own, unless the learner
+    // has signed in and still misses the files.
+    static const QRegularExpression signIn(QStringLiteral("\\b(giris|oturum|sifre|hesap|uye)\\w*|\\bnereye\\s+kaydet\\w*"));
+    static const QRegularExpression signedIn(QStringLiteral("\\b(giris|oturum)\\w*\\s+(yaptim|yaptigim\\w*|actim|actigim\\w*)"));
+    if (cloud.match(folded).hasMatch() && !homework.match(folded).hasMatch() &&
+        (!signIn.match(folded).hasMatch() || signedIn.match(folded).hasMatch()))
+        return keyword("bulut");
     // The red line under a line of code: the editor's marks.
     static const QRegularExpression redLine(QStringLiteral(
         "\\balt(i|ini|inda)\\s+(\\S+\\s+){0,2}?kirmizi|\\bkirmizi\\s+(\\S+\\s+){0,2}?(cizgi|cizil|cizdi|cizmis|altini)\\w*|\\bdalgali\\s+cizgi"));
@@ -940,7 +955,8 @@ std::optional<Cause> causeOf(const QString &sentence)
     // The colon after if, for, def asked about in words.
     static const QRegularExpression colonWords(
         QStringLiteral("\\biki\\s*nokta\\w*\\s+(\\S+\\s+){0,3}?(koy|unut|eksik|lazim|gerek|sart)|"
-                       "\\b(if|elif|else|for|while|def)\\b[^.?!]*\\bsonun(a|da)\\b[^.?!]*\\b(koy|eksik|lazim|gerek)"));
+                       "\\b(if|elif|else|for|while|def)\\b[^.?!]*\\bsonun(a|da)\\b[^.?!]*\\b(koy|eksik|lazim|gerek)|"
+                       "\\b(if|elif|else|for|while|def)\\w*\\b.*\\biki\\s*nokta|\\biki\\s*nokta\\w*\\b.*\\b(if|elif|else|for|while|def)\\b"));
     if (colonWords.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("eksik iki nokta")};
     // What to ask the bot, and what it is for: the greeting that says it.
@@ -951,7 +967,8 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\b(bu|sen|siz|bot\\w*|robot\\w*)\\s+(\\S+\\s+){0,2}?(ne\\s+ise\\s+yar\\w*|neler?\\s+yapabil\\w*)"));
     // Not a line of code, nor the editor or a program, which the greeting
     // does not describe.
-    static const QRegularExpression code(QStringLiteral("[():=\\[\\]]|\\b(editor|program)\\w*"));
+    static const QRegularExpression code(QStringLiteral(
+        "[():=\\[\\]]|\\b(editor|program)\\w*|\\b(with|open|def|import|return|lambda|try|except|class|print|input)\\b"));
     if (whatToAsk.match(folded).hasMatch() || (whatThisIs.match(folded).hasMatch() && !code.match(folded).hasMatch()))
         return keyword("kivra");
     // Both loops named and which to take, or how they differ.
@@ -1013,6 +1030,10 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bcalistir\\w*\\b.*\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton|bas)|\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton)\\w*\\b.*\\bcalistir"));
     if (whichKey.match(folded).hasMatch())
         return keyword("calistir");
+    static const QRegularExpression runShortcut(QStringLiteral("\\bcalistir\\w*\\b.*\\bkisayol\\w*|\\bkisayol\\w*\\b.*\\bcalistir"));
+    static const QRegularExpression comment(QStringLiteral("\\byorum\\w*"));
+    if (runShortcut.match(folded).hasMatch() && !comment.match(folded).hasMatch())
+        return keyword("calistir");
     // The exam's remaining time, and the chat panel during an exam.
     static const QRegularExpression exam(QStringLiteral("\\bsinav\\w*"));
     static const QRegularExpression timeLeft(QStringLiteral("\\b(kalan\\s+sure|sayac|sure\\w*\\s+(nerde|nerede|nereden|gorun|gozuk))"));
@@ -1021,6 +1042,11 @@ std::optional<Cause> causeOf(const QString &sentence)
         return Cause{QString(), QStringLiteral("süre bitince")};
     if (exam.match(folded).hasMatch() && botInExam.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("sınavın kuralları")};
+    // Other tabs during an exam.
+    static const QRegularExpression tabs(QStringLiteral("\\b(sekme|tab)\\w*"));
+    static const QRegularExpression keptOff(QStringLiteral("\\b(kopya|engelle)\\w*"));
+    if (exam.match(folded).hasMatch() && tabs.match(folded).hasMatch() && !keptOff.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("pencereyi kapatırsam")};
     // The connection lost during an exam, or an exam that would not go.
     static const QRegularExpression connection(
         QStringLiteral("\\b(internet\\w*|net|baglanti\\w*|wifi|wi-fi|modem|sunucu\\w*)|\\bgonderileme\\w*|\\bgitmedi\\b"));
@@ -1105,7 +1131,7 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bogrenci\\w*\\s+(\\S+\\s+){0,2}?(odev|sinav)\\w*\\s+(\\S+\\s+){0,2}?(gonderebil|verebil|hazirla|olustur)|"
         "\\bogrenci\\w*\\s+gonderdi\\w*|\\b(sinav|odev)\\w*\\s+(olustur|hazirla|ayarla)\\w*|"
         "\\bsinav\\w*\\s+sure\\w*\\s+(\\S+\\s+){0,3}?(ayarla|belirle|ver)\\w*|\\bpuanla(mak|ma|yip|yabil|yacag|yarak|dig|yin)\\w*|"
-        "\\bnotlandir\\w*|\\bogrenci\\w*\\b.*\\bengelle\\w*|"
+        "\\bnotlandir\\w*|\\bogrenci\\w*\\b.*\\b(engelle|kopya)\\w*|"
         "\\bsoru\\s+bankas\\w*"));
     if (teachersSide.match(folded).hasMatch())
         return keyword("puanlamak");
@@ -1134,8 +1160,9 @@ std::optional<Cause> causeOf(const QString &sentence)
     // The proposed line taken: applying it.
     static const QRegularExpression proposalTaken(
         QStringLiteral("\\b(oneri\\w*|onerilen|duzeltilmis)\\b.*\\b(kabul|uygula)\\w*|\\b(kabul|uygula)\\w*\\b.*\\b(oneri\\w*|duzeltilmis)"));
+    static const QRegularExpression undone(QStringLiteral("\\b(geri\\s+al|eski\\s+hal)\\w*"));
     if (proposalTaken.match(folded).hasMatch())
-        return Cause{QString(), QStringLiteral("öneriyi uygulamak")};
+        return undone.match(folded).hasMatch() ? keyword("undo") : Cause{QString(), QStringLiteral("öneriyi uygulamak")};
     // The button of the corrected line, named by its word.
     static const QRegularExpression fixButton(QStringLiteral("\\bduzelt\\w*['\"”]?\\s+(diye|yazan|yaziyo\\w*|dugme\\w*|buton\\w*|tus\\w*)"));
     if (fixButton.match(folded).hasMatch())
@@ -1161,7 +1188,10 @@ std::optional<Cause> causeOf(const QString &sentence)
     // Tabs said to lose their code: each tab keeps its own.
     static const QRegularExpression tab(QStringLiteral("\\bsekme\\w*"));
     static const QRegularExpression vanishes(
-        QStringLiteral("\\b(kaybol|silin|gid(er|iyo)|kal(ir|iyo)|dur(ur|uyo)|kapan(ir|iyo))\\w*"));
+        QStringLiteral("\\b(kaybol|silin|gid(er|iyo)|gitti|kal(ir|iyo)|dur(ur|uyo)|kapan(ir|iyo))\\w*"));
+    static const QRegularExpression closedIt(QStringLiteral("\\b(carpi\\w*\\s+bas\\w*|kapattim|kapatmisim|kapandi)\\b"));
+    if (tab.match(folded).hasMatch() && closedIt.match(folded).hasMatch() && vanishes.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("kapanan sekme")};
     if (tab.match(folded).hasMatch() && vanishes.match(folded).hasMatch())
         return keyword("sekmeler");
     // append set beside + or extend: joining lists.
@@ -1227,7 +1257,7 @@ std::optional<Cause> causeOf(const QString &sentence)
     if (mostOften.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("en sık geçeni bulmak")};
     // A text or a list turned around.
-    static const QRegularExpression reversed(QStringLiteral("\\b(tersine|ters\\s+sira\\w*)"));
+    static const QRegularExpression reversed(QStringLiteral("\\b(tersine|ters\\s+(sira|cevir)\\w*)"));
     static const QRegularExpression sorting(QStringLiteral("\\b(sort\\w*|sirala\\w*)"));
     if (reversed.match(folded).hasMatch() && !sorting.match(folded).hasMatch())
         return keyword("tersine");
@@ -1254,6 +1284,50 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bkendin(i|den)\\s+(\\S+\\s+)?(anlat|tanit|bahset)\\w*|\\bsen\\s+kimsin\\b|\\brobot\\s*mu\\s*sun\\w*|\\brobotmusun\\w*"));
     if (itself.match(folded).hasMatch())
         return keyword("kivra");
+    // Closing without saving.
+    static const QRegularExpression notSaved(QStringLiteral("\\bkaydet\\S*\\s+(\\S+\\s+)?basmadan\\b|\\bkaydetmeden\\b"));
+    static const QRegularExpression closes(QStringLiteral("\\bkapat\\w*"));
+    if (notSaved.match(folded).hasMatch() && closes.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("kaydetmeden kapatırsam")};
+    // A list printed through print(*...).
+    static const QRegularExpression starred(QStringLiteral("\\bprint\\s*\\(\\s*\\*\\s*\\w"));
+    if (starred.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("liste elemanlarını dizmek")};
+    // More than one value given back by a function.
+    static const QRegularExpression manyBack(QStringLiteral(
+        "\\b(iki|2|uc|3|birden\\s+(cok|fazla)|birkac)\\s+(deger|sonuc|sey)\\w*\\b.*\\b(return|dondur)\\w*|"
+        "\\b(return|dondur)\\w*\\b.*\\b(iki|2|birden\\s+(cok|fazla)|birkac)\\s+(deger|sonuc)\\w*"));
+    if (manyBack.match(folded).hasMatch())
+        return keyword("divmod");
+    // How often one letter comes in a word.
+    static const QRegularExpression letterCount(QStringLiteral(
+        "\\bharf\\w*\\b.*\\bkac\\s+(kere|kez|tane|defa)|\\bkac\\s+(tane|kere|kez|defa)\\s+(\\S+\\s+)?harf"));
+    if (letterCount.match(folded).hasMatch())
+        return keyword("countu");
+    // Capitals of Turkish letters: upper() follows English rules.
+    static const QRegularExpression capitals(QStringLiteral("\\b(upper|buyut\\w*|buyuk\\s+harf\\w*)"));
+    if (capitals.match(folded).hasMatch() && (folded.contains(QLatin1String("turkce")) || sentence.contains(QChar(0x130))))
+        return keyword("upper");
+    // The turtle moved with the keys.
+    static const QRegularExpression keys(QStringLiteral("\\b(ok\\s+tus\\w*|klavye\\w*|tus\\w*\\s+bas\\w*|onkey)"));
+    if (drawing.match(folded).hasMatch() && keys.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("klavyeyle yürütmek")};
+    // Shapes of the turtle, not areas of geometry.
+    static const QRegularExpression shape(QStringLiteral("\\b(ucgen|besgen|altigen|sekizgen|cokgen|yildiz)\\w*"));
+    static const QRegularExpression turning(QStringLiteral("\\b(t\\.|turtle|kaplumba\\w*|ciz\\w*|left|right|don\\w*)"));
+    static const QRegularExpression area(QStringLiteral("\\b(alan|cevre|hipotenus|kenar)\\w*"));
+    if (shape.match(folded).hasMatch() && turning.match(folded).hasMatch() && !area.match(folded).hasMatch())
+        return keyword("cokgen");
+    // Values added to a list, one by one or from the learner.
+    static const QRegularExpression intoListOneByOne(QStringLiteral(
+        "\\blisteye\\s+(\\S+\\s+){0,2}?ekle\\w*|\\b(input|kullanicidan)\\w*\\b.*\\bliste\\w*\\b.*\\b(ekle|doldur)\\w*"));
+    if (intoListOneByOne.match(folded).hasMatch())
+        return keyword("append");
+    // The error's own message printed in except.
+    static const QRegularExpression asE(QStringLiteral("\\bas\\s+e\\b|\\bexcept\\w*\\b.*\\b(mesaj|yazdir)\\w*|\\be\\s+diye\\b"));
+    static const QRegularExpression tryExcept(QStringLiteral("\\b(try|except)\\b"));
+    if (tryExcept.match(folded).hasMatch() && asE.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("hata mesajını yazdırmak")};
     return std::nullopt;
 }
 
