@@ -768,7 +768,7 @@ void TstChatbotDatabase::chatSentences_data()
     row("bir sorum var", "(bir )?(sorum");
     // A question on the chat-bot itself, and an adult's tiredness and doubt,
     // inside a longer sentence.
-    row("Merak ediyorum, sen gerçekten bir robot musun?", ".*\\b(robot musun");
+    row("Merak ediyorum, sen gerçekten bir robot musun?", ".*\\b(robot ?mu ?s[uü]n");
     row("mesaiden çok yorgun geldim bu akşam", ".*\\b(acıktım|");
     row("elli yaşındayım, bu yaştan sonra öğrenebilir miyim", ".*\\b(herkes anlıyor|");
     // "anlamadım" at the end of a long question is not the answer to it:
@@ -805,9 +805,10 @@ void TstChatbotDatabase::chatSentences_data()
     row("bıktım artık", ".*\\b(hiç ?bir? ?şey");
     row("sıkıldım", "(kötüyüm|");
     // The bot itself, the homework done for the learner, Python misspelt.
-    row("sen chatgpt misin", ".*\\b(robot musun");
-    row("Siz bir yapay zekâ mısınız", ".*\\b(robot musun");
-    row("Sen gerçek bir öğretmen misin yoksa program mı", ".*\\b(robot musun");
+    row("sen chatgpt misin", ".*\\b(robot ?mu ?s[uü]n");
+    row("sen robotmusun", ".*\\b(robot ?mu ?s[uü]n");
+    row("Siz bir yapay zekâ mısınız", ".*\\b(robot ?mu ?s[uü]n");
+    row("Sen gerçek bir öğretmen misin yoksa program mı", ".*\\b(robot ?mu ?s[uü]n");
     row("benim yerime odevi yapsana", ".*\\b(cevabı");
     row("pyton ne", "(python|pyton");
     // Bored, and asking for a joke: the joke.

@@ -865,7 +865,7 @@ INSERT INTO Questions (Id, Question) VALUES
 (36, '(aptal|salak|kötüsün|işe yaramazsın|hiçbir şey bilmiyorsun)'),
 (37, '(kaç yaşındasın|yaşın kaç)'),
 (38, '(nerelisin|nerede yaşıyorsun)'),
-(39, '.*\b(robot musun|bot musun|insan mısın|insan mı cevap|hoca mı cevap|yapay zek[aâ] m[ıi]s[ıi]n|chatgpt|gpt m[ıi]s[ıi]n|öğretmen mi okuyor|biri mi (cevap|okuyor)|öğretmen misin|gerçek (bir )?(insan|öğretmen) m[ıi]s[ıi]n)'),
+(39, '.*\b(robot ?mu ?s[uü]n|bot ?mu ?s[uü]n|insan mısın|insan mı cevap|hoca mı cevap|yapay zek[aâ] m[ıi]s[ıi]n|chatgpt|gpt m[ıi]s[ıi]n|öğretmen mi okuyor|biri mi (cevap|okuyor)|öğretmen misin|gerçek (bir )?(insan|öğretmen) m[ıi]s[ıi]n)'),
 (40, '(ne yapıyorsun|napıyorsun)'),
 (41, '(bilmiyorum|emin değilim)'),
 (42, '(evet|tamam|olur|peki|anladım)\b'),

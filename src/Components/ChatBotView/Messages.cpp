@@ -1281,7 +1281,7 @@ std::optional<Cause> causeOf(const QString &sentence)
         return keyword("durdururum");
     // The bot asked about itself.
     static const QRegularExpression itself(QStringLiteral(
-        "\\bkendin(i|den)\\s+(\\S+\\s+)?(anlat|tanit|bahset)\\w*|\\bsen\\s+kimsin\\b|\\brobot\\s*mu\\s*sun\\w*|\\brobotmusun\\w*"));
+        "\\bkendin(i|den)\\s+(\\S+\\s+)?(anlat|tanit|bahset)\\w*|\\bsen\\s+kimsin\\b"));
     if (itself.match(folded).hasMatch())
         return keyword("kivra");
     // Closing without saving.
