@@ -460,6 +460,10 @@ void TstChatbotExamples::sentences_data()
     QTest::newRow("a game of no kind named") << u("oyun yapmak istiyorum nasıl yapılıyor")
                                              << u("step:İlk oyunlar için") << u("step:İlk oyunlar için");
     QTest::newRow("a quiz") << u("bilgi yarışması nasıl yapılır") << u("bilgi_yarismasi") << u("bilgi_yarismasi");
+    QTest::newRow("text joined with a score") << u("print(\"puan: \" + puan) yazınca hata veriyor neden") << u("typeerror")
+                                              << u("typeerror");
+    QTest::newRow("two decimals compared") << u("iki float sayıyı == ile karşılaştırmak doğru mu")
+                                           << u("step:Sapma yüzünden") << u("step:Sapma yüzünden");
     QTest::newRow("files missing from the cloud") << u("buluttaki dosyalarım görünmüyor nerde bunlar") << u("bulut")
                                                   << u("bulut");
     QTest::newRow("the cloud beside signing in") << u("giriş yapmadan buluta kaydedebilir miyim") << u("oturumsuz")

@@ -831,14 +831,14 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression pipInCode(QStringLiteral("\\bpip\\s+install\\b.*\\b(syntaxerror|invalid\\s+syntax|hata\\w*)"));
     if (pipInCode.match(folded).hasMatch())
         return keyword("pip");
+    // The help topics asked for what they hold: the help menu.
+    static const QRegularExpression helpTopics(QStringLiteral("\\byardim\\s+konu\\w*"));
+    if (helpTopics.match(folded).hasMatch())
+        return keyword("konularinda");
     // A chart: the charting lesson, or installing its package when that is
     // what is asked ("matplotlib nasıl kurulur").
     static const QRegularExpression chart(QStringLiteral("\\b(matplotlib|matplot|pyplot|plt\\.|grafi(k|g)\\w*)"));
     static const QRegularExpression installs(QStringLiteral("\\b(kur|yukle|install|indir)\\w*"));
-    static const QRegularExpression helpTopics(QStringLiteral("\\byardim\\s+konu\\w*"));
-    // The help topics asked for what they hold: the help menu.
-    if (helpTopics.match(folded).hasMatch())
-        return keyword("konularinda");
     if (chart.match(folded).hasMatch())
         return keyword(installs.match(folded).hasMatch() && !folded.contains(QLatin1String("plt.")) ? "yonetici"
                                                                                                   : "matplotlib");
@@ -892,6 +892,18 @@ std::optional<Cause> causeOf(const QString &sentence)
         QStringLiteral("[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*\\d|(^|[^\\w.])\\d+\\s*\\+\\s*[\"'“”]"));
     if (textAndNumber.match(sentence).hasMatch())
         return keyword("typeerror");
+    // Text joined with a name that holds a number ("skor: " + skor) and an
+    // error: the same TypeError.
+    static const QRegularExpression textAndNumberName(QStringLiteral(
+        "[\"'“”][^\"'“”\\n]*[\"'“”]\\s*\\+\\s*(skor|puan|yas|sayi|not|toplam|sonuc|adet|fiyat|para|can)\\w*\\b"));
+    static const QRegularExpression fails(QStringLiteral("\\b(hata|patla|patli|calismi|olmuyo|error|cokuyo|cokti)\\w*|typeerror"));
+    if (textAndNumberName.match(folded).hasMatch() && fails.match(folded).hasMatch())
+        return keyword("typeerror");
+    // Two decimals compared with ==: how decimals are stored.
+    static const QRegularExpression decimals(QStringLiteral("\\b(float|ondalik\\w*|virgullu)\\b"));
+    static const QRegularExpression equals(QStringLiteral("==|\\besit\\w*"));
+    if (decimals.match(folded).hasMatch() && equals.match(folded).hasMatch())
+        return Cause{QString(), QStringLiteral("iki ondalıklıyı karşılaştırmak")};
     // Even or odd numbers (their test is the % sign's).
     static const QRegularExpression evenOdd(
         QStringLiteral("\\b(cift|tek)\\s+(\\S+\\s+)?sayi|\\btek\\s+mi\\s+cift|\\bcift\\s+mi\\s+tek"));
@@ -1051,8 +1063,7 @@ std::optional<Cause> causeOf(const QString &sentence)
     static const QRegularExpression connection(
         QStringLiteral("\\b(internet\\w*|net|baglanti\\w*|wifi|wi-fi|modem|sunucu\\w*)|\\bgonderileme\\w*|\\bgitmedi\\b"));
     // Not a teacher's wish to keep pupils off the internet.
-    static const QRegularExpression barred(QStringLiteral("\\b(kopya|engelle)\\w*"));
-    if (exam.match(folded).hasMatch() && connection.match(folded).hasMatch() && !barred.match(folded).hasMatch())
+    if (exam.match(folded).hasMatch() && connection.match(folded).hasMatch() && !keptOff.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("internet kesilirse")};
     // A list and a dictionary set side by side (a tuple's or a set's own
     // lesson says how it differs from a list).
