@@ -1025,7 +1025,8 @@ std::optional<Cause> causeOf(const QString &sentence)
         return keyword("tamsayi");
     // A number from input() multiplied or added that comes out as its digit
     // repeated ("2 ile çarpınca 55").
-    static const QRegularExpression repeatedDigit(QStringLiteral("\\b(carp|topla)\\w*\\b.*\\b(\\d)\\2+\\b"));
+    static const QRegularExpression repeatedDigit(QStringLiteral(
+        "\\b(carp|topla)\\w*\\b.*\\b(\\d)\\2+\\s+(\\S+\\s+)?(cik|ol|ver|yaz|gel|bul|goster)\\w*"));
     if (reads.match(folded).hasMatch() && repeatedDigit.match(folded).hasMatch())
         return keyword("tamsayi");
     // Work lost that was never saved: closing without saving.
