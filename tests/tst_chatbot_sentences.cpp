@@ -290,7 +290,8 @@ void TstChatbotSentences::tables_data()
                               f == u("learners23.tsv") || f == u("learners25.tsv") || f == u("learners28.tsv") ||
                               f == u("learners32.tsv") || f == u("learners45.tsv") || f == u("learners47.tsv") ||
                               f == u("learners48.tsv") || f == u("learners54.tsv") || f == u("learners57.tsv") ||
-                              f == u("learners59.tsv") || f == u("learners61.tsv");
+                              f == u("learners59.tsv") || f == u("learners61.tsv") || f == u("learners64.tsv") ||
+                              f == u("learners68.tsv");
         const double least = held ? 0.9 : learners ? 0.85 : 0.0;
         QTest::newRow(qPrintable(f)) << f << least;
     }
