@@ -1029,23 +1029,25 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\b(carp|topla)\\w*\\b.*\\b(\\d)\\2+\\s+(\\S+\\s+)?(cik|ol|ver|yaz|gel|bul|goster)\\w*"));
     if (reads.match(folded).hasMatch() && repeatedDigit.match(folded).hasMatch())
         return keyword("tamsayi");
-    // Work lost that was never saved: closing without saving.
+    // Work lost that was never saved, or closing without saving.
     static const QRegularExpression unsaved(QStringLiteral("\\bkaydet(me(mistim|mistim|dim|den|dan)|memis)\\w*|\\bkaydetmeyi\\s+unut\\w*"));
     static const QRegularExpression lost(QStringLiteral("\\b(kayb|gitti|gider|silindi|silinir|geri\\s+gel)"));
-    if (unsaved.match(folded).hasMatch() && lost.match(folded).hasMatch())
+    static const QRegularExpression notSaved(QStringLiteral("\\bkaydet\\S*\\s+(\\S+\\s+)?basmadan\\b|\\bkaydetmeden\\b"));
+    static const QRegularExpression closes(QStringLiteral("\\bkapat\\w*"));
+    if ((unsaved.match(folded).hasMatch() && lost.match(folded).hasMatch()) ||
+        (notSaved.match(folded).hasMatch() && closes.match(folded).hasMatch()))
         return Cause{QString(), QStringLiteral("kaydetmeden kapatırsam")};
     // A file carried on a USB stick: opening it on another computer.
     static const QRegularExpression usb(QStringLiteral("\\b(usb|flash|bellek)\\w*"));
     if (usb.match(folded).hasMatch())
         return Cause{QString(), QStringLiteral("dosyamı başka bilgisayarda açmak")};
-    // Which key or button runs the program.
+    // Which key, button or shortcut runs the program (the shortcut of
+    // comments has its own lesson).
     static const QRegularExpression whichKey(QStringLiteral(
         "\\bcalistir\\w*\\b.*\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton|bas)|\\b(hangi|nere\\w*)\\s+(\\S+\\s+)?(tus|dugme|buton)\\w*\\b.*\\bcalistir"));
-    if (whichKey.match(folded).hasMatch())
-        return keyword("calistir");
     static const QRegularExpression runShortcut(QStringLiteral("\\bcalistir\\w*\\b.*\\bkisayol\\w*|\\bkisayol\\w*\\b.*\\bcalistir"));
     static const QRegularExpression comment(QStringLiteral("\\byorum\\w*"));
-    if (runShortcut.match(folded).hasMatch() && !comment.match(folded).hasMatch())
+    if (whichKey.match(folded).hasMatch() || (runShortcut.match(folded).hasMatch() && !comment.match(folded).hasMatch()))
         return keyword("calistir");
     // The exam's remaining time, and the chat panel during an exam.
     static const QRegularExpression exam(QStringLiteral("\\bsinav\\w*"));
@@ -1296,11 +1298,6 @@ std::optional<Cause> causeOf(const QString &sentence)
         "\\bkendin(i|den)\\s+(\\S+\\s+)?(anlat|tanit|bahset)\\w*|\\bsen\\s+kimsin\\b"));
     if (itself.match(folded).hasMatch())
         return keyword("kivra");
-    // Closing without saving.
-    static const QRegularExpression notSaved(QStringLiteral("\\bkaydet\\S*\\s+(\\S+\\s+)?basmadan\\b|\\bkaydetmeden\\b"));
-    static const QRegularExpression closes(QStringLiteral("\\bkapat\\w*"));
-    if (notSaved.match(folded).hasMatch() && closes.match(folded).hasMatch())
-        return Cause{QString(), QStringLiteral("kaydetmeden kapatırsam")};
     // A list printed through print(*...).
     static const QRegularExpression starred(QStringLiteral("\\bprint\\s*\\(\\s*\\*\\s*\\w"));
     if (starred.match(folded).hasMatch())
